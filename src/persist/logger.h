@@ -1,0 +1,15 @@
+#pragma once
+// The game's log lines, written to standard error exactly as the game words them.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+struct Logger {
+    static void Info(std::string_view message);   // "[VORPEL] <color=green>Info: </color>" + message
+    static void Error(std::string_view message);  // "[VORPEL] <color=red>Error: </color>" + message
+
+    // Tests capture the lines; with no sink set they go to standard error. Returns the previous sink.
+    using Sink = std::function<void(const std::string& line)>;
+    static Sink SetSink(Sink sink);
+};

@@ -1,0 +1,66 @@
+#pragma once
+// The narrow interfaces through which the game core reaches the screen, the sound and the
+// online services. The screen controllers in src/ui implement them; tests install recording
+// fakes; a headless run keeps the do-nothing defaults. Every method here is named as the
+// controller's own method that it stands for.
+
+#include <string>
+
+#include "rules/enums.h"
+
+// The heads-up display (HudManager).
+class HudPort {
+public:
+    virtual ~HudPort() = default;
+    virtual void ShowAlert(const std::string& /*text*/) {}
+    virtual void ShowResourceHelp(Enums::Resource /*type*/) {}
+    virtual void HideResourceHelp() {}
+    virtual void ShowMessageBox(const std::string& /*text*/) {}
+    virtual void CloseMessageBox() {}
+    virtual bool IsMessageBoxActive() const { return false; }
+    virtual void ShowTip(const std::string& /*id*/) {}
+    virtual void ShowRevealAnim(const std::string& /*text*/) {}
+    virtual void UpdateHUD() {}
+};
+
+// The map view (GameManager's slot drawing, BuildingScript).
+class MapPort {
+public:
+    virtual ~MapPort() = default;
+    virtual void SetBuildingImage(int /*index*/) {}
+    virtual void SetBuildingFill(int /*index*/, float /*value*/) {}
+    virtual void SetBuildingImageSelected(int /*index*/) {}
+};
+
+// Menu switching (GameManager.OpenMenu and friends).
+class MenuPort {
+public:
+    virtual ~MenuPort() = default;
+    virtual void OpenMenu(Enums::Menu /*menu*/) {}
+    virtual void CloseMenu() {}
+    virtual void UpdateCurrentMenu() {}
+    virtual Enums::Menu CurrentMenu() const { return Enums::Menu::None; }
+};
+
+// Sound effects and music (SoundManager).
+class SoundPort {
+public:
+    virtual ~SoundPort() = default;
+    virtual void PlaySound(const std::string& /*name*/) {}
+};
+
+// Where the core finds the current implementations. Never null: unset ports are do-nothing.
+struct Ports {
+    static HudPort& Hud();
+    static MapPort& Map();
+    static MenuPort& Menu();
+    static SoundPort& Sound();
+
+    // Install an implementation; nullptr goes back to the do-nothing default.
+    static void SetHud(HudPort* port);
+    static void SetMap(MapPort* port);
+    static void SetMenu(MenuPort* port);
+    static void SetSound(SoundPort* port);
+
+    static void Reset();  // every port back to the default
+};
