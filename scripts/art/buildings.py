@@ -994,25 +994,28 @@ def fuelstorage(s, iso):
     z = Z0
     for bb in (iso.box(10, 10, z, 100, 6, 8, MET), iso.box(10, 16, z, 6, 94, 8, MET)):
         trim(bb, STORAGES, 2, 6)
-    for gx, gy, r in ((42, 40, 24), (84, 82, 21)):
+    iso.pipe([(80, 38, z + 6), (60, 60, z + 6), (38, 80, z + 6)], 3.5, "#bfc7ce")
+    for gx, gy, r in ((80, 36, 21), (36, 80, 21)):
         iso.shadow_round(gx, gy, r, 26, z)
-        cx, ty, rx, ry = iso.cylinder(gx, gy, z, r, 34, MET)
-        iso.band(cx, ty + 10, ty + 20, rx, ry, "#262626")
-        for k in range(8):
-            a0 = -1 + k / 4
-            x = cx + rx * a0
-            if -rx < x - cx < rx - 4:
-                yb = ty + 20 + ry * math.sqrt(max(0.0, 1 - ((x - cx) / rx) ** 2))
-                s.polygon([(x, yb - 10), (x + 4, yb - 10), (x + 8, yb), (x + 4, yb)], fill="#ff8a2a")
-        iso.band(cx, ty + 3, ty + 6, rx, ry, STORAGES)
-        s.ellipse(cx, ty, rx, ry, fill=s.linear([(0, lighten(METAL, 0.2)), (1, METAL)], 0, 0, 1, 1))
-        s.ellipse(cx, ty, rx * 0.3, ry * 0.3, fill=MET.right)
-        flame(s, cx - rx * 0.35, ty + 32, 10)
+        h = 50
+        cx, ty, rx, ry = iso.cylinder(gx, gy, z, r, h, MET, cap=False)
+        # hazard band: dark ring with slanted orange stripes
+        y0, y1 = ty + 16, ty + 28
+        iso.band(cx, y0, y1, rx, ry, "#262626")
+        for k in range(-5, 6):
+            x = cx + k * rx / 5.5
+            if abs(x - cx) < rx - 3:
+                drop = ry * math.sqrt(max(0.0, 1 - ((x - cx) / rx) ** 2))
+                s.polygon([(x - 2, y1 + drop), (x + 2.5, y1 + drop), (x + 6.5, y0 + drop), (x + 2, y0 + drop)],
+                          fill="#ff8a2a")
+        iso.band(cx, ty + 4, ty + 8, rx, ry, STORAGES)
+        iso.dome(gx, gy, z + h, r, 9, s.radial([(0, "#ffffff"), (0.6, METAL), (1, "#8a949d")], 0.35, 0.3, 0.8))
+        s.rect(cx - 3, ty - 12, 6, 6, fill=MET.right)
+        flame(s, cx, ty + 44, 11)
     f1 = iso.box(16, 104, z, 94, 6, 8, MET)
     f2 = iso.box(104, 16, z, 6, 88, 8, MET)
     for bb in (f1, f2):
         trim(bb, STORAGES, 2, 6)
-    iso.pipe([(66, 40, z + 4), (84, 60, z + 4)], 3, "#bfc7ce")
 
 
 @picture("storages/building_panteniteorestorage")

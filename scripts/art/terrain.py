@@ -102,17 +102,15 @@ def ground_tile():
         cx, cy = rnd.uniform(0, GW), rnd.uniform(0, GH)
         r = rnd.uniform(60, 140)
         t.polygon(ellipse_poly(cx, cy, r * 1.8, r * 0.35, 24), fill=radial(cx, cy, r * 1.8, "#d9a068", 0.12, 0.35 / 1.8))
-    # craters: dark bowl, lit lower-right inner wall, pale rim
-    for _ in range(5):
+    # craters of mixed sizes: a dark bowl with a lit lower-right wall and a pale rim
+    sizes = [rnd.uniform(30, 52) for _ in range(3)] + [rnd.uniform(8, 20) for _ in range(14)]
+    for r in sizes:
         cx, cy = rnd.uniform(0, GW), rnd.uniform(0, GH)
-        r = rnd.uniform(26, 70)
-        t.polygon(ellipse_poly(cx, cy, r * 1.28, r * 0.64, 32), fill=radial(cx, cy, r * 1.28, GROUND_LIGHT, 0.35))
+        t.polygon(ellipse_poly(cx, cy, r * 1.3, r * 0.65, 32), fill=radial(cx, cy, r * 1.3, GROUND_LIGHT, 0.28))
         t.polygon(ellipse_poly(cx, cy, r, r / 2, 32),
                   fill=lambda dx, dy, cx=cx, cy=cy, r=r: s.linear(
-                      [(0, darken(BASE, 0.45)), (0.55, darken(BASE, 0.2)), (1, lighten(BASE, 0.18))],
+                      [(0, darken(BASE, 0.32)), (0.55, darken(BASE, 0.14)), (1, lighten(BASE, 0.14))],
                       cx - r + dx, cy - r / 2 + dy, cx + r * 0.6 + dx, cy + r * 0.5 + dy, user_space=True))
-        t.polygon(ellipse_poly(cx + r * 0.12, cy + r * 0.06, r * 0.55, r * 0.26, 24), fill=darken(BASE, 0.12),
-                  fill_opacity=0.5)
     # pebbles and stones, opaque
     for _ in range(900):
         cx, cy = rnd.uniform(0, GW), rnd.uniform(0, GH)
@@ -145,32 +143,41 @@ def _patch(s, iso, col, op, inset=10, seed=0):
 
 
 def rock_piece():
+    """Boulders over the whole slot, so that neighbouring rock slots read as one outcrop."""
     s = Svg(240, 320)
     iso = Iso(s)
     rnd = random.Random(11)
-    _patch(s, iso, darken(BASE, 0.35), 0.5, seed=1)
-    boulders = [(40, 36, 22), (78, 34, 16), (36, 80, 15), (70, 72, 26), (96, 92, 12), (24, 56, 10), (88, 56, 11),
-                (56, 100, 10), (100, 20, 9)]
-    boulders.sort(key=lambda b: b[0] + b[1])
-    for gx, gy, r in boulders:
-        cx, cy = iso.p(gx, gy)
-        s.ellipse(cx + r * 0.5, cy + r * 0.1, r * 1.5, r * 0.55, fill="#1a0c06", fill_opacity=0.35)
-        boulder(s, cx, cy, r, mix(ROCK, "#8a5a40", rnd.uniform(0, 0.6)), rnd)
+    cx, cy = iso.p(60, 60)
+    s.ellipse(cx, cy, 118, 59, fill=s.radial([(0, darken(BASE, 0.45), 0.75), (0.75, darken(BASE, 0.35), 0.55),
+                                              (1, darken(BASE, 0.3), 0)]))
+    spots = []
+    for i in range(4):
+        for j in range(4):
+            gx = 14 + i * 30 + rnd.uniform(-7, 7)
+            gy = 14 + j * 30 + rnd.uniform(-7, 7)
+            spots.append((gx, gy, rnd.uniform(9, 19) * (1.25 if (i, j) in ((1, 1), (2, 2), (1, 2)) else 1)))
+    for gx, gy, r in sorted(spots, key=lambda b: b[0] + b[1]):
+        px, py = iso.p(gx, gy)
+        s.ellipse(px + r * 0.45, py + r * 0.12, r * 1.45, r * 0.5, fill="#1a0c06", fill_opacity=0.35)
+        boulder(s, px, py, r, mix(ROCK, "#9a6a4c", rnd.uniform(0, 0.7)), rnd)
     return s
 
 
 def boulder(s, cx, cy, r, col, rnd):
-    """A big faceted rock standing on (cx, cy): lit top, mid left, dark right."""
-    h = r * rnd.uniform(1.0, 1.5)
-    w = r * 1.3
-    top = (cx + rnd.uniform(-0.2, 0.2) * w, cy - h)
-    left = (cx - w, cy - h * 0.3)
-    right = (cx + w, cy - h * 0.35)
-    mid = (cx + rnd.uniform(-0.15, 0.15) * w, cy - h * 0.55)
-    s.polygon([left, (cx - w * 0.7, cy + r * 0.25), (cx, cy + r * 0.35), mid], fill=col)
-    s.polygon([mid, (cx, cy + r * 0.35), (cx + w * 0.75, cy + r * 0.2), right], fill=darken(col, 0.38))
-    s.polygon([left, top, right, mid], fill=s.linear([(0, lighten(col, 0.38)), (1, lighten(col, 0.12))], 0, 0, 1, 1))
-    s.line(left[0], left[1], top[0], top[1], stroke=lighten(col, 0.55), stroke_width=1, stroke_opacity=0.7)
+    """A rounded rock standing on (cx, cy): lit upper left, dark lower right."""
+    h = r * rnd.uniform(0.9, 1.3)
+    body = []
+    for k in range(10):
+        a = math.pi * k / 9  # upper half outline, left to right
+        rr = rnd.uniform(0.88, 1.08)
+        body.append((cx - math.cos(a) * r * 1.3 * rr, cy - math.sin(a) * h * rr))
+    body += [(cx + r * 1.1, cy + r * 0.18), (cx, cy + r * 0.3), (cx - r * 1.1, cy + r * 0.18)]
+    s.polygon(body, fill=s.linear([(0, lighten(col, 0.25)), (0.5, col), (1, darken(col, 0.45))], 0, 0, 1, 1))
+    lit = [(cx - r * 0.95, cy - h * 0.35), (cx - r * 0.55, cy - h * 0.85), (cx + r * 0.1, cy - h * 0.98),
+           (cx + r * 0.25, cy - h * 0.6), (cx - r * 0.3, cy - h * 0.3)]
+    s.polygon(lit, fill=lighten(col, 0.3), fill_opacity=0.75)
+    s.polygon([(cx + r * 0.4, cy - h * 0.5), (cx + r * 1.2, cy - h * 0.05), (cx + r * 0.9, cy + r * 0.2),
+               (cx + r * 0.2, cy + r * 0.1)], fill=darken(col, 0.4), fill_opacity=0.6)
 
 
 def deposit_piece(kind):

@@ -31,7 +31,7 @@ def background():
         s.line(x, y - 12, x, y + 12, stroke="#ffffff", stroke_width=1, stroke_opacity=0.7)
         s.circle(x, y, 2, fill="#ffffff")
     # a small moon, lit from the top left
-    mx, my, mr = 860, 420, 70
+    mx, my, mr = 830, 860, 62
     s.circle(mx, my, mr, fill=s.radial([(0, "#d8d0c8"), (0.6, "#8a8078"), (1, "#3a3430")], 0.35, 0.3, 0.8))
     for dx, dy, r in ((-20, -10, 12), (18, 22, 9), (-8, 30, 6), (26, -24, 7)):
         s.ellipse(mx + dx, my + dy, r, r * 0.8, fill="#5a524c", fill_opacity=0.6)
