@@ -9,13 +9,13 @@ import math
 from iso import Iso, Mat
 from palette import (COMPUTING, FACTORIES, GLASS, HOUSING, METAL, MINERS, PANEL, POWER, RES, SERVICES, STORAGES,
                      darken, lighten, mix)
-from parts import (DARK, DARKER, MET, MET_DARK, MET_WARM, bolt_points, cone_hopper, conveyor, crate, crystal, door,
-                   emblem_cross, emblem_gear, fan, glow_blob, ladder, lit_windows, pile, railing, slab, steam, trim,
+from parts import (DARK, FOUNDATION, MET, MET_DARK, block, bolt_points, column, cone_hopper, conveyor, crate, crystal,
+                   door, emblem_cross, emblem_gear, fan, glow_blob, lit_windows, pile, railing, slab, steam, trim,
                    vents)
 from svg import Path, Svg
 
 W, H = 240, 320
-Z0 = 6.0  # top of the foundation
+Z0 = FOUNDATION
 
 DRAW = {}
 
@@ -69,12 +69,8 @@ def sphere_tank(iso, gx, gy, z, R, tint, band=None):
     cx, gy_screen = iso.p(gx, gy, z)
     cy = gy_screen - R - 10
     iso.shadow_round(gx, gy, r_world * 1.1, R * 0.7, z)
-    for dx, dy in ((-1, 1), (1, 1)):
-        pass
     # back legs, ball, front legs
-    for dx, dy, front in ((-0.75, -0.75, False), (0.75, -0.75, False), (0.75, 0.75, True), (-0.75, 0.75, True)):
-        if front:
-            continue
+    for dx, dy in ((-0.75, -0.75), (0.75, -0.75)):
         a = iso.p(gx + dx * r_world, gy + dy * r_world, z)
         s.line(a[0], a[1], a[0] * 0.6 + cx * 0.4, cy + R * 0.3, stroke="#4e5761", stroke_width=3)
     m = Mat(tint)
@@ -155,9 +151,7 @@ def powerplant(s, iso):
     iso.shadow(66, 10, 42, 42, 40, z)
     cx, ty = cooling_tower(iso, 88, 30, z, 22, 14, 12, 96, Mat("#d6d0c6"))
     steam(s, cx, ty - 6, 1.1)
-    iso.shadow(14, 44, 54, 62, 30, z)
-    b = iso.box(14, 44, z, 54, 62, 32, MET)
-    trim(b, POWER)
+    b = block(iso, 14, 44, 54, 62, 32, MET, POWER, reach=30)
     iso.hazard_band(b.left, 2, 6, n=7)
     vents(b.right, 8, 10, 54, 24, n=4)
     lit_windows(b.left, 4, 1, 4, 12, 50, 24, seed=5)
@@ -167,9 +161,7 @@ def powerplant(s, iso):
     glow_blob(s, cxd, cyd - 3, 8, POWER, 0.6)
     iso.light(cxd, cyd - 27, 1.6, "#ff5050")
     iso.pipe([(68, 60, z + 18), (78, 60, z + 18), (78, 48, z + 18)], 4, "#b9c0c7")
-    iso.shadow(72, 72, 36, 34, 16, z)
-    h = iso.box(72, 72, z, 36, 34, 18, MET)
-    trim(h, POWER)
+    h = block(iso, 72, 72, 36, 34, 18, MET, POWER, reach=16)
     door(h.left, 12, 10, 11, light=POWER)
     h.right.windows(3, 1, 4, 8, 30, 14, "#2c3a48")
     # transmission mast
@@ -182,8 +174,7 @@ def battery(s, iso):
     z = Z0
     iso.box(52, 14, z, 16, 92, 5, MET_DARK)  # the shared bus under the cells
     for gx, gy in ((34, 34), (86, 34), (34, 86), (86, 86)):
-        iso.shadow_round(gx, gy, 18, 20, z)
-        cx, ty, rx, ry = iso.cylinder(gx, gy, z, 18, 44, MET)
+        cx, ty, rx, ry = column(iso, gx, gy, 18, 44, MET, reach=20)
         body = ty + 44
         iso.band(cx, ty, ty + 9, rx, ry, POWER)
         iso.band(cx, body - 5, body - 2, rx, ry, darken(METAL, 0.25))
@@ -204,9 +195,7 @@ def battery(s, iso):
 def workerhab(s, iso):
     slab(iso, HOUSING)
     z = Z0
-    iso.shadow(12, 12, 58, 96, 40, z)
-    a = iso.box(12, 12, z, 58, 96, 48, MET)
-    trim(a, HOUSING)
+    a = block(iso, 12, 12, 58, 96, 48, MET, HOUSING, reach=40)
     lit_windows(a.left, 5, 3, 4, 6, 54, 40, seed=11)
     lit_windows(a.right, 8, 3, 4, 6, 92, 40, seed=12)
     for v in (19.5, 32.5):
@@ -221,9 +210,7 @@ def workerhab(s, iso):
             s.ellipse(cx, cy - 2, 6, 4, fill=mix(HOUSING, "#2e7a2a", 0.3 + 0.1 * ((i + j) % 3)))
             s.ellipse(cx - 1.5, cy - 3.5, 3, 1.8, fill=lighten(HOUSING, 0.35))
     railing(iso, 12, 12, z + 48, 58, 96, "#e6eef2")
-    iso.shadow(72, 46, 36, 60, 20, z)
-    b = iso.box(72, 46, z, 36, 60, 26, MET)
-    trim(b, HOUSING)
+    b = block(iso, 72, 46, 36, 60, 26, MET, HOUSING, reach=20)
     lit_windows(b.right, 5, 1, 4, 8, 56, 20, seed=14)
     door(b.left, 10, 14, 14, light=HOUSING)
     cxd, cyd, rx, ry = iso.glass_dome(90, 76, z + 26, 12, 16, GLASS, lighten(HOUSING, 0.1))
@@ -236,8 +223,7 @@ def workerhab(s, iso):
 def server(s, iso):
     slab(iso, COMPUTING)
     z = Z0
-    iso.shadow(18, 20, 74, 72, 40, z)
-    b = iso.box(18, 20, z, 74, 72, 42, DARK)
+    b = block(iso, 18, 20, 74, 72, 42, DARK, reach=40)
     racks(b.left, 6, 4, 38, seed=3)
     racks(b.right, 6, 4, 38, led=lighten(COMPUTING, 0.2), seed=8)
     cap = iso.box(16, 18, z + 42, 78, 76, 6, MET)
@@ -300,9 +286,7 @@ def quantumserver(s, iso):
 def co2remover(s, iso):
     slab(iso, SERVICES)
     z = Z0
-    iso.shadow(12, 14, 80, 72, 32, z)
-    b = iso.box(12, 14, z, 80, 72, 32, MET)
-    trim(b, SERVICES)
+    b = block(iso, 12, 14, 80, 72, 32, MET, SERVICES)
     vents(b.left, 6, 6, 36, 24, n=5)
     vents(b.left, 44, 6, 74, 24, n=5)
     vents(b.right, 8, 6, 40, 24, n=5)
@@ -310,16 +294,12 @@ def co2remover(s, iso):
     for gx, gy in ((32, 32), (70, 32), (32, 66), (70, 66)):
         fan(iso, gx, gy, z + 32.2, 13)
     for gx, gy in ((104, 34), (104, 62), (104, 90)):
-        iso.shadow_round(gx, gy, 7, 12, z)
-        cx, ty, rx, ry = iso.cylinder(gx, gy, z, 7, 40, MET)
+        cx, ty, rx, ry = column(iso, gx, gy, 7, 40, MET, reach=12)
         for y in (ty + 8, ty + 20, ty + 32):
             iso.band(cx, y, y + 3, rx, ry, SERVICES)
         s.ellipse(cx, ty, rx * 0.6, ry * 0.6, fill="#23323a")
     iso.pipe([(92, 40, z + 24), (100, 40, z + 24)], 3, "#b9c0c7")
     iso.pipe([(92, 68, z + 24), (100, 68, z + 24)], 3, "#b9c0c7")
-    # a leaf badge: clean air
-    cx, cy = b.left.at(40, 29)
-    s.circle(cx, cy, 0.1, fill=SERVICES)
 
 
 @picture("building_medicalclinic")
@@ -327,9 +307,7 @@ def medicalclinic(s, iso):
     slab(iso, SERVICES)
     z = Z0
     white = Mat("#eef1f2", top=0.3, dark=0.3)
-    iso.shadow(14, 18, 80, 84, 34, z)
-    b = iso.box(14, 18, z, 80, 84, 34, white)
-    trim(b, SERVICES)
+    b = block(iso, 14, 18, 80, 84, 34, white, SERVICES)
     glass = s.linear([(0, "#bff3ff"), (1, "#3f9fb8")])
     for v in (8, 19):
         b.left.rect(4, v, 76, v + 7, darken(PANEL, 0.1))
@@ -355,9 +333,7 @@ def medicalclinic(s, iso):
 def techinstitute(s, iso):
     slab(iso, SERVICES)
     z = Z0
-    iso.shadow(12, 40, 62, 68, 30, z)
-    b = iso.box(12, 40, z, 62, 68, 30, MET)
-    trim(b, SERVICES)
+    b = block(iso, 12, 40, 62, 68, 30, MET, SERVICES)
     lit_windows(b.left, 5, 2, 4, 5, 58, 24, lit="#bdf4ff", seed=31)
     lit_windows(b.right, 6, 2, 4, 5, 64, 24, lit="#bdf4ff", seed=32)
     b.top_rect(6, 6, 56, 62, darken(METAL, 0.12))
@@ -365,8 +341,7 @@ def techinstitute(s, iso):
     iso.dish(*[v for v in iso.p(50, 90, z + 40)], 10, 20, MET)
     # observatory tower with its dome
     gx, gy = 84, 34
-    iso.shadow_round(gx, gy, 18, 40, z)
-    cx, ty, rx, ry = iso.cylinder(gx, gy, z, 18, 52, MET)
+    cx, ty, rx, ry = column(iso, gx, gy, 18, 52, MET, reach=40)
     iso.band(cx, ty + 4, ty + 8, rx, ry, SERVICES)
     for y in (ty + 18, ty + 34):
         s.rect(cx - 8, y, 5, 7, fill="#bdf4ff")
@@ -384,9 +359,7 @@ def techinstitute(s, iso):
 def maintenancecenter(s, iso):
     slab(iso, SERVICES)
     z = Z0
-    iso.shadow(12, 24, 70, 80, 34, z)
-    b = iso.box(12, 24, z, 70, 80, 36, MET)
-    trim(b, SERVICES)
+    b = block(iso, 12, 24, 70, 80, 36, MET, SERVICES, reach=34)
     # roll-up door with hazard frame
     f = b.left
     f.rect(8, 0, 52, 27, "#262626")
@@ -449,9 +422,7 @@ def mineralminer(s, iso):
     s.line(cx, cy, cx, iso.p(44, 50, z)[1], stroke="#3c3c3c", stroke_width=2.4)
     s.line(cx - 0.6, cy, cx - 0.6, iso.p(44, 50, z)[1], stroke="#9aa0a6", stroke_width=0.8)
     iso.light(cx, cy - 12, 1.6, "#ff5050")
-    iso.shadow(72, 16, 36, 30, 24, z)
-    e = iso.box(72, 16, z, 36, 30, 24, MET)
-    trim(e, MINERS)
+    e = block(iso, 72, 16, 36, 30, 24, MET, MINERS)
     vents(e.left, 5, 5, 31, 17, n=3)
     iso.cylinder(100, 24, z + 24, 4, 14, MET_DARK)
     conveyor(iso, (52, 62, z + 10), (80, 88, z + 22))
@@ -462,9 +433,7 @@ def mineralminer(s, iso):
 def ironminer(s, iso):
     slab(iso, MINERS)
     z = Z0
-    iso.shadow(14, 14, 48, 44, 40, z)
-    e = iso.box(14, 14, z, 48, 44, 44, MET)
-    trim(e, MINERS)
+    e = block(iso, 14, 14, 48, 44, 44, MET, MINERS, reach=40)
     vents(e.right, 6, 8, 38, 30, n=5)
     lit_windows(e.left, 3, 1, 6, 26, 42, 36, seed=41)
     iso.cylinder(24, 24, z + 44, 5, 16, MET_DARK)
@@ -485,9 +454,8 @@ def ironminer(s, iso):
     s.polygon([(pcx - 5, pcy - 4), (pcx + 5, pcy - 4), (pcx, pcy + 4)], fill="#3f464d")
     pile(iso, 92, 80, z, 20, 22, RES["Iron"], seed=7, chunks=15)
     # ore cart
-    cb = iso.box(84, 102, z + 2, 20, 12, 8, Mat("#6e7780"))
+    iso.box(84, 102, z + 2, 20, 12, 8, Mat("#6e7780"))
     pile(iso, 94, 108, z + 10, 7, 5, RES["Iron"], seed=9, chunks=4)
-    _ = cb
 
 
 @picture("miners/building_waterminer")
@@ -495,8 +463,7 @@ def waterminer(s, iso):
     slab(iso, MINERS)
     z = Z0
     # water tank
-    iso.shadow_round(34, 32, 20, 30, z)
-    cx, ty, rx, ry = iso.cylinder(34, 32, z, 20, 48, MET)
+    cx, ty, rx, ry = column(iso, 34, 32, 20, 48, MET, reach=30)
     iso.band(cx, ty + 4, ty + 8, rx, ry, MINERS)
     iso.band(cx, ty + 22, ty + 40, rx * 0.999, ry, s.linear([(0, "#8fd0ff"), (1, RES["Water"])], 0, 0, 0, 1))
     s.rect(cx + rx * 0.45, ty + 12, 3, 30, fill="#1d2a36")
@@ -535,17 +502,14 @@ def waterminer(s, iso):
     iso.pipe([(wellx, y - 2, z + 3), (wellx, 50, z + 3), (34, 46, z + 3)], 3, "#7fb6dc")
     # ice blocks
     for i, (gx, gy) in enumerate(((98, 102), (106, 94), (92, 110))):
-        bx = iso.box(gx - 5, gy - 5, z, 10, 10, 8 - i, Mat("#bfe6ff", top=0.4, dark=0.3))
-        _ = bx
+        iso.box(gx - 5, gy - 5, z, 10, 10, 8 - i, Mat("#bfe6ff", top=0.4, dark=0.3))
 
 
 @picture("miners/building_panteniteoreminer")
 def panteniteoreminer(s, iso):
     slab(iso, MINERS)
     z = Z0
-    iso.shadow(58, 12, 50, 50, 34, z)
-    e = iso.box(58, 12, z, 50, 50, 34, MET)
-    trim(e, MINERS)
+    e = block(iso, 58, 12, 50, 50, 34, MET, MINERS)
     vents(e.right, 6, 6, 44, 22, n=4)
     iso.hazard_band(e.left, 2, 6, n=6)
     lit_windows(e.left, 3, 1, 8, 14, 44, 26, lit="#e4c2ff", seed=51)
@@ -587,9 +551,7 @@ def concretefactory(s, iso):
     for k in range(13):
         s.line(lx, ty + 52 - k * 4, lx + 3.5, ty + 52 - k * 4, stroke="#59636d", stroke_width=0.7)
     # control house
-    iso.shadow(74, 14, 34, 34, 22, z)
-    c = iso.box(74, 14, z, 34, 34, 22, MET)
-    trim(c, FACTORIES)
+    c = block(iso, 74, 14, 34, 34, 22, MET, FACTORIES)
     lit_windows(c.left, 2, 1, 5, 8, 30, 16, seed=61)
     # mixer drum on a cradle
     iso.shadow(40, 70, 60, 26, 20, z)
@@ -610,9 +572,7 @@ def toolfactory(s, iso):
     slab(iso, FACTORIES)
     z = Z0
     x0, y0, w, d, h = 14, 22, 82, 80, 26
-    iso.shadow(x0, y0, w, d, 30, z)
-    b = iso.box(x0, y0, z, w, d, h, MET)
-    trim(b, FACTORIES)
+    b = block(iso, x0, y0, w, d, h, MET, FACTORIES, reach=30)
     door(b.left, 30, 22, 18)
     for k in range(4):
         b.left.rect(32, 3 + k * 4, 50, 4 + k * 4, "#49525a")
@@ -647,9 +607,7 @@ def oxygengenerator(s, iso):
     slab(iso, FACTORIES)
     z = Z0
     sphere_tank(iso, 80, 32, z, 27, "#a9e4f5", band=FACTORIES)
-    iso.shadow(12, 46, 52, 60, 28, z)
-    b = iso.box(12, 46, z, 52, 60, 28, MET)
-    trim(b, FACTORIES)
+    b = block(iso, 12, 46, 52, 60, 28, MET, FACTORIES)
     vents(b.right, 6, 6, 54, 20, n=4)
     # electrolysis cells on the roof
     for i in range(3):
@@ -725,8 +683,7 @@ def fuelrefinery(s, iso):
     flame(s, fx, fy - 97, 16)
     # two distillation columns
     for gx, gy, r, h in ((74, 28, 9, 74), (38, 38, 12, 104)):
-        iso.shadow_round(gx, gy, r, 30, z)
-        cx, ty, rx, ry = iso.cylinder(gx, gy, z, r, h, MET)
+        cx, ty, rx, ry = column(iso, gx, gy, r, h, MET, reach=30)
         for k in range(1, 5):
             y = ty + h * k / 5
             iso.band(cx, y - 2, y + 1, rx, ry, FACTORIES if k % 2 else darken(METAL, 0.25))
@@ -737,9 +694,7 @@ def fuelrefinery(s, iso):
         s.rect(cx - rx * 0.2, ty - 7, rx * 0.4, 5, fill=MET.left)
     iso.pipe([(38, 38, z + 90), (60, 30, z + 78), (74, 28, z + 70)], 3, "#c9d0d6")
     # heater house with its burner glow
-    iso.shadow(58, 66, 48, 40, 22, z)
-    b = iso.box(58, 66, z, 48, 40, 22, MET)
-    trim(b, FACTORIES)
+    b = block(iso, 58, 66, 48, 40, 22, MET, FACTORIES)
     b.left.rect(8, 4, 40, 14, "#1d1410")
     b.left.rect(9, 5, 39, 13, s.linear([(0, "#ffcf5a"), (1, "#ff5a1e")]))
     for u in range(10, 40, 5):
@@ -754,9 +709,7 @@ def fuelrefinery(s, iso):
 def panteniterefinery(s, iso):
     slab(iso, FACTORIES)
     z = Z0
-    iso.shadow(14, 14, 62, 62, 40, z)
-    b = iso.box(14, 14, z, 62, 62, 40, MET_DARK)
-    trim(b, FACTORIES)
+    b = block(iso, 14, 14, 62, 62, 40, MET_DARK, FACTORIES)
     iso.hazard_band(b.right, 2, 6, n=6)
     # furnace mouth glowing violet
     b.left.rect(14, 8, 48, 28, "#1c1322")
@@ -844,10 +797,9 @@ def ironstorage(s, iso):
     z = Z0
     ingot = Mat(RES["Iron"], top=0.3, dark=0.45)
     # shelter at the back
-    roof = (12, 12, 96, 36)
     for x, y in ((14, 14), (104, 14), (14, 44), (104, 44)):
         iso.line3((x, y, z), (x, y, z + 40), "#6a7580", 2.4)
-    iso.box(roof[0], roof[1], z + 40, roof[2], roof[3], 4, Mat(STORAGES))
+    iso.box(12, 12, z + 40, 96, 36, 4, Mat(STORAGES))
     for row, y in enumerate((20, 54, 82)):
         for col in range(3):
             x = 16 + col * 32
@@ -857,7 +809,6 @@ def ironstorage(s, iso):
                 for m in range(n):
                     bx = x + m * 9 + k * 4.5
                     iso.box(bx, y, z + k * 6, 8, 20, 6, ingot)
-    _ = roof
 
 
 @picture("storages/building_toolstorage")
@@ -865,9 +816,7 @@ def toolstorage(s, iso):
     slab(iso, STORAGES)
     z = Z0
     x0, y0, w, d, h = 14, 14, 70, 86, 30
-    iso.shadow(x0, y0, w, d, 36, z)
-    b = iso.box(x0, y0, z, w, d, h, MET)
-    trim(b, STORAGES)
+    b = block(iso, x0, y0, w, d, h, MET, STORAGES, reach=36)
     iso.prism_roof(x0 - 2, y0 - 2, z + h, w + 4, d + 4, 20, Mat(STORAGES), along="y")
     door(b.left, 20, 30, 22)
     for k in range(6):
@@ -886,8 +835,7 @@ def waterstorage(s, iso):
     slab(iso, STORAGES)
     z = Z0
     gx, gy = 60, 60
-    iso.shadow_round(gx, gy, 40, 40, z)
-    cx, ty, rx, ry = iso.cylinder(gx, gy, z, 40, 62, MET, cap=False)
+    cx, ty, rx, ry = column(iso, gx, gy, 40, 62, MET, cap=False, reach=40)
     for y in (ty + 15, ty + 31, ty + 47):
         iso.ring(cx, y, rx, ry, darken(METAL, 0.2), 1.2)
     iso.band(cx, ty + 4, ty + 9, rx, ry, STORAGES)
@@ -1075,9 +1023,8 @@ def construction(s, iso):
     iso.hazard_band(b.left, 1, 5, n=10)
     iso.hazard_band(b.right, 1, 5, n=10)
     # half-built walls
-    w1 = iso.box(16, 16, z, 80, 6, 22, Mat("#a9a49c"))
-    w2 = iso.box(16, 22, z, 6, 74, 14, Mat("#a9a49c"))
-    _ = (w1, w2)
+    iso.box(16, 16, z, 80, 6, 22, Mat("#a9a49c"))
+    iso.box(16, 22, z, 6, 74, 14, Mat("#a9a49c"))
     # scaffold frame
     frame = "#e0a030"
     x0, y0, x1, y1, zt = 20, 20, 92, 92, 52
@@ -1091,7 +1038,7 @@ def construction(s, iso):
     for zz in (z + 18, z + 36):  # planks
         iso.poly3([(x0, y1 - 6, zz), (x1, y1 - 6, zz), (x1, y1, zz), (x0, y1, zz)], fill="#9a6a3a")
     # tower crane
-    mast = iso.lattice(96, 16, z, 10, 112, 8, POWER, 1.1, 0.0)
+    iso.lattice(96, 16, z, 10, 112, 8, POWER, 1.1, 0.0)
     mx, my = iso.p(101, 21, z + 112)
     s.line(mx - 70, my + 20, mx + 28, my - 8, stroke=darken(POWER, 0.3), stroke_width=4.5)
     s.line(mx - 70, my + 19, mx + 28, my - 9, stroke=POWER, stroke_width=2.4)
@@ -1102,7 +1049,6 @@ def construction(s, iso):
     hx, hy = mx - 50, my + 14
     s.line(hx, hy, hx, hy + 44, stroke="#3a3a3a", stroke_width=0.9)
     s.rect(hx - 8, hy + 44, 16, 9, fill="#a9a49c")
-    _ = mast
     # cones and a pallet
     for gx, gy in ((30, 108), (60, 110), (108, 72)):
         cx, cy = iso.p(gx, gy, z)

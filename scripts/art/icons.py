@@ -3,8 +3,8 @@
 import math
 
 import glyphs
-from palette import BLUE, GREEN, ORANGE, RED, RES, darken, lighten, mix
-from parts import bolt_points, gear_points
+from palette import BLUE, ORANGE, RED, RES, darken, lighten, mix
+from parts import gear_points
 from svg import Path, Svg
 
 S = 128
@@ -361,5 +361,3 @@ ALERTS = {
     "icon_alert_Stopped": alert_stopped,
     "icon_Stopped": stopped_icon,
 }
-
-_ = (GREEN, bolt_points)

@@ -26,18 +26,14 @@ def darken(c, t):
 # Sky and planet
 SKY_TOP = "#05070f"
 SKY_LOW = "#1a1430"
-SPACE_GLOW = "#3a2a55"
 GROUND = "#a85a32"        # rust
 GROUND_LIGHT = "#c98a52"  # ochre
 GROUND_DARK = "#6e3620"
 ROCK = "#7a4a34"
-ROCK_DARK = "#4a2a1e"
 
 # Building materials
 METAL = "#cfd5da"         # pale metal
-METAL_WARM = "#d8d2c8"
 PANEL = "#2c3540"         # dark panels
-PANEL_DARK = "#1b2129"
 CONCRETE = "#8f8a84"
 GLASS = "#7fd8f0"
 WINDOW = "#ffd27a"        # warm lit window
@@ -77,11 +73,8 @@ RES = {
 # Interface
 UI_BG = "#0b1520"
 UI_EDGE = "#3fd9ff"
-UI_EDGE_DIM = "#1e6c86"
-UI_TEXTLIKE = "#e8f6ff"
 
 # Alert colours (shared with the game's own alert colours)
 RED = "#ff3d3b"
-GREEN = "#5bfa5b"
 BLUE = "#308ae2"
 ORANGE = "#ff7e2d"

@@ -3,19 +3,35 @@
 import math
 import random
 
-from iso import Mat, SQ2
-from palette import (CONCRETE, METAL, METAL_WARM, PANEL, PANEL_DARK, WINDOW, darken, lighten, mix)
+from iso import Mat
+from palette import CONCRETE, METAL, PANEL, WINDOW, darken, lighten
 from svg import Path
 
 MET = Mat(METAL)
-MET_WARM = Mat(METAL_WARM)
 MET_DARK = Mat("#8e98a1")
 DARK = Mat(PANEL, top=0.22, dark=0.35)
-DARKER = Mat(PANEL_DARK, top=0.2, dark=0.3)
 SLAB = Mat(CONCRETE, top=0.18, dark=0.42)
 
 
-def slab(iso, accent, inset=3.0, h=6.0):
+FOUNDATION = 6.0  # height of the plate every building stands on
+
+
+def block(iso, x, y, w, d, h, mat, accent=None, reach=None, z=FOUNDATION):
+    """A volume standing on the foundation: its shadow, its box and the family's band near the top."""
+    iso.shadow(x, y, w, d, h if reach is None else reach, z)
+    b = iso.box(x, y, z, w, d, h, mat)
+    if accent:
+        trim(b, accent)
+    return b
+
+
+def column(iso, gx, gy, r, h, mat, reach=None, z=FOUNDATION, cap=True):
+    """An upright round body standing on the foundation, with its shadow; returns (cx, top_y, rx, ry)."""
+    iso.shadow_round(gx, gy, r, h * 0.6 if reach is None else reach, z)
+    return iso.cylinder(gx, gy, z, r, h, mat, cap=cap)
+
+
+def slab(iso, accent, inset=3.0, h=FOUNDATION):
     """The foundation every building stands on: it fills the slot's diamond."""
     a = inset
     w = 120 - 2 * a
@@ -23,15 +39,11 @@ def slab(iso, accent, inset=3.0, h=6.0):
     for f in (b.left, b.right):
         f.rect(0, h * 0.35, f.length, h * 0.62, lighten(accent, 0.1))
     # seams and corner markings on the plate
-    s = iso.s
-    for k in (0.5,):
-        iso.line3((a + w * k, a + 2, h + 0.1), (a + w * k, a + w - 2, h + 0.1), darken(CONCRETE, 0.18), 0.8,
-                  stroke_opacity=0.6)
-        iso.line3((a + 2, a + w * k, h + 0.1), (a + w - 2, a + w * k, h + 0.1), darken(CONCRETE, 0.18), 0.8,
-                  stroke_opacity=0.6)
+    m = a + w / 2
+    iso.line3((m, a + 2, h + 0.1), (m, a + w - 2, h + 0.1), darken(CONCRETE, 0.18), 0.8, stroke_opacity=0.6)
+    iso.line3((a + 2, m, h + 0.1), (a + w - 2, m, h + 0.1), darken(CONCRETE, 0.18), 0.8, stroke_opacity=0.6)
     for (cx, cy) in ((a + 6, a + w - 6), (a + w - 6, a + w - 6), (a + w - 6, a + 6)):
         iso.disc(cx, cy, h + 0.2, 1.6, lighten(accent, 0.2))
-    _ = s
     return h
 
 
@@ -194,15 +206,6 @@ def crystal(s, x, y, h, color, lean=0.0):
     s.line(x, y + w * 0.3, tip[0], tip[1], stroke=lighten(color, 0.6), stroke_width=0.8, stroke_opacity=0.8)
 
 
-def ladder(face, u, v0, v1, color):
-    face.line(u, v0, u, v1, color, 0.8)
-    face.line(u + 3, v0, u + 3, v1, color, 0.8)
-    v = v0 + 3
-    while v < v1:
-        face.line(u, v, u + 3, v, color, 0.6)
-        v += 3.5
-
-
 def conveyor(iso, a3, b3, width=5.0):
     s = iso.s
     (x1, y1), (x2, y2) = iso.p(*a3), iso.p(*b3)
@@ -237,11 +240,3 @@ def railing(iso, x, y, z, w, d, color, h=4.0):
             p = (x + w, y + d - d * (t - 0.5) * 2, z)
         iso.line3(p, (p[0], p[1], p[2] + h), color, 0.6)
 
-
-def mix_mat(a, b, t):
-    return Mat(mix(a, b, t))
-
-
-__all__ = ["MET", "MET_WARM", "MET_DARK", "DARK", "DARKER", "SLAB", "slab", "trim", "lit_windows", "door", "vents",
-           "fan", "pile", "rock", "crate", "emblem_cross", "emblem_gear", "bolt_points", "steam", "glow_blob",
-           "crystal", "ladder", "conveyor", "cone_hopper", "railing", "gear_points", "SQ2", "mix_mat"]

@@ -8,7 +8,6 @@ import math
 
 from iso import Iso, Mat
 from palette import METAL, UI_EDGE, darken, lighten
-from parts import DARK, MET
 from svg import Path, Svg
 
 SW, SH = 240, 400
@@ -203,7 +202,6 @@ def pad(trade):
     for gx, gy in ((10, 10), (110, 10), (110, 110), (10, 110)):
         x, y = iso.p(gx, gy, z)
         iso.light(x, y, 2.2, accent)
-    _ = (MET, DARK)
     return s
 
 

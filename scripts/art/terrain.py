@@ -8,7 +8,7 @@ is periodic on that lattice and clipped to the diamond, which makes the tiling s
 import math
 import random
 
-from iso import Iso, Mat
+from iso import Iso
 from palette import GROUND, GROUND_DARK, GROUND_LIGHT, RES, ROCK, darken, lighten, mix
 from parts import crystal, glow_blob, rock
 from svg import Svg
@@ -131,7 +131,7 @@ def ground_tile():
 
 # ---------------------------------------------------------------- terrain pieces on a slot (240 x 320)
 
-def _patch(s, iso, col, op, inset=10, seed=0):
+def _patch(s, iso, col, op, seed=0):
     """A soft-edged patch filling most of the slot's diamond."""
     rnd = random.Random(seed)
     cx, cy = iso.p(60, 60)
@@ -139,7 +139,6 @@ def _patch(s, iso, col, op, inset=10, seed=0):
         r = 96 - k * 18
         s.polygon(ellipse_poly(cx + rnd.uniform(-6, 6), cy + rnd.uniform(-3, 3), r, r / 2, 30, 0.08, rnd),
                   fill=col, fill_opacity=op * (0.5 + 0.25 * k))
-    _ = inset
 
 
 def rock_piece():
@@ -180,6 +179,12 @@ def boulder(s, cx, cy, r, col, rnd):
                (cx + r * 0.2, cy + r * 0.1)], fill=darken(col, 0.4), fill_opacity=0.6)
 
 
+def scatter(iso, rnd, n, lo, hi):
+    """n random screen points over the slot, back to front."""
+    spots = sorted(((rnd.uniform(lo, hi), rnd.uniform(lo, hi)) for _ in range(n)), key=lambda p: p[0] + p[1])
+    return [iso.p(gx, gy) for gx, gy in spots]
+
+
 def deposit_piece(kind):
     s = Svg(240, 320)
     iso = Iso(s)
@@ -187,38 +192,29 @@ def deposit_piece(kind):
     if kind == "water":
         _patch(s, iso, "#2a4a66", 0.35, seed=2)
         _patch(s, iso, "#cfeaff", 0.18, seed=3)
-        spots = [(rnd.uniform(16, 104), rnd.uniform(16, 104)) for _ in range(11)]
-        for gx, gy in sorted(spots, key=lambda p: p[0] + p[1]):
-            cx, cy = iso.p(gx, gy)
+        for cx, cy in scatter(iso, rnd, 11, 16, 104):
             r = rnd.uniform(7, 15)
             s.polygon(ellipse_poly(cx, cy, r * 1.4, r * 0.7, 8, 0.18, rnd), fill="#e8f6ff", fill_opacity=0.85)
             s.polygon(ellipse_poly(cx + 1, cy + 1, r * 0.8, r * 0.35, 7, 0.2, rnd), fill="#8fc8f0", fill_opacity=0.8)
-        for _ in range(7):
-            cx, cy = iso.p(rnd.uniform(24, 96), rnd.uniform(24, 96))
+        for cx, cy in scatter(iso, rnd, 7, 24, 96):
             crystal(s, cx, cy, rnd.uniform(7, 13), "#bfe6ff", rnd.uniform(-0.3, 0.3))
     elif kind == "mineral":
         _patch(s, iso, "#5a5654", 0.4, seed=4)
-        for _ in range(16):
-            cx, cy = iso.p(rnd.uniform(14, 106), rnd.uniform(14, 106))
+        for cx, cy in scatter(iso, rnd, 16, 14, 106):
             rock(s, cx, cy, rnd.uniform(3, 6), mix(RES["Mineral"], "#8d8f94", rnd.random()), rnd)
-        for _ in range(7):
-            cx, cy = iso.p(rnd.uniform(26, 94), rnd.uniform(26, 94))
+        for cx, cy in scatter(iso, rnd, 7, 26, 94):
             crystal(s, cx, cy, rnd.uniform(10, 20), "#dfe4ea", rnd.uniform(-0.3, 0.3))
     elif kind == "iron":
         _patch(s, iso, "#4a1c12", 0.45, seed=5)
-        for _ in range(22):
-            cx, cy = iso.p(rnd.uniform(14, 106), rnd.uniform(14, 106))
+        for cx, cy in scatter(iso, rnd, 22, 14, 106):
             rock(s, cx, cy, rnd.uniform(3, 7), mix(RES["Iron"], "#5a2418", rnd.random() * 0.6), rnd)
-        for _ in range(9):
-            cx, cy = iso.p(rnd.uniform(20, 100), rnd.uniform(20, 100))
+        for cx, cy in scatter(iso, rnd, 9, 20, 100):
             s.circle(cx, cy, rnd.uniform(2, 3.5), fill="#d8c0b0", fill_opacity=0.7)
     else:
         _patch(s, iso, "#2a1436", 0.5, seed=6)
         cx, cy = iso.p(60, 60)
         glow_blob(s, cx, cy - 6, 70, RES["PanteniteOre"], 0.35)
-        spots = [(rnd.uniform(22, 98), rnd.uniform(22, 98)) for _ in range(12)]
-        for gx, gy in sorted(spots, key=lambda p: p[0] + p[1]):
-            cx, cy = iso.p(gx, gy)
+        for cx, cy in scatter(iso, rnd, 12, 22, 98):
             crystal(s, cx, cy, rnd.uniform(10, 24), RES["PanteniteOre"], rnd.uniform(-0.35, 0.35))
     return s
 
@@ -279,6 +275,3 @@ def float_backing():
     s.circle(48, 48, 34, fill="none", stroke="#ffffff", stroke_width=1.2, stroke_opacity=0.25)
     return s
 
-
-__all__ = ["ground_tile", "rock_piece", "deposit_piece", "placement_mark", "selection_highlight", "progress_bg",
-           "progress_fill", "float_backing", "Mat"]

@@ -7,7 +7,6 @@ that repeat along their length.
 import math
 
 import glyphs
-from icons import power_symbol, wrench_path
 from palette import RED, UI_BG, UI_EDGE, darken, lighten
 from parts import gear_points
 from svg import Path, Svg
@@ -445,9 +444,3 @@ def lang_button(code):
     glyphs.word(s, code, 88, 97, 26, WHITE, 5.5)
     return s
 
-
-__all__ = ["panel", "message_box", "text_button", "round_button", "help_button", "tab", "TABS", "arrow",
-           "banner_reveal", "banner_warning", "trade_card", "play_button", "start_button", "toggle_button",
-           "toggle_icon", "lang_button", "g_close", "g_check", "g_build", "g_experience", "g_objectives", "g_alerts",
-           "g_lifesupport", "g_resources", "g_settings", "g_reward", "g_exit", "g_leaderboard", "g_speaker", "g_note",
-           "power_symbol", "wrench_path"]
