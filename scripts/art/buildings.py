@@ -739,29 +739,23 @@ def panteniterefinery(s, iso):
 
 # ---------------------------------------------------------------- storages (steel blue)
 
-def bunker(s, iso, ore, seed):
-    z = Z0
-    wall = MET
-    back1 = iso.box(10, 10, z, 100, 8, 24, wall)
-    trim(back1, STORAGES)
-    back2 = iso.box(10, 18, z, 8, 92, 24, wall)
-    trim(back2, STORAGES)
-    fz = z + 0.2
-    iso.poly3([(18, 18, fz), (110, 18, fz), (110, 110, fz), (18, 110, fz)], fill=darken(ore, 0.55))
-    pile(iso, 62, 62, z, 40, 44, ore, seed=seed, chunks=30)
-    f1 = iso.box(18, 102, z, 92, 8, 12, wall)
-    trim(f1, STORAGES)
-    f2 = iso.box(102, 18, z, 8, 84, 12, wall)
-    trim(f2, STORAGES)
-    for f in (f1.left,):
-        f.rect(10, 3, 22, 8, "#ffffff")
-    return f1, f2
-
-
 @picture("storages/building_mineralstorage")
 def mineralstorage(s, iso):
+    """An open bunker heaped with raw mineral."""
     slab(iso, STORAGES)
-    bunker(s, iso, RES["Mineral"], 20)
+    z = Z0
+    ore = RES["Mineral"]
+    wall = Mat("#9aa6b2")
+    for x, y, w, d in ((10, 10, 100, 8), (10, 18, 8, 92)):
+        trim(iso.box(x, y, z, w, d, 26, wall), STORAGES)
+    iso.poly3([(18, 18, z + 0.2), (110, 18, z + 0.2), (110, 110, z + 0.2), (18, 110, z + 0.2)],
+              fill=darken(ore, 0.6))
+    pile(iso, 62, 62, z, 40, 46, lighten(ore, 0.1), seed=20, chunks=34)
+    cx, cy = iso.p(58, 58, z + 40)
+    for dx, dy, h, lean in ((-8, 2, 12, -0.2), (2, 0, 17, 0.05), (10, 4, 10, 0.3)):
+        crystal(s, cx + dx, cy + dy, h, "#e8eef5", lean)
+    for x, y, w, d in ((18, 102, 92, 8), (102, 18, 8, 84)):
+        trim(iso.box(x, y, z, w, d, 12, wall), STORAGES)
 
 
 @picture("storages/building_concretestorage")
