@@ -94,4 +94,12 @@ struct SaveData {
     int BuildingAvailableCount(const std::string& id) const;
     // The highest Count among buildings of that type; 0 when there is none.
     int BuildingLastCount(const std::string& id) const;
+
+    // Accounting (accounting.cpp).
+    float UpdateStorages(Enums::Resource type, float signed_value);
+    void UpdateResources();
+    void UpdateWorkers();
+    void UpdateResource(Enums::Resource type);
+    bool CanHireWorkers();
+    void FireWorkers();
 };

@@ -4,24 +4,24 @@
 #include <set>
 
 #include "rules/building_data.h"
+#include "support/clean_state.h"
 #include "support/log_capture.h"
 
-using Enums::Building;
+using BT = Enums::Building;
 
 TEST(Catalogue, HasOneRowPerBuildableTypeInPictureOrder) {
     const auto& rows = BuildingDatas::list();
     ASSERT_EQ(rows.size(), 31u);
-    std::set<Building> withRow;
+    std::set<BT> withRow;
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i]->SpriteIndex, static_cast<int>(i)) << rows[i]->ID;
-        const auto type = Enums::Parse<Building>(rows[i]->ID);
+        const auto type = Enums::Parse<BT>(rows[i]->ID);
         ASSERT_TRUE(type) << rows[i]->ID;
         EXPECT_TRUE(withRow.insert(*type).second) << "twice: " << rows[i]->ID;
     }
-    const std::set<Building> withoutRow{Building::SPACESHIP, Building::QUANTUMWATERMINER,
-                                        Building::QUANTUMMINERALMINER, Building::QUANTUMIRONMINER,
-                                        Building::QUANTUMPANTENITEOREMINER};
-    for (const auto& v : Enums::Values<Building>())
+    const std::set<BT> withoutRow{BT::SPACESHIP, BT::QUANTUMWATERMINER, BT::QUANTUMMINERALMINER,
+                                  BT::QUANTUMIRONMINER, BT::QUANTUMPANTENITEOREMINER};
+    for (const auto& v : Enums::Values<BT>())
         EXPECT_NE(withRow.count(v.value), withoutRow.count(v.value)) << v.name;
 }
 
@@ -99,4 +99,17 @@ TEST(Catalogue, EmptyIdentifierGivesAnEmptyRowSilently) {
     EXPECT_EQ(row->SpriteName, "building_empty");
     EXPECT_NE(row, BuildingDatas::Get(""));
     EXPECT_TRUE(log.lines.empty());
+}
+
+class CatalogueLevel : public ColonyTest {};
+
+TEST_F(CatalogueLevel, GatesConstruction) {
+    InstallEmptyColony().Xp.Level = 23;
+    EXPECT_FALSE(BuildingDatas::CanConstruct("POWERPLANT"));
+    EXPECT_TRUE(BuildingDatas::CanConstruct("QUANTUMSERVER"));
+    SaveData::Instance().Xp.Level = 24;
+    EXPECT_TRUE(BuildingDatas::CanConstruct("POWERPLANT"));
+    LogCapture log;
+    SaveData::Instance().Xp.Level = 0;
+    EXPECT_TRUE(BuildingDatas::CanConstruct("SPACESHIP"));  // no row: unlock level 0
 }

@@ -11,6 +11,7 @@
 #include "persist/labels.h"
 #include "persist/settings.h"
 #include "progress/experience.h"
+#include "progress/kpi.h"
 #include "rules/resources.h"
 #include "sim/random.h"
 #include "sim/save_data.h"
@@ -18,6 +19,7 @@
 inline void ResetColonyState() {
     SaveData::Reset();
     Resources::Reset();
+    KPI::Reset();
     Experience::Reset();
     Random::Seed(1);
     Settings::Values = Setting{};
