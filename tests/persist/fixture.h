@@ -18,11 +18,11 @@
 #include "persist/settings.h"
 
 class PersistTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("regolith-test-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        dir = std::filesystem::temp_directory_path() / ("regolith-test-" + std::to_string(::getpid()) + "-" +
+                                                        info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(dir);
         Helper::Reset();
         Helper::SetDataDir(dir);
@@ -48,7 +48,8 @@ protected:
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
