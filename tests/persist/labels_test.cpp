@@ -113,6 +113,14 @@ TEST_F(LabelsTest, UnusableTableFallsBackToEnglish) {
     }
 }
 
+TEST_F(LabelsTest, OversizedTableFallsBackToEnglish) {
+    Table("DEU", R"({"list":[{"ID":"A","VL":")" + std::string(5 * 1024 * 1024, 'x') + "\"}]}");
+    Language("DEU");
+    EXPECT_EQ(Labels::Get("A"), "Apple");
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_TRUE(logs[0].starts_with(Error("Helper.ReadAssetFile: cannot read Lang_DEU: ")));
+}
+
 TEST_F(LabelsTest, MissingTableFallsBackToEnglish) {
     Language("RUS");
     EXPECT_EQ(Labels::Get("A"), "Apple");
