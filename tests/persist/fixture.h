@@ -16,6 +16,7 @@
 #include "persist/labels.h"
 #include "persist/logger.h"
 #include "persist/settings.h"
+#include "support/log_capture.h"
 
 class PersistTest : public ::testing::Test {
   protected:
@@ -28,10 +29,8 @@ class PersistTest : public ::testing::Test {
         Helper::SetDataDir(dir);
         Settings::Reset();
         Labels::Reset();
-        previousSink = Logger::SetSink([this](const std::string& line) { logs.push_back(line); });
     }
     void TearDown() override {
-        Logger::SetSink(std::move(previousSink));
         Settings::Reset();
         Labels::Reset();
         Helper::Reset();
@@ -57,6 +56,6 @@ class PersistTest : public ::testing::Test {
     static std::string Error(const std::string& m) { return "[VORPEL] <color=red>Error: </color>" + m; }
 
     std::filesystem::path dir;
-    std::vector<std::string> logs;
-    Logger::Sink previousSink;
+    LogCapture capture;
+    std::vector<std::string>& logs = capture.lines;
 };
