@@ -9,17 +9,22 @@
 
 namespace Format {
 
-// A float in a custom numeric format string ("0", "0.0", "#,#", "+#.#;-#.#;0.0", ...).
+// A number in a custom numeric format string ("0", "0.0", "#,#", "+#.#;-#.#;0.0", ...): digit
+// placeholders '0' and '#', the point, ',' for grouping (or scaling by 1000 just before the point),
+// '%', quoted or backslash-escaped literals and up to three sections (positive;negative;zero). A value that
+// rounds to zero in its section takes the zero section. Exponent notation is not supported.
 std::string Number(double value, std::string_view format);
 
-// The general format of a 32-bit float: its shortest text that reads back to the same value.
+// The general format: the shortest text that reads back to the same value (of that type).
+// Values from 1e-5 up to 1e15 come out plainly ("0.1", "15000"), others with an exponent ("1E+20").
 std::string General(float value);
+std::string General(double value);
 
 // A composite format: "{0}", "{1:0}" and the like replaced by the arguments, each argument
 // formatted with its own format string, or the general format without one.
 struct Arg {
     Arg(float v) : number(v), isNumber(true) {}
-    Arg(double v) : number(v), isNumber(true) {}
+    Arg(double v) : number(v), isNumber(true), isDouble(true) {}
     Arg(int v) : number(v), isNumber(true), isInteger(true) {}
     Arg(std::string s) : text(std::move(s)) {}
     Arg(const char* s) : text(s) {}
@@ -27,6 +32,7 @@ struct Arg {
     std::string text;
     bool isNumber = false;
     bool isInteger = false;
+    bool isDouble = false;  // the general format then prints double precision
 };
 std::string Composite(std::string_view format, const std::vector<Arg>& args);
 

@@ -2,35 +2,56 @@
 // Files in the private data folder, read-only text assets, and small text helpers.
 // Every file name comes from the game itself; the folder is set once at start-up.
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 
+// File names are plain names inside the folder: a name that is empty or holds '/', ".." or a
+// NUL byte is refused with an error log line (the operation then does nothing).
 struct Helper {
-    // The private data folder (created when missing). Set from --data-dir or the per-user default.
+    static constexpr std::uintmax_t NoLimit = std::numeric_limits<std::uintmax_t>::max();
+
+    // The private data folder (created when missing). Set from --data-dir or the per-user default;
+    // until then a "regolith" folder under the system's temporary folder.
     static void SetDataDir(const std::filesystem::path& dir);
     static const std::filesystem::path& DataDir();
 
-    // The installed assets/ folder (text assets, sprites, layouts).
+    // The assets/ folder (text assets, sprites, layouts); by default the source tree's.
     static void SetAssetDir(const std::filesystem::path& dir);
     static const std::filesystem::path& AssetDir();
 
-    // Whole text of a data-folder file; nothing (and "Helper.ReadDataFile.FILE_NOT_FOUND <name>") when missing.
-    static std::optional<std::string> ReadDataFile(const std::string& filename);
+    // Whole text of a data-folder file; nothing (and "Helper.ReadDataFile.FILE_NOT_FOUND <name>") when
+    // missing. A file that cannot be read, or is larger than maxBytes, gives nothing with an error line.
+    static std::optional<std::string> ReadDataFile(const std::string& filename,
+                                                   std::uintmax_t maxBytes = NoLimit);
     // Logs "Helper.WriteDataFile.FILE_WRITE_OK <name>", then replaces the file crash-safely
-    // (temporary file in the same folder, flushed, renamed over the old one). False on failure.
-    static bool WriteDataFile(const std::string& text, const std::string& filename, std::string* error = nullptr);
+    // (temporary file in the same folder, flushed, renamed over the old one). False on failure:
+    // the reason goes to *error when given, otherwise to an error log line.
+    static bool WriteDataFile(const std::string& text, const std::string& filename,
+                              std::string* error = nullptr);
     static bool DataFileExists(const std::string& filename);
+    // A missing file is no error.
     static void DeleteDataFile(const std::string& filename);
-    static bool CopyDataFile(const std::string& filename0, const std::string& filename1, std::string* error = nullptr);
+    // Replaces filename1 by a copy of filename0 (crash-safely); nothing happens when filename0 is
+    // missing. False on failure, reported as WriteDataFile does.
+    static bool CopyDataFile(const std::string& filename0, const std::string& filename1,
+                             std::string* error = nullptr);
 
-    // Text asset by name ("Lang_ENG", "Objectives"); nothing (and "Helper.ReadTextFile.FILE_NOT_FOUND <name>") when missing.
-    static std::optional<std::string> ReadAssetFile(const std::string& filename);
+    // Text asset by name ("Lang_ENG", "Objectives"): assets/text/<name>.json; nothing (and
+    // "Helper.ReadTextFile.FILE_NOT_FOUND <name>") when missing, nothing with an error line when
+    // unreadable or larger than maxBytes.
+    static std::optional<std::string> ReadAssetFile(const std::string& filename,
+                                                    std::uintmax_t maxBytes = NoLimit);
 
     // "0.0" for NaN (logged), "0" for exactly 0, otherwise the value in the given number format.
     static std::string FloatToString(float val, const std::string& format);
     // 754 -> "12:34", 3725 -> "1:02:05".
     static std::string ToTimeString(int seconds);
     // Pads with spaces at the end to lenght characters; longer texts come back unchanged.
+    // Characters are counted in UTF-16 units, as the message box counts them.
     static std::string FixTextLenght(const std::string& txt, int lenght);
+
+    static void Reset();  // tests: both folders back to their defaults
 };

@@ -8,6 +8,8 @@ struct Setting {
     bool Music = true;
     bool Sound = true;
     std::string Language = "ENG";
+
+    bool operator==(const Setting&) const = default;
 };
 
 struct Settings {
@@ -15,8 +17,11 @@ struct Settings {
     static std::optional<Setting> Values;
 
     static void Initialize();  // reads the file only while Values is unset
-    static void Read();        // no-op when Values is set; defaults (written at once) when the file is missing
-    static void Save();        // writes Values compactly, members in order
+    // No-op when Values is set. A missing, unreadable or damaged file (not a JSON object, or over
+    // 64 KiB) gives the defaults, written at once. Missing members, members of the wrong type and an
+    // unknown Language take their defaults; other members are ignored.
+    static void Read();
+    static void Save();  // writes Values compactly, members in order (reads the file first if need be)
 
     // The language codes in the order the title screen steps through them.
     static constexpr const char* LanguageCodes[] = {"ENG", "RUS", "DEU"};

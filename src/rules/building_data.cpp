@@ -2,6 +2,7 @@
 
 #include "persist/logger.h"
 #include "rules/core.h"
+#include "sim/save_data.h"
 
 namespace {
 using R = Enums::Resource;
@@ -171,4 +172,8 @@ BuildingDataRef BuildingDatas::Get(const std::string& _ID) {
         if (row->ID == _ID) return row;
     Logger::Error("BuildingData.Get Not found! [" + _ID + "]");
     return std::make_shared<BuildingData>();
+}
+
+bool BuildingDatas::CanConstruct(const std::string& id) {
+    return SaveData::Instance().Xp.Level >= Get(id)->LevelUnlocked;
 }

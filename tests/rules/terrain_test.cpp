@@ -25,6 +25,8 @@ struct TerrainCase {
     bool allowed;
 };
 
+void PrintTo(const TerrainCase& c, std::ostream* os) { *os << c.slot << ' ' << c.id; }
+
 class TerrainRule : public testing::TestWithParam<TerrainCase> {};
 
 TEST_P(TerrainRule, DepositsTakeOnlyTheirMinerAndLandTakesTheRest) {

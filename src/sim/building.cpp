@@ -1,0 +1,190 @@
+#include "sim/building.h"
+
+#include "persist/format.h"
+#include "persist/labels.h"
+#include "progress/experience.h"
+#include "sim/ports.h"
+#include "sim/random.h"
+#include "sim/save_data.h"
+
+using R = Enums::Resource;
+using S = Enums::BuildingState;
+
+namespace {
+float FirstValue(const std::vector<BuildingStat>& stats, R type) {
+    for (const auto& s : stats)
+        if (s.ResourceType == type) return s.Value;
+    return 0.0f;
+}
+}  // namespace
+
+Building::Building(int _Index) : Index(_Index) { LoadData(); }
+
+void Building::LoadData() {
+    Data = BuildingDatas::Get(ID);
+    ++LinkStamp::version;
+}
+
+std::string Building::Title() const {
+    return Format::ToUpper(Labels::Get(ID + "_NAME")) + " " + std::to_string(Count);
+}
+
+std::string Building::Desc() const { return Labels::Get(ID + "_DESC"); }
+
+float Building::ConsumptionMemory() const {
+    return State == S::CONSTRUCTING ? Data->ConstructionCPU : Data->ConsumptionCPU;
+}
+
+float Building::MaintenanceTools() const { return (Maintenance - 100.0f) * 1.1f - 5.0f; }
+
+float Building::TimePercent() const {
+    if (TimeTotal == 0) return 0.0f;
+    return static_cast<float>(TimeTotal - TimeRemain) / static_cast<float>(TimeTotal);
+}
+
+bool Building::IsAvailable() const { return !ID.empty() && (State == S::STARTED || State == S::PAUSED); }
+
+float Building::Efficiency() const {
+    const int jobs = Data->ConsumptionWorker;
+    const float m = Maintenance;
+    if (jobs == 0) return m > 50.0f ? 100.0f : 2.0f * m;
+    const float r = WorkerBusy / static_cast<float>(jobs);
+    return m > 50.0f ? r * 100.0f : m * r * 2.0f;
+}
+
+float Building::WorkersAdd(float add) {
+    // Idle workers can fall below zero (habitats demolished or workers sold while employed);
+    // a negative offer must not take workers off the job and leave a negative count behind.
+    if (add <= 0.0f) return add;
+    const float jobs = static_cast<float>(Data->ConsumptionWorker);
+    if (jobs == 0.0f || WorkerBusy == jobs) return add;
+    const float free = jobs - WorkerBusy;
+    if (free >= add) {
+        WorkerBusy += add;
+        return 0.0f;
+    }
+    WorkerBusy = jobs;
+    return add - free;
+}
+
+float Building::WorkersRemove(float total) {
+    if (total == 0.0f) return 0.0f;
+    if (Data->ConsumptionWorker == 0 || WorkerBusy == 0.0f) return total;
+    if (WorkerBusy > total) {
+        WorkerBusy -= total;
+        return 0.0f;
+    }
+    const float rest = total - WorkerBusy;
+    WorkerBusy = 0.0f;
+    return rest;
+}
+
+void Building::WorkersRemoveAll() {
+    if (Data->ConsumptionWorker != 0) WorkerBusy = 0.0f;
+}
+
+float Building::ConsumptionCapacity(R resourceType) const { return FirstValue(Data->Consumptions, resourceType); }
+
+float Building::ProductionCapacity(R resourceType) const { return FirstValue(Data->Productions, resourceType); }
+
+float Building::Consumption(R resourceType) const {
+    if (ID.empty() || State != S::STARTED) return 0.0f;
+    const float efficiency = Efficiency();
+    if (efficiency == 0.0f) return 0.0f;
+    // Input rises as efficiency falls.
+    return ConsumptionCapacity(resourceType) * 100.0f / efficiency;
+}
+
+float Building::Production(R resourceType) const {
+    if (ID.empty() || State != S::STARTED) return 0.0f;
+    return ProductionCapacity(resourceType) * Efficiency() / 100.0f;
+}
+
+float Building::StorageCapacity(R resourceType) const {
+    if (ID.empty() || State == S::EMPTY || State == S::CONSTRUCTING || State == S::STOPPED) return 0.0f;
+    return Data->Storage.ResourceType == resourceType ? Data->Storage.Value : 0.0f;
+}
+
+float Building::StorageAvailable(R resourceType) const {
+    const float capacity = StorageCapacity(resourceType);
+    return capacity == 0.0f ? 0.0f : capacity - Stored;
+}
+
+float Building::StorageStored(R resourceType) const {
+    return StorageCapacity(resourceType) == 0.0f ? 0.0f : Stored;
+}
+
+float Building::StorageAdd(R resourceType, float _addition) {
+    if (ID.empty() || State == S::EMPTY || State == S::CONSTRUCTING || State == S::STOPPED ||
+        Data->Storage.ResourceType != resourceType)
+        return _addition;
+    if (_addition > 0.0f) {
+        const float cap = Data->Storage.Value;
+        const float free = cap - Stored;
+        // A store holding more than its capacity (an edited save) takes nothing and creates nothing.
+        if (free <= 0.0f) return _addition;
+        if (free >= _addition) {
+            Stored += _addition;
+            return 0.0f;
+        }
+        Stored = cap;
+        return _addition - free;
+    }
+    if (Stored == 0.0f) return _addition;
+    if (Stored < -_addition) {
+        const float rest = Stored + _addition;
+        Stored = 0.0f;
+        return rest;
+    }
+    Stored += _addition;
+    return 0.0f;
+}
+
+float Building::DecreaseMaintenance(float incr) {
+    if (State != S::STARTED) return incr;
+    if (incr > 0.0f) {
+        if (Maintenance == 100.0f) return incr;
+        if (100.0f - Maintenance > incr) {
+            Maintenance += incr;
+            return 0.0f;
+        }
+        const float rest = incr - (100.0f - Maintenance);
+        Maintenance = 100.0f;
+        return rest;
+    }
+    // Wear strikes half of the time, a quarter point at a time, and stops below 5.
+    if (Random::Range(0, 10) >= 5) return 0.0f;
+    if (Maintenance < 5.0f) return 0.0f;
+    Maintenance -= 0.25f;
+    return 0.0f;
+}
+
+bool Building::UpdateClock() {
+    if (ID.empty() || IsBusy == 0) return false;
+    TimeRemain -= 1;
+    if (TimeRemain > 0) return true;
+    if (State != S::STARTED) {
+        TimeRemain = 0;
+        if (State == S::CONSTRUCTING) CompleteConstruction();
+    }
+    return true;
+}
+
+void Building::StartConstruction(const std::string& _ModuleID) {
+    ID = _ModuleID;
+    Count = SaveData::Instance().BuildingLastCount(ID) + 1;
+    Data = BuildingDatas::Get(ID);
+    ++LinkStamp::version;
+    State = S::CONSTRUCTING;
+    IsBusy = 1;
+    TimeTotal = TimeRemain = Data->ConstructionTime;
+}
+
+void Building::CompleteConstruction() {
+    Maintenance = 100.0f;
+    IsBusy = 0;
+    Level = 1;
+    State = S::STARTED;
+    Experience::AddXp(Enums::ExperienceType::CONSTRUCTION, 1.0f);
+    Ports::Map().SetBuildingImage(Index);
+}

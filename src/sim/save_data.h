@@ -1,0 +1,123 @@
+#pragma once
+// All of a colony's state: one SaveData record reached through SaveData::Instance().
+// Field order is the save-file order.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rules/core.h"
+#include "rules/enums.h"
+#include "sim/building.h"
+
+// A clock of whole seconds held in floats.
+struct GameClock {
+    std::function<void()> eventEveryMin;   // not persisted
+    std::function<void()> eventEvery5Min;  // not persisted
+    float seconds = 0.0f;
+    float minutes = 0.0f;
+    float hours = 0.0f;
+
+    // One second on; fires the minute handler, then the five-minute handler.
+    void Tick();
+    float TotalSeconds() const;
+    std::string TimeString() const;  // "01:05:09", "125:00:00"
+};
+
+struct XP {
+    int Level = 1;
+    float Value = 0.0f;
+    float ObjectivesCompleted = 0.0f;
+    float ConstructedBuildings = 0.0f;
+    float TradeIncome = 0.0f;
+    float WorkersHired = 0.0f;
+};
+
+struct SpaceshipSlot {
+    Enums::Resource ResourceType = Enums::Resource::None;
+    float Stored = 0.0f;
+    float Capacity = 0.0f;
+    float TotalTraded = 0.0f;
+};
+
+struct Spaceship {
+    static constexpr int SlotCount = 10;
+
+    int Index = -1;
+    Enums::SpaceshipState State = Enums::SpaceshipState::EMPTY;
+    int TimeTotal = 0;
+    int TimeRemain = 0;
+    float FuelAmount = 0.0f;
+    float CreditPenalty = 0.0f;
+    int UpgradeSlotCapacity = 0;
+    int UpgradeFuelCapacity = 0;
+    int UpgradeFuelConsumption = 0;
+    int UpgradeTime = 0;
+    std::vector<SpaceshipSlot> SlotsBuy = std::vector<SpaceshipSlot>(SlotCount);
+    std::vector<SpaceshipSlot> SlotsSell = std::vector<SpaceshipSlot>(SlotCount);
+    bool IsSpaceshipContract = false;
+};
+
+struct SaveData {
+    static constexpr int AlertCount = 8;
+    static constexpr int ObjectiveCount = 4;
+
+    GameClock Time;
+    Spaceship Spaceship0;
+    Spaceship Spaceship1;
+    Spaceship Spaceship2;
+    std::vector<Building> Buildings;            // entry n is slot n
+    std::array<::Alert, AlertCount> Alerts{};  // newest first
+    XP Xp;
+    float credit = Core::STARTING_CREDITS;  // may become negative
+    int buildMenuFlashSet = 0;
+    int buildMenuFlashItem = -1;
+    int msgIndex = 0;
+    int objectiveSet = 0;
+    std::array<int, ObjectiveCount> objectiveStates{};
+
+    // The current colony. The first read with none creates a new one (SetDefaults) and logs
+    // "GAME_STARTED_T0". The reference stays valid until SetInstance or Reset replaces the colony.
+    static SaveData& Instance();
+    static bool HasInstance();
+    // Replaces the colony (loading a saved game).
+    static void SetInstance(std::unique_ptr<SaveData> data);
+    // Tests: forget the colony, so that the next read starts a new one.
+    static void Reset();
+
+    // Fills this record with the starting colony. Reads Instance(), so run it on the instance.
+    void SetDefaults();
+
+    // Buildings of that type that are STARTED or PAUSED.
+    int BuildingAvailableCount(const std::string& id) const;
+    // The highest Count among buildings of that type; 0 when there is none.
+    int BuildingLastCount(const std::string& id) const;
+
+    // Accounting (accounting.cpp).
+    float UpdateStorages(Enums::Resource type, float signed_value);
+    void UpdateResources();
+    void UpdateWorkers();
+    void UpdateResource(Enums::Resource type);
+    bool CanHireWorkers();
+    void FireWorkers();
+
+private:
+    // The slots whose catalogue row stores each resource, in slot order. The storage walks visit
+    // only these, which gives exactly what a walk over all 484 slots gives. Rebuilt whenever a
+    // building record has been created, copied or re-linked since (Building::LinkVersion).
+    static constexpr int kResourceNumbers = 22;  // Enums::Resource numbers 0 to 21
+    struct StorageIndex {
+        bool built = false;
+        uint64_t version = 0;
+        size_t size = 0;
+        std::array<std::vector<int>, kResourceNumbers> slots;
+    };
+    StorageIndex storageIndex_;
+    const std::vector<int>* StorageSlots(Enums::Resource type);
+
+    struct Flow;
+    void ApplyFlow(Enums::Resource type, const Flow& flow);
+};

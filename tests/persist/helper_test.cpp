@@ -1,0 +1,148 @@
+#include "persist/helper.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "fixture.h"
+
+namespace {
+
+class HelperTest : public PersistTest {};
+
+TEST_F(HelperTest, ReadMissingAndEmptyFiles) {
+    EXPECT_FALSE(Helper::ReadDataFile("save0.dat"));
+    EXPECT_EQ(logs, std::vector<std::string>{Error("Helper.ReadDataFile.FILE_NOT_FOUND save0.dat")});
+    Put("save0.dat", "");
+    EXPECT_EQ(Helper::ReadDataFile("save0.dat"), "");
+}
+
+TEST_F(HelperTest, ReadRefusesFilesOverTheLimit) {
+    Put("big", std::string(101, 'x'));
+    EXPECT_EQ(Helper::ReadDataFile("big", 101), std::string(101, 'x'));
+    EXPECT_TRUE(logs.empty());
+    EXPECT_FALSE(Helper::ReadDataFile("big", 100));
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_TRUE(logs[0].starts_with(Error("Helper.ReadDataFile: cannot read big: ")));
+}
+
+TEST_F(HelperTest, WriteLogsThenReplacesLeavingNoTemporaryFile) {
+    Put("save0.dat", "old and longer");
+    std::filesystem::remove_all(dir);  // the folder is made again when missing
+    ASSERT_TRUE(Helper::WriteDataFile("first", "save0.dat"));
+    ASSERT_TRUE(Helper::WriteDataFile("new", "save0.dat"));
+    EXPECT_EQ(Slurp(dir / "save0.dat"), "new");
+    EXPECT_EQ(Names(), std::vector<std::string>{"save0.dat"});
+    EXPECT_EQ(logs, std::vector<std::string>(2, Info("Helper.WriteDataFile.FILE_WRITE_OK save0.dat")));
+}
+
+TEST_F(HelperTest, FailedWriteReportsAndCleansUp) {
+    std::filesystem::create_directories(dir / "save0.dat" / "inside");  // cannot be renamed over
+    std::string error;
+    EXPECT_FALSE(Helper::WriteDataFile("text", "save0.dat", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(logs, std::vector<std::string>{Info("Helper.WriteDataFile.FILE_WRITE_OK save0.dat")});
+    EXPECT_EQ(Names(), std::vector<std::string>{"save0.dat"});
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "save0.dat" / "inside"));
+
+    logs.clear();
+    EXPECT_FALSE(Helper::WriteDataFile("text", "save0.dat"));  // without a place for the reason, it is logged
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_TRUE(logs[1].starts_with(Error("Helper.WriteDataFile: cannot write save0.dat: ")));
+}
+
+TEST_F(HelperTest, DeleteAndExists) {
+    Helper::DeleteDataFile("save2.bak");  // missing: no error
+    Put("save2.bak", "x");
+    EXPECT_TRUE(Helper::DataFileExists("save2.bak"));
+    Helper::DeleteDataFile("save2.bak");
+    EXPECT_FALSE(Helper::DataFileExists("save2.bak"));
+    EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(HelperTest, CopyReplacesTheTargetOnlyWhenTheSourceExists) {
+    Put("save1.bak", "B");
+    EXPECT_TRUE(Helper::CopyDataFile("save0.dat", "save1.bak"));
+    EXPECT_EQ(Slurp(dir / "save1.bak"), "B");
+    Put("save0.dat", "A");
+    EXPECT_TRUE(Helper::CopyDataFile("save0.dat", "save1.bak"));
+    EXPECT_EQ(Slurp(dir / "save1.bak"), "A");
+    EXPECT_TRUE(Helper::CopyDataFile("save0.dat", "save2.bak"));
+    EXPECT_EQ(Slurp(dir / "save2.bak"), "A");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"save0.dat", "save1.bak", "save2.bak"}));
+    EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(HelperTest, NamesThatLeaveTheFolderAreRefused) {
+    std::filesystem::create_directories(dir / "sub");
+    const std::string names[] = {"", "..", "../Settings.json", "sub/x", "/tmp/x", std::string("a\0b", 3)};
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        logs.clear();
+        std::string error;
+        EXPECT_FALSE(Helper::WriteDataFile("x", name, &error));
+        EXPECT_FALSE(Helper::ReadDataFile(name));
+        EXPECT_FALSE(Helper::DataFileExists(name));
+        Helper::DeleteDataFile(name);
+        EXPECT_FALSE(Helper::CopyDataFile(name, "ok", &error));
+        EXPECT_FALSE(Helper::CopyDataFile("ok", name, &error));
+        EXPECT_FALSE(Helper::ReadAssetFile(name));
+        EXPECT_EQ(logs.size(), 7u);
+        for (const auto& line : logs) EXPECT_TRUE(line.starts_with(Error("Helper."))) << line;
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"sub"});
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "sub"));
+}
+
+TEST_F(HelperTest, AssetFilesByName) {
+    Helper::SetAssetDir(dir);
+    std::filesystem::create_directories(dir / "text");
+    std::ofstream(dir / "text" / "Objectives.json") << "[1]";
+    EXPECT_EQ(Helper::ReadAssetFile("Objectives"), "[1]");
+    EXPECT_FALSE(Helper::ReadAssetFile("Lang_XYZ"));
+    EXPECT_EQ(logs, std::vector<std::string>{Error("Helper.ReadTextFile.FILE_NOT_FOUND Lang_XYZ")});
+    Helper::Reset();
+    EXPECT_TRUE(Helper::ReadAssetFile("Lang_ENG"));  // the source tree's assets by default
+}
+
+TEST_F(HelperTest, FloatToString) {
+    struct Case {
+        float value;
+        const char* format;
+        const char* expected;
+    } cases[] = {
+        {0.0f, "+#.#;-#.#;0.0", "0"},
+        {-0.0f, "0.0", "0"},
+        {0.0f, "#,#", "0"},
+        {0.04f, "+#.#;-#.#;0.0", "0.0"},
+        {-3.5f, "+#.#;-#.#;0.0", "-3.5"},
+        {2.5f, "0", "3"},
+        {-1250.0f, "0", "-1250"},
+        {15000.0f, "#,#", "15,000"},
+        {7.25f, "0.0", "7.3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Helper::FloatToString(c.value, c.format), c.expected) << c.value;
+    EXPECT_TRUE(logs.empty());
+    EXPECT_EQ(Helper::FloatToString(std::numeric_limits<float>::quiet_NaN(), "0"), "0.0");
+    EXPECT_EQ(logs, std::vector<std::string>{Error("FloatToString IsNaN NaN")});
+}
+
+TEST(HelperText, ToTimeString) {
+    const std::pair<int, const char*> cases[] = {
+        {754, "12:34"},  {3725, "1:02:05"}, {59, "00:59"},
+        {0, "00:00"},    {3600, "1:00:00"}, {90000, "25:00:00"},
+        {3599, "59:59"}, {-5, "-00:05"},    {std::numeric_limits<int>::min(), "-596523:14:08"},
+    };
+    for (const auto& [s, expected] : cases) EXPECT_EQ(Helper::ToTimeString(s), expected) << s;
+}
+
+TEST(HelperText, FixTextLenght) {
+    EXPECT_EQ(Helper::FixTextLenght("abc", 5), "abc  ");
+    EXPECT_EQ(Helper::FixTextLenght("abcdef", 5), "abcdef");
+    EXPECT_EQ(Helper::FixTextLenght("Бетон", 7), "Бетон  ");  // counted in characters, not bytes
+    EXPECT_EQ(Helper::FixTextLenght("", 2), "  ");
+    EXPECT_EQ(Helper::FixTextLenght("ab", -1), "ab");
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "persist/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace {
+
+const char* const kDefaults = R"({"Music":true,"Sound":true,"Language":"ENG"})";
+
+class SettingsTest : public PersistTest {};
+
+TEST_F(SettingsTest, FirstStartWritesTheDefaults) {
+    Settings::Read();
+    ASSERT_TRUE(Settings::Values);
+    EXPECT_TRUE(Settings::Values->Music);
+    EXPECT_TRUE(Settings::Values->Sound);
+    EXPECT_EQ(Settings::Values->Language, "ENG");
+    EXPECT_EQ(Slurp(dir / "Settings.json"), kDefaults);
+    EXPECT_EQ(logs, (std::vector<std::string>{Error("Helper.ReadDataFile.FILE_NOT_FOUND Settings.json"),
+                                              Info("Helper.WriteDataFile.FILE_WRITE_OK Settings.json")}));
+}
+
+TEST_F(SettingsTest, InitializeReadsTheFileOnce) {
+    Put("Settings.json", R"({"Music":false,"Sound":true,"Language":"DEU"})");
+    Settings::Initialize();
+    Put("Settings.json", R"({"Music":true,"Sound":false,"Language":"RUS"})");
+    Settings::Initialize();
+    Settings::Read();
+    EXPECT_FALSE(Settings::Values->Music);
+    EXPECT_TRUE(Settings::Values->Sound);
+    EXPECT_EQ(Settings::Values->Language, "DEU");
+    EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(SettingsTest, ChangesReachTheFileOnlyOnSave) {
+    Settings::Initialize();
+    Settings::Values->Music = false;
+    Settings::Values->Language = "RUS";
+    EXPECT_EQ(Slurp(dir / "Settings.json"), kDefaults);
+    Settings::Save();
+    EXPECT_EQ(Slurp(dir / "Settings.json"), R"({"Music":false,"Sound":true,"Language":"RUS"})");
+}
+
+// A file that cannot be ours is replaced by the defaults, so it does not stay damaged.
+TEST_F(SettingsTest, DamagedFileGivesAndWritesTheDefaults) {
+    const std::string huge = R"({"Music":false,"Pad":")" + std::string(70 * 1024, 'x') + "\"}";
+    for (const std::string& text : {std::string(), std::string(R"({"Music":fal)"), std::string("[true,true]"),
+                                    std::string("\"ENG\""), std::string("42"), std::string("null"), huge}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        Settings::Reset();
+        logs.clear();
+        Put("Settings.json", text);
+        Settings::Read();
+        EXPECT_EQ(*Settings::Values, (Setting{}));
+        EXPECT_EQ(Slurp(dir / "Settings.json"), kDefaults);
+        ASSERT_EQ(logs.size(), 2u);
+        EXPECT_TRUE(logs[0].starts_with(Error("")));
+        EXPECT_EQ(logs[1], Info("Helper.WriteDataFile.FILE_WRITE_OK Settings.json"));
+    }
+}
+
+TEST_F(SettingsTest, OddMembersTakeTheirDefaults) {
+    struct Case {
+        const char* text;
+        Setting expected;
+        size_t errors;
+    } cases[] = {
+        {R"({})", {true, true, "ENG"}, 0},
+        {R"({"Sound":false})", {true, false, "ENG"}, 0},
+        {R"({"Language":"RUS","Extra":[1,2],"Music":false})", {false, true, "RUS"}, 0},
+        {R"({"Music":1,"Sound":"no","Language":"DEU"})", {true, true, "DEU"}, 2},
+        {R"({"Language":"FRA"})", {true, true, "ENG"}, 1},
+        {R"({"Language":"eng"})", {true, true, "ENG"}, 1},
+        {R"({"Language":7})", {true, true, "ENG"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Settings::Reset();
+        logs.clear();
+        Put("Settings.json", c.text);
+        Settings::Read();
+        EXPECT_EQ(*Settings::Values, c.expected);
+        EXPECT_EQ(logs.size(), c.errors);
+        EXPECT_EQ(Slurp(dir / "Settings.json"), c.text);  // mended in memory, written at the next save
+    }
+}
+
+}  // namespace
