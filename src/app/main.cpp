@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_modes.h"
 #include "app/options.h"
 #include "app/tables.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         std::cout << "regolith " REGOLITH_VERSION "\n";
         return 0;
     }
+    if (WantsEngine(*options)) return RunEngine(*options);
     PrintTables(std::cout);
     return 0;
 }
