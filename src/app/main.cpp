@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_modes.h"
 #include "app/options.h"
 #include "app/tables.h"
 #include "persist/helper.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!SetUpDataDir(*options)) return 1;
+    if (WantsEngine(*options)) return RunEngine(*options);
     PrintTables(std::cout);
     return 0;
 }

@@ -1,0 +1,114 @@
+#include "app/engine_modes.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/scenes.h"
+#include "engine/app.h"
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/gallery.h"
+#include "engine/scene.h"
+#include "engine/script.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kOffscreenWidth = 1080, kOffscreenHeight = 1920;
+constexpr int kWindowWidth = 540, kWindowHeight = 960;
+
+// The installed assets next to the executable (<prefix>/share/regolith/assets), else the source tree's.
+fs::path AssetRoot() {
+    if (char* base = SDL_GetBasePath()) {
+        const fs::path installed = fs::path(base) / ".." / "share" / "regolith" / "assets";
+        SDL_free(base);
+        std::error_code ec;
+        if (fs::is_directory(installed, ec)) return fs::weakly_canonical(installed, ec);
+    }
+    return REGOLITH_SOURCE_ASSETS;
+}
+
+int Fail(const std::string& message) {
+    std::cerr << "regolith: " << message << '\n';
+    return 1;
+}
+
+std::unique_ptr<engine::Backend> Window(const Options& o, std::string& error) {
+    return engine::WindowBackend::Create(o.width ? o.width : kWindowWidth, o.height ? o.height : kWindowHeight, error);
+}
+
+int Screenshot(const Options& o) {
+    std::string error;
+    auto backend = engine::OffscreenBackend::Create(o.width ? o.width : kOffscreenWidth,
+                                                    o.height ? o.height : kOffscreenHeight, error);
+    if (!backend) return Fail(error);
+    engine::App app(std::move(backend));
+    if (!app.Start(0)) return Fail("no scene to draw");
+    for (int i = 0; i < o.frames; ++i) app.Frame();
+    const bool ok = app.Screenshot(*o.screenshot, error);
+    app.Shutdown();
+    return ok ? 0 : Fail(error);
+}
+
+int Script(const Options& o) {
+    std::ifstream in(*o.script, std::ios::binary);
+    if (!in) return Fail("cannot read the script " + *o.script);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const auto script = engine::ParseScript(*o.script, text.str(), error);
+    if (!script) return Fail(error);
+
+    std::unique_ptr<engine::Backend> backend;
+    if (o.headless) {
+        backend = std::make_unique<engine::HeadlessBackend>(o.width ? o.width : kOffscreenWidth,
+                                                            o.height ? o.height : kOffscreenHeight);
+    } else {
+        backend = Window(o, error);
+        if (!backend) return Fail(error + " (try --headless)");
+        engine::Audio::Open();
+    }
+    engine::App app(std::move(backend));
+    if (!app.Start(0)) return Fail("no scene to run the script on");
+    engine::ScriptRunner runner(app, std::cout);
+    return runner.Run(*script, std::cerr);
+}
+
+int Demo(const Options& o) {
+    std::string error;
+    auto backend = Window(o, error);
+    if (!backend) return Fail(error);
+    engine::Audio::Open();
+    engine::App app(std::move(backend));
+    if (!app.Start(0)) return Fail("no scene to show");
+    return app.Run();
+}
+
+}  // namespace
+
+bool WantsEngine(const Options& o) { return o.demo || o.script || o.screenshot || o.gallery; }
+
+int RunEngine(const Options& o) {
+    engine::Assets::SetRoot(AssetRoot());
+    RegisterScenes();
+    int status = 0;
+    if (o.gallery) {
+        std::string error;
+        status = engine::RenderGallery(*o.gallery, error) ? 0 : Fail(error);
+    } else if (o.screenshot) {
+        status = Screenshot(o);
+    } else if (o.script) {
+        status = Script(o);
+    } else {
+        status = Demo(o);
+    }
+    // Scenes go while SDL is still up, then the sound device.
+    engine::SceneManager::Reset();
+    engine::Audio::Reset();
+    return status;
+}

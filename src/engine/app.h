@@ -1,0 +1,46 @@
+#pragma once
+// The frame loop. Each frame, in this order: window events into Input; a scene switch asked for
+// during the last frame; the clock; the queued input applied; the scene's frame (pointer events to
+// buttons, behaviours' Start, FixedUpdate, the scene's and the behaviours' Update, animation, timed
+// removals); one step of a background scene load; drawing; in a window, a sleep that holds the
+// target frame rate.
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/backend.h"
+#include "engine/time.h"
+
+namespace engine {
+
+class App {
+public:
+    static constexpr int kHeadlessRate = 30;  // frames per second of the fixed step
+    static constexpr int kWindowRate = 60;    // the window's rate while the game sets none
+
+    // Resets the clock, the input and the application settings for a fresh run.
+    explicit App(std::unique_ptr<Backend> backend);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Loads a scene by build index and runs its start-up (before frame 0). False if unknown.
+    bool Start(int buildIndex);
+    void Frame();
+    // Frames until the application quits (window closed, Application::Quit), then Shutdown.
+    int Run();
+    // Tells the scene that the application ends (OnApplicationQuit), once.
+    void Shutdown();
+    // Draws the active scene as it stands and writes it to a PNG file.
+    bool Screenshot(const std::string& file, std::string& error);
+    Backend& backend() { return *backend_; }
+
+private:
+    std::unique_ptr<Backend> backend_;
+    FrameLimiter limiter_;
+    std::chrono::steady_clock::time_point last_;
+    bool shutDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "engine/log.h"
+#include "engine/time.h"
+
+namespace engine {
+
+namespace {
+
+struct State {
+    bool open = false;
+    int channels = 0;  // channels handed out to sources
+    int allocated = 0;
+    std::set<AudioClip*> clips;  // every live clip, to free their device copies on Close
+    std::map<std::string, std::shared_ptr<AudioClip>> byName;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void EnsureChannel(int channel) {
+    State& s = S();
+    if (s.open && channel >= s.allocated) {
+        s.allocated = std::max(channel + 1, s.allocated * 2);
+        Mix_AllocateChannels(s.allocated);
+    }
+}
+
+int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples, int sampleRate) {
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name_ = std::move(name);
+    clip->samples_ = std::move(samples);
+    clip->rate_ = std::max(sampleRate, 1);
+    S().clips.insert(clip.get());
+    return clip;
+}
+
+AudioClip::~AudioClip() {
+    FreeDeviceChunk();
+    S().clips.erase(this);
+}
+
+float AudioClip::length() const { return static_cast<float>(samples_.size()) / static_cast<float>(rate_); }
+
+void* AudioClip::DeviceChunk() {
+    if (chunk_ || !S().open || samples_.empty()) return chunk_;
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&freq, &format, &channels)) return nullptr;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, rate_, format, static_cast<Uint8>(channels), freq) < 0) {
+        Log::Warn(std::string("cannot convert sound ") + name_ + ": " + SDL_GetError());
+        return nullptr;
+    }
+    cvt.len = static_cast<int>(samples_.size() * sizeof(float));
+    buffer_ = static_cast<unsigned char*>(SDL_malloc(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult)));
+    std::memcpy(buffer_, samples_.data(), static_cast<size_t>(cvt.len));
+    cvt.buf = buffer_;
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        SDL_free(buffer_);
+        buffer_ = nullptr;
+        return nullptr;
+    }
+    chunk_ = Mix_QuickLoad_RAW(buffer_, static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len));
+    return chunk_;
+}
+
+void AudioClip::FreeDeviceChunk() {
+    if (chunk_) {
+        // A channel still playing this chunk must stop before its memory goes.
+        for (int c = 0; c < S().allocated; ++c) {
+            if (Mix_GetChunk(c) == chunk_) Mix_HaltChannel(c);
+        }
+        Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
+        chunk_ = nullptr;
+    }
+    if (buffer_) {
+        SDL_free(buffer_);
+        buffer_ = nullptr;
+    }
+}
+
+AudioSource::AudioSource() : channel_(S().channels++) {}
+
+AudioSource::~AudioSource() { Stop(); }
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.f, 1.f);
+    if (S().open) {
+        EnsureChannel(channel_);
+        Mix_Volume(channel_, ToMixVolume(volume_));
+    }
+}
+
+void AudioSource::Play() {
+    Stop();
+    if (!clip) return;
+    playing_ = true;
+    playingClip_ = clip;
+    startedAt_ = Time::unscaledTime();
+    if (!S().open) return;
+    EnsureChannel(channel_);
+    if (auto* chunk = static_cast<Mix_Chunk*>(clip->DeviceChunk())) {
+        Mix_Volume(channel_, ToMixVolume(volume_));
+        Mix_PlayChannel(channel_, chunk, loop ? -1 : 0);
+    }
+}
+
+void AudioSource::Stop() {
+    if (playing_ && S().open && channel_ < S().allocated) Mix_HaltChannel(channel_);
+    playing_ = false;
+    playingClip_.reset();
+}
+
+bool AudioSource::isPlaying() const {
+    if (!playing_ || !playingClip_) return false;
+    if (S().open) {
+        void* chunk = playingClip_->DeviceChunk();
+        if (chunk) return Mix_Playing(channel_) != 0 && Mix_GetChunk(channel_) == chunk;
+    }
+    return loop || Time::unscaledTime() - startedAt_ < playingClip_->length();
+}
+
+bool Audio::Open() {
+    State& s = S();
+    if (s.open) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
+        Log::Warn(std::string("no audio (") + SDL_GetError() + "); the game runs silent");
+        return false;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) < 0) {
+        Log::Warn(std::string("no audio device (") + Mix_GetError() + "); the game runs silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    s.open = true;
+    s.allocated = std::max(s.channels, 16);
+    Mix_AllocateChannels(s.allocated);
+    return true;
+}
+
+void Audio::Close() {
+    State& s = S();
+    if (!s.open) return;
+    Mix_HaltChannel(-1);
+    for (AudioClip* c : s.clips) c->FreeDeviceChunk();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.open = false;
+    s.allocated = 0;
+}
+
+bool Audio::HasDevice() { return S().open; }
+
+void Audio::AddClip(std::shared_ptr<AudioClip> clip) {
+    if (clip) S().byName[clip->name()] = std::move(clip);
+}
+
+std::shared_ptr<AudioClip> Audio::Clip(const std::string& name) {
+    const auto it = S().byName.find(name);
+    return it == S().byName.end() ? nullptr : it->second;
+}
+
+void Audio::Reset() {
+    Close();
+    S().byName.clear();
+}
+
+}  // namespace engine

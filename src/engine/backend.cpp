@@ -1,0 +1,235 @@
+#include "engine/backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/application.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/renderer.h"
+
+namespace engine {
+
+namespace {
+bool WritePng(SDL_Surface* surface, const std::string& file, std::string& error) {
+    if (IMG_SavePNG(surface, file.c_str()) != 0) {
+        error = "cannot write " + file + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+// ---- OffscreenTarget ----
+
+std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, std::string& error) {
+    std::unique_ptr<OffscreenTarget> t(new OffscreenTarget());
+    t->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!t->surface_) {
+        error = std::string("cannot make an offscreen picture: ") + SDL_GetError();
+        return nullptr;
+    }
+    t->sdl_ = SDL_CreateSoftwareRenderer(t->surface_);
+    if (!t->sdl_) {
+        error = std::string("cannot make a software renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    t->renderer_ = std::make_unique<Renderer>(t->sdl_);
+    return t;
+}
+
+OffscreenTarget::~OffscreenTarget() {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void OffscreenTarget::Draw(Scene& scene) {
+    renderer_->Draw(scene);
+    SDL_RenderFlush(sdl_);
+}
+
+bool OffscreenTarget::Save(const std::string& file, std::string& error) const { return WritePng(surface_, file, error); }
+
+Color OffscreenTarget::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
+    Uint32 value;
+    SDL_memcpy(&value, row + static_cast<ptrdiff_t>(x) * 4, 4);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(value, surface_->format, &r, &g, &b, &a);
+    return Color::Bytes(r, g, b, a);
+}
+
+// ---- HeadlessBackend ----
+
+HeadlessBackend::HeadlessBackend(int width, int height) : width_(width), height_(height) {}
+HeadlessBackend::~HeadlessBackend() = default;
+
+bool HeadlessBackend::SavePng(Scene& scene, const std::string& file, std::string& error) {
+    if (!target_) target_ = OffscreenTarget::Create(width_, height_, error);
+    if (!target_) return false;
+    target_->Draw(scene);
+    return target_->Save(file, error);
+}
+
+// ---- OffscreenBackend ----
+
+std::unique_ptr<OffscreenBackend> OffscreenBackend::Create(int width, int height, std::string& error) {
+    std::unique_ptr<OffscreenBackend> b(new OffscreenBackend());
+    b->width_ = width;
+    b->height_ = height;
+    b->target_ = OffscreenTarget::Create(width, height, error);
+    if (!b->target_) return nullptr;
+    return b;
+}
+
+void OffscreenBackend::Present(Scene& scene) { target_->Draw(scene); }
+
+bool OffscreenBackend::SavePng(Scene& scene, const std::string& file, std::string& error) {
+    target_->Draw(scene);
+    return target_->Save(file, error);
+}
+
+// ---- WindowBackend ----
+
+std::unique_ptr<WindowBackend> WindowBackend::Create(int width, int height, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) < 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<WindowBackend> b(new WindowBackend());
+    b->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!b->window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
+    b->accelerated_ = b->sdl_ != nullptr;
+    if (!b->sdl_) b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!b->sdl_) {
+        error = std::string("cannot make a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    b->renderer_ = std::make_unique<Renderer>(b->sdl_);
+    SDL_EnableScreenSaver();
+    return b;
+}
+
+WindowBackend::~WindowBackend() {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_EnableScreenSaver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int WindowBackend::Width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return w;
+}
+
+int WindowBackend::Height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return h;
+}
+
+Vec2 WindowBackend::ToScreen(float windowX, float windowY) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const float sx = static_cast<float>(Width()) / static_cast<float>(std::max(ww, 1));
+    const float sy = static_cast<float>(Height()) / static_cast<float>(std::max(wh, 1));
+    return {windowX * sx, static_cast<float>(Height()) - windowY * sy};
+}
+
+int WindowBackend::Finger(long long sdlFinger) {
+    const auto it = fingers_.find(sdlFinger);
+    if (it != fingers_.end()) return it->second;
+    return fingers_[sdlFinger] = nextFinger_++;
+}
+
+void WindowBackend::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                closeRequested_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches also arrive as mouse events; they come through the finger events instead.
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    Input::QueueDown(Input::kMouse, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                } else {
+                    Input::QueueUp(Input::kMouse, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                Input::QueueMove(Input::kMouse, ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEWHEEL:
+                Input::QueueScroll(e.wheel.preciseY);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const Vec2 p{e.tfinger.x * static_cast<float>(Width()), (1 - e.tfinger.y) * static_cast<float>(Height())};
+                const int id = Finger(static_cast<long long>(e.tfinger.fingerId));
+                if (e.type == SDL_FINGERDOWN) Input::QueueDown(id, p);
+                if (e.type == SDL_FINGERMOTION) Input::QueueMove(id, p);
+                if (e.type == SDL_FINGERUP) {
+                    Input::QueueUp(id, p);
+                    fingers_.erase(static_cast<long long>(e.tfinger.fingerId));
+                }
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+                    Input::QueueBack();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void WindowBackend::Present(Scene& scene) {
+    if (Screen::neverSleep() != screenSaverOff_) {
+        screenSaverOff_ = Screen::neverSleep();
+        if (screenSaverOff_) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    }
+    renderer_->Draw(scene);
+    SDL_RenderPresent(sdl_);
+}
+
+bool WindowBackend::SavePng(Scene& scene, const std::string& file, std::string& error) {
+    renderer_->Draw(scene);
+    const int w = Width(), h = Height();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        error = std::string("cannot make a picture: ") + SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    if (!ok) error = std::string("cannot read the window's pixels: ") + SDL_GetError();
+    if (ok) ok = WritePng(s, file, error);
+    SDL_FreeSurface(s);
+    SDL_RenderPresent(sdl_);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,480 @@
+#include "engine/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <vector>
+
+#include "engine/application.h"
+#include "engine/assets.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 Byte(float f) { return static_cast<Uint8>(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); }
+SDL_Color Sdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+float Frac(float x) { return x - std::floor(x); }
+
+// A piece of an image: the part [u0, u1] x [v0, v1] of the texture (fractions, v up) drawn over
+// the part [lu0, lu1] x [lv0, lv1] of the rectangle.
+struct Piece {
+    float u0, u1, v0, v1;
+    float lu0, lu1, lv0, lv1;
+};
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer) { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1"); }
+
+Renderer::~Renderer() {
+    for (auto& [path, steps] : sprites_) {
+        for (auto& [step, pic] : steps) {
+            if (pic.texture) SDL_DestroyTexture(pic.texture);
+        }
+    }
+    for (auto* cache : {&texts_, &exact_}) {
+        for (auto& [key, pic] : *cache) {
+            if (pic.texture) SDL_DestroyTexture(pic.texture);
+        }
+    }
+}
+
+void Renderer::Draw(Scene& scene) {
+    ++frame_;
+    stats_ = {};
+    scene.UpdateView();
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    const Rect vp = ViewportPixels(scene.camera().viewport, Screen::width(), Screen::height());
+    const SDL_Rect clip{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
+                        static_cast<int>(std::lround(vp.w)), static_cast<int>(std::lround(vp.h))};
+    if (clip.x > 0 || clip.y > 0 || clip.w < Screen::width() || clip.h < Screen::height()) {
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);  // the bars
+        SDL_RenderClear(sdl_);
+    }
+    const SDL_Color bg = Sdl(scene.camera().background);
+    SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(sdl_, &clip);
+    SDL_RenderSetClipRect(sdl_, &clip);
+    clip_ = vp;
+    DrawTree(scene.world());
+    DrawTree(scene.canvas());
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    Evict();
+}
+
+void Renderer::DrawTree(Node& node) {
+    if (!node.view.shown || node.view.alpha <= 0) return;
+    if (node.image) DrawImage(node);
+    if (node.text) DrawText(node);
+    if (node.particles) DrawParticles(node);
+    for (const auto& c : node.children()) DrawTree(*c);
+}
+
+bool Renderer::Visible(const Rect& source, const SDL_FRect& full, bool flipX, bool flipY, SDL_Rect& src,
+                       SDL_FRect& dst) const {
+    // The visible part of the destination, as fractions of it.
+    const float fx0 = std::max(0.f, (clip_.x - full.x) / full.w), fx1 = std::min(1.f, (clip_.x + clip_.w - full.x) / full.w);
+    const float fy0 = std::max(0.f, (clip_.y - full.y) / full.h), fy1 = std::min(1.f, (clip_.y + clip_.h - full.y) / full.h);
+    if (fx0 >= fx1 || fy0 >= fy1) return false;
+    // The source pixels behind it (mirrored when flipped), widened to whole pixels...
+    const float su0 = flipX ? 1 - fx1 : fx0, su1 = flipX ? 1 - fx0 : fx1;
+    const float sv0 = flipY ? 1 - fy1 : fy0, sv1 = flipY ? 1 - fy0 : fy1;
+    const int x0 = static_cast<int>(std::floor(source.x + su0 * source.w + 1e-3f));
+    const int x1 = static_cast<int>(std::ceil(source.x + su1 * source.w - 1e-3f));
+    const int y0 = static_cast<int>(std::floor(source.y + sv0 * source.h + 1e-3f));
+    const int y1 = static_cast<int>(std::ceil(source.y + sv1 * source.h - 1e-3f));
+    src = {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    // ...and the destination of exactly those pixels, so clipping never shifts the picture.
+    const float kx = full.w / source.w, ky = full.h / source.h;
+    const float a0 = (static_cast<float>(src.x) - source.x) * kx, a1 = (static_cast<float>(src.x + src.w) - source.x) * kx;
+    const float b0 = (static_cast<float>(src.y) - source.y) * ky, b1 = (static_cast<float>(src.y + src.h) - source.y) * ky;
+    dst.x = flipX ? full.x + full.w - a1 : full.x + a0;
+    dst.y = flipY ? full.y + full.h - b1 : full.y + b0;
+    dst.w = a1 - a0;
+    dst.h = b1 - b0;
+    return true;
+}
+
+bool Renderer::Outside(const Rect& local, const Affine2& m) const {
+    const Vec2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.w, local.y}),
+                             m.Apply({local.x, local.y + local.h}), m.Apply({local.x + local.w, local.y + local.h})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& p : corners) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return x1 < clip_.x || y1 < clip_.y || x0 > clip_.x + clip_.w || y0 > clip_.y + clip_.h;
+}
+
+void Renderer::Quad(SDL_Texture* texture, const Rect& local, const Rect& source, Vec2 textureSize,
+                    const Affine2& m, Color color) {
+    if (local.w <= 0 || local.h <= 0 || source.w <= 0 || source.h <= 0) return;
+    const SDL_Color c = Sdl(color);
+    if (Outside(local, m)) return;
+    ++stats_.draws;
+    if (m.AxisAligned()) {
+        const Vec2 p0 = m.Apply({local.x, local.y + local.h});
+        const Vec2 p1 = m.Apply({local.x + local.w, local.y});
+        const SDL_FRect full{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        if (!texture) {
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(sdl_, &full);
+            return;
+        }
+        const bool flipX = p1.x < p0.x, flipY = p1.y < p0.y;
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        // Only the part inside the viewport is copied: the software renderer stretches through a
+        // picture of the destination's size, which for a close zoom would be huge.
+        SDL_Rect src;
+        SDL_FRect dst;
+        if (!Visible(source, full, flipX, flipY, src, dst)) return;
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        if (flip) {
+            SDL_RenderCopyExF(sdl_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        } else {
+            SDL_RenderCopyF(sdl_, texture, &src, &dst);  // the software renderer's fast path
+        }
+        return;
+    }
+    const Vec2 corners[4] = {{local.x, local.y + local.h},
+                             {local.x + local.w, local.y + local.h},
+                             {local.x + local.w, local.y},
+                             {local.x, local.y}};
+    const float u0 = source.x / textureSize.x, u1 = (source.x + source.w) / textureSize.x;
+    const float v0 = source.y / textureSize.y, v1 = (source.y + source.h) / textureSize.y;
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = m.Apply(corners[i]);
+        v[i] = {{p.x, p.y}, c, uv[i]};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(sdl_, texture, v, 4, indices, 6);
+}
+
+namespace {
+
+// The sprite rasterised at `scale` times its natural size (an SVG), or as it is (a PNG), as a
+// 32-bit ARGB surface; nothing when it cannot be decoded.
+SDL_Surface* Rasterise(Sprite& sprite, float scale) {
+    const std::string& bytes = sprite.Bytes();
+    if (bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = nullptr;
+    if (sprite.svg) {
+        const float natural = sprite.NaturalSize().x;
+        const int width = std::max(1, static_cast<int>(std::lround(natural * scale)));
+        surface = natural > 0 ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
+    } else {
+        surface = IMG_Load_RW(rw, 0);
+    }
+    SDL_RWclose(rw);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+    return surface;
+}
+
+void Stretch(SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, const SDL_Rect& dst) {
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    SDL_Rect s = src, d = dst;
+    if (s.w == d.w && s.h == d.h) {
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(from, &s, to, &d);
+    } else {
+        SDL_SoftStretchLinear(from, &s, to, &d);
+    }
+}
+
+}  // namespace
+
+bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* surface) {
+    w = -1;  // failed, unless the texture comes
+    if (!surface) return false;
+    texture = SDL_CreateTextureFromSurface(sdl, surface);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        w = surface->w;
+        h = surface->h;
+    }
+    SDL_FreeSurface(surface);
+    return texture != nullptr;
+}
+
+bool Renderer::Stable(const std::string& key) {
+    long& last = seen_[key];
+    const bool stable = last >= frame_ - 1 && last > 0;
+    last = frame_;
+    return stable;
+}
+
+const Renderer::Picture* Renderer::SpritePicture(Sprite& sprite, float pixelsPerSpritePixel) {
+    int step = 0;
+    if (sprite.svg) {
+        // Past kMaxPicture pixels the picture is stretched instead: a huge background would
+        // otherwise cost more to rasterise than it gains.
+        const Vec2 natural = sprite.NaturalSize();
+        const float largest = std::max(natural.x, natural.y);
+        float k = std::max(pixelsPerSpritePixel, 1e-3f);
+        if (largest > 0) k = std::min(k, kMaxPicture / largest);
+        step = std::clamp(static_cast<int>(std::ceil(4 * std::log2(k) - 1e-4)), -28, 16);
+    }
+    Picture& pic = sprites_[sprite.path][step];
+    pic.lastUsed = frame_;
+    if (pic.texture) return &pic;
+    if (pic.w < 0) return nullptr;  // failed before; do not try every frame
+    if (!pic.Make(sdl_, Rasterise(sprite, std::exp2(static_cast<float>(step) / 4.f)))) return nullptr;
+    ++stats_.rasterised;
+    return &pic;
+}
+
+const Renderer::Picture* Renderer::ExactPicture(Sprite& sprite, const Image& image, int w, int h, float unitScale) {
+    const std::string key = fmt::format("{}|{}x{}|{},{},{},{}@{:.3f}", sprite.path, w, h, image.slice[0], image.slice[1],
+                                        image.slice[2], image.slice[3], image.Sliced() ? unitScale : 0.f);
+    if (!Stable(key)) return nullptr;  // a size that changes every frame (a zoom) uses the steps
+    Picture& pic = exact_[key];
+    pic.lastUsed = frame_;
+    if (pic.texture) return &pic;
+    if (pic.w < 0) return nullptr;
+    const Vec2 natural = sprite.NaturalSize();
+    if (natural.x <= 0 || natural.y <= 0) return nullptr;
+    SDL_Surface* out = nullptr;
+    if (!image.Sliced()) {
+        SDL_Surface* raster = Rasterise(sprite, std::max(w / natural.x, h / natural.y));
+        if (raster && (raster->w != w || raster->h != h)) {
+            out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (out) Stretch(raster, {0, 0, raster->w, raster->h}, out, {0, 0, w, h});
+            SDL_FreeSurface(raster);
+        } else {
+            out = raster;
+        }
+    } else {
+        // The nine pieces put together once at this size; the borders are drawn at unitScale
+        // pixels per sprite pixel, the middle stretched.
+        SDL_Surface* raster = Rasterise(sprite, unitScale);
+        if (raster) out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (out) {
+            SDL_FillRect(out, nullptr, 0);
+            const float kx = static_cast<float>(raster->w) / natural.x, ky = static_cast<float>(raster->h) / natural.y;
+            const int L = static_cast<int>(std::lround(image.slice[0] * kx)), T = static_cast<int>(std::lround(image.slice[1] * ky));
+            const int R = static_cast<int>(std::lround(image.slice[2] * kx)), B = static_cast<int>(std::lround(image.slice[3] * ky));
+            const int dl = std::min(L, w / 2), dr = std::min(R, w - dl), dt = std::min(T, h / 2), db = std::min(B, h - dt);
+            const int sx[4] = {0, L, raster->w - R, raster->w}, sy[4] = {0, T, raster->h - B, raster->h};
+            const int dx[4] = {0, dl, w - dr, w}, dy[4] = {0, dt, h - db, h};
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 3; ++j) {
+                    Stretch(raster, {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]}, out,
+                            {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]});
+                }
+            }
+        }
+        if (raster) SDL_FreeSurface(raster);
+    }
+    if (!pic.Make(sdl_, out)) return nullptr;
+    ++stats_.rasterised;
+    return &pic;
+}
+
+void Renderer::DrawImage(Node& node) {
+    const Image& im = *node.image;
+    Color color = im.color;
+    if (node.button) {
+        if (!node.button->interactable) {
+            color = color * node.button->disabledTint;
+        } else if (node.button->pressed) {
+            color = color * node.button->pressedTint;
+        }
+    }
+    color.a *= node.view.alpha;
+    const Rect r = node.LocalRect();
+    if (color.a <= 0 || r.w == 0 || r.h == 0) return;
+    const Affine2& m = node.view.toScreen;
+    const float sx = std::hypot(m.a, m.c), sy = std::hypot(m.b, m.d);  // pixels per unit along x and y
+
+    SDL_Texture* texture = nullptr;
+    Vec2 size{1, 1};
+    Vec2 natural{1, 1};
+    bool exact = false;
+    if (im.sprite) {
+        natural = im.sprite->NaturalSize();
+        if (natural.x <= 0 || natural.y <= 0) return;
+        const Picture* pic = nullptr;
+        const int pw = static_cast<int>(std::lround(std::fabs(r.w) * sx)), ph = static_cast<int>(std::lround(std::fabs(r.h) * sy));
+        if (im.sprite->svg && m.AxisAligned() && pw > 0 && ph > 0 && pw <= 4096 && ph <= 4096) {
+            pic = ExactPicture(*im.sprite, im, pw, ph, sx);
+            exact = pic != nullptr;
+        }
+        if (!pic) {
+            const float k = im.Sliced() ? std::max(sx, sy) : std::max(r.w * sx / natural.x, r.h * sy / natural.y);
+            pic = SpritePicture(*im.sprite, std::fabs(k));
+        }
+        if (!pic) return;
+        texture = pic->texture;
+        size = {static_cast<float>(pic->w), static_cast<float>(pic->h)};
+    } else if (!im.flat) {
+        return;  // a sprite that is missing draws nothing
+    }
+
+    if (im.sprite && im.Sliced() && !exact) {
+        const float l = im.slice[0], t = im.slice[1], rt = im.slice[2], b = im.slice[3];
+        float L = l, R = rt, T = t, B = b;
+        if (L + R > std::fabs(r.w)) {
+            const float f = std::fabs(r.w) / (L + R);
+            L *= f;
+            R *= f;
+        }
+        if (T + B > std::fabs(r.h)) {
+            const float f = std::fabs(r.h) / (T + B);
+            T *= f;
+            B *= f;
+        }
+        const float kx = size.x / natural.x, ky = size.y / natural.y;
+        const float xs[4] = {r.x, r.x + L, r.x + r.w - R, r.x + r.w};
+        const float ys[4] = {r.y, r.y + B, r.y + r.h - T, r.y + r.h};  // bottom to top
+        const float us[4] = {0, l * kx, size.x - rt * kx, size.x};
+        const float vs[4] = {size.y, size.y - b * ky, t * ky, 0};  // texture rows matching ys
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                Quad(texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                     {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, size, m, color);
+            }
+        }
+        return;
+    }
+
+    std::vector<Piece> pieces;
+    if (im.fillMethod == FillMethod::Radial360 && im.fillAmount < 1) {
+        const std::vector<Vec2> fan = FillShape(im.fillMethod, im.fillOrigin, im.fillClockwise, im.fillAmount);
+        if (fan.size() < 3) return;
+        const SDL_Color c = Sdl(color);
+        std::vector<SDL_Vertex> v;
+        for (const Vec2& f : fan) {
+            const Vec2 p = m.Apply({r.x + f.x * r.w, r.y + f.y * r.h});
+            v.push_back({{p.x, p.y}, c, {f.x, 1 - f.y}});
+        }
+        std::vector<int> indices;
+        for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+        if (texture) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        SDL_RenderGeometry(sdl_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        ++stats_.draws;
+        return;
+    }
+    if (im.fillMethod != FillMethod::None) {
+        const std::vector<Vec2> box = FillShape(im.fillMethod, im.fillOrigin, im.fillClockwise, im.fillAmount);
+        if (box.size() != 4) return;
+        pieces.push_back({box[0].x, box[2].x, box[0].y, box[2].y, box[0].x, box[2].x, box[0].y, box[2].y});
+    } else {
+        // A scrolled texture wraps around: the part past the edge comes in from the other side.
+        const float ou = Frac(im.uvOffset.x), ov = Frac(im.uvOffset.y);
+        struct Span {
+            float s0, s1, l0, l1;
+        };
+        std::vector<Span> us{{ou, 1, 0, 1 - ou}}, vs{{ov, 1, 0, 1 - ov}};
+        if (ou > 0) us.push_back({0, ou, 1 - ou, 1});
+        if (ov > 0) vs.push_back({0, ov, 1 - ov, 1});
+        for (const Span& u : us) {
+            for (const Span& v : vs) pieces.push_back({u.s0, u.s1, v.s0, v.s1, u.l0, u.l1, v.l0, v.l1});
+        }
+    }
+    for (const Piece& p : pieces) {
+        Quad(texture, {r.x + p.lu0 * r.w, r.y + p.lv0 * r.h, (p.lu1 - p.lu0) * r.w, (p.lv1 - p.lv0) * r.h},
+             {p.u0 * size.x, (1 - p.v1) * size.y, (p.u1 - p.u0) * size.x, (p.v1 - p.v0) * size.y}, size, m, color);
+    }
+}
+
+void Renderer::DrawText(Node& node) {
+    const Text& t = *node.text;
+    if (t.text.empty()) return;
+    const Rect r = node.LocalRect();
+    const Affine2& m = node.view.toScreen;
+    const float sx = std::hypot(m.a, m.c), sy = std::hypot(m.b, m.d);
+    if (sx <= 0 || sy <= 0) return;
+    const int wrap = t.wrap ? static_cast<int>(std::fabs(r.w) * sx) : 0;
+    const SDL_Color c = Sdl(t.color);
+    const std::string key = fmt::format("{}|{}|{:.3f}|{}|{},{},{},{}|{}{}|{}", t.fontSize, static_cast<int>(t.align), sy,
+                                        wrap, c.r, c.g, c.b, c.a, t.bold, t.rich, t.text);
+    Picture& pic = texts_[key];
+    pic.lastUsed = frame_;
+    if (!pic.texture && pic.w == 0) {
+        pic.Make(sdl_, text_.Render(t, sy, static_cast<float>(wrap)));
+        ++stats_.textsRendered;
+    }
+    if (!pic.texture) return;
+    const float bw = static_cast<float>(pic.w) / sx, bh = static_cast<float>(pic.h) / sy;
+    const int column = static_cast<int>(t.align) % 3, row = static_cast<int>(t.align) / 3;
+    float x = column == 0 ? r.x : column == 1 ? r.x + (r.w - bw) / 2 : r.x + r.w - bw;
+    float y = row == 0 ? r.y + r.h - bh : row == 1 ? r.y + (r.h - bh) / 2 : r.y;
+    if (m.AxisAligned()) {
+        // Land the text on whole pixels so it is copied one to one, not resampled.
+        const Vec2 p = m.Apply({x, y + bh});
+        x += (std::round(p.x) - p.x) / m.a;
+        y += (std::round(p.y) - p.y) / m.d;
+    }
+    Quad(pic.texture, {x, y, bw, bh}, {0, 0, static_cast<float>(pic.w), static_cast<float>(pic.h)},
+         {static_cast<float>(pic.w), static_cast<float>(pic.h)}, m, {1, 1, 1, node.view.alpha});
+}
+
+void Renderer::DrawParticles(Node& node) {
+    const ParticleBurst& burst = *node.particles;
+    const Affine2& m = node.view.toScreen;
+    const float scale = std::hypot(m.a, m.c);
+    for (const auto& p : burst.Live()) {
+        Color color = burst.color;
+        color.a *= p.alpha * node.view.alpha;
+        const Rect local{p.position.x - burst.size / 2, p.position.y - burst.size / 2, burst.size, burst.size};
+        if (burst.sprite) {
+            const Vec2 natural = burst.sprite->NaturalSize();
+            if (natural.x <= 0) continue;
+            if (const Picture* pic = SpritePicture(*burst.sprite, burst.size * scale / natural.x)) {
+                const Vec2 size{static_cast<float>(pic->w), static_cast<float>(pic->h)};
+                Quad(pic->texture, local, {0, 0, size.x, size.y}, size, m, color);
+            }
+        } else {
+            Quad(nullptr, local, {0, 0, 1, 1}, {1, 1}, m, color);
+        }
+    }
+}
+
+void Renderer::Evict() {
+    if (frame_ % 60 != 0) return;
+    const long old = frame_ - 120;
+    for (auto& [path, steps] : sprites_) {
+        std::erase_if(steps, [&](auto& e) {
+            if (e.second.lastUsed >= old || !e.second.texture) return false;
+            SDL_DestroyTexture(e.second.texture);
+            return true;
+        });
+    }
+    std::erase_if(exact_, [&](auto& e) {
+        if (e.second.lastUsed >= old) return false;
+        if (e.second.texture) SDL_DestroyTexture(e.second.texture);
+        return true;
+    });
+    std::erase_if(seen_, [&](auto& e) { return e.second < old; });
+    std::erase_if(texts_, [&](auto& e) {
+        if (e.second.lastUsed >= old) return false;
+        if (e.second.texture) SDL_DestroyTexture(e.second.texture);
+        return true;
+    });
+}
+
+}  // namespace engine

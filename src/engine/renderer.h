@@ -1,0 +1,87 @@
+#pragma once
+// Draws a scene with an SDL renderer (a window's, or a software one on a surface): the screen is
+// cleared black (the bars), the camera's viewport is filled with its background, then the world
+// layer and the canvas are drawn in child order, clipped to the viewport.
+//
+// Sprites are rasterised at the size they are drawn, in steps of a quarter octave, and kept while
+// they are in use; rendered texts are cached the same way, so a frame that changes nothing makes
+// no new pictures.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/geometry.h"
+#include "engine/text_render.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_Surface;
+struct SDL_FRect;
+
+namespace engine {
+
+class Scene;
+class Node;
+struct Sprite;
+struct Image;
+
+class Renderer {
+public:
+    static constexpr float kMaxPicture = 2048;  // largest side of a rasterised sprite, in pixels
+
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // One whole frame into the renderer's target (not presented). Lays the scene out first.
+    void Draw(Scene& scene);
+
+    struct Stats {
+        int draws = 0;           // draw calls of the last frame
+        int rasterised = 0;      // sprite pictures made in the last frame
+        int textsRendered = 0;   // texts rendered in the last frame
+    };
+    const Stats& stats() const { return stats_; }
+
+private:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;  // w is -1 after a failure, so it is not tried every frame
+        long lastUsed = 0;
+        bool Make(SDL_Renderer* sdl, SDL_Surface* surface);  // takes the surface
+    };
+
+    void DrawTree(Node& node);
+    void DrawImage(Node& node);
+    void DrawText(Node& node);
+    void DrawParticles(Node& node);
+    // A textured (or, with no texture, flat) quad: a rectangle of the node's space mapped through
+    // toScreen, showing the source rectangle of the texture (pixels, y down).
+    void Quad(SDL_Texture* texture, const Rect& local, const Rect& source, Vec2 textureSize, const Affine2& toScreen,
+              Color color);
+    bool Outside(const Rect& local, const Affine2& toScreen) const;  // wholly outside the viewport
+    // The whole source pixels that show inside the viewport and where they go.
+    bool Visible(const Rect& source, const SDL_FRect& full, bool flipX, bool flipY, SDL_Rect& src, SDL_FRect& dst) const;
+    // The sprite rasterised at the next quarter-octave step above this scale.
+    const Picture* SpritePicture(Sprite& sprite, float pixelsPerSpritePixel);
+    // The sprite (nine-sliced when the image says so) rasterised at exactly w x h pixels, so it is
+    // copied one to one; nothing until the same size has been asked for two frames running.
+    const Picture* ExactPicture(Sprite& sprite, const Image& image, int w, int h, float unitScale);
+    bool Stable(const std::string& key);
+    void Evict();
+
+    SDL_Renderer* sdl_;
+    TextRenderer text_;
+    std::map<std::string, std::map<int, Picture>> sprites_;  // by path, then by size step
+    std::map<std::string, Picture> exact_;  // by path, size and slicing
+    std::map<std::string, long> seen_;      // sizes asked for, and the frame they were last asked for
+    std::map<std::string, Picture> texts_;
+    Rect clip_;  // the viewport in pixels
+    long frame_ = 0;
+    Stats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+struct Clock {
+    int rate = 0;  // frames per second of the fixed step; 0 for real time
+    int frame = -1;
+    int levelFrame = -1;
+    float scale = 1;
+    // With a fixed step, scene time is segmentBase + (levelFrame - segmentFrame) * scale / rate,
+    // a new segment starting whenever the scale changes.
+    int segmentFrame = 0;
+    double segmentBase = 0;
+    double levelTime = 0;
+    double unscaled = 0;
+    float delta = 0;
+    float unscaledDelta = 0;
+    long fixedDone = 0;
+};
+
+Clock& C() {
+    static Clock clock;
+    return clock;
+}
+
+}  // namespace
+
+float Time::deltaTime() { return C().delta; }
+float Time::timeSinceLevelLoad() { return static_cast<float>(C().levelTime); }
+float Time::unscaledDeltaTime() { return C().unscaledDelta; }
+double Time::unscaledTime() { return C().unscaled; }
+float Time::timeScale() { return C().scale; }
+int Time::frameCount() { return std::max(C().frame, 0); }
+int Time::framesSinceLevelLoad() { return std::max(C().levelFrame, 0); }
+bool Time::FixedStep() { return C().rate > 0; }
+
+void Time::SetTimeScale(float scale) {
+    Clock& c = C();
+    scale = std::max(scale, 0.f);
+    if (c.levelFrame < 0) {
+        c.segmentFrame = 0;
+        c.segmentBase = 0;
+    } else {
+        c.segmentFrame = c.levelFrame;
+        c.segmentBase = c.levelTime;
+    }
+    c.scale = scale;
+}
+
+void Time::Reset() {
+    const int rate = C().rate;
+    C() = Clock{};
+    C().rate = rate;
+}
+
+void Time::UseFixedStep(int rate) { C().rate = std::max(rate, 1); }
+void Time::UseRealTime() { C().rate = 0; }
+
+void Time::BeginFrame(double realSeconds) {
+    Clock& c = C();
+    ++c.frame;
+    ++c.levelFrame;
+    if (c.rate > 0) {
+        c.unscaledDelta = 1.f / static_cast<float>(c.rate);
+        c.delta = c.scale / static_cast<float>(c.rate);
+        c.levelTime = c.segmentBase + (c.levelFrame - c.segmentFrame) * static_cast<double>(c.scale) / c.rate;
+        c.unscaled = static_cast<double>(c.frame) / c.rate;
+    } else {
+        // A long stall (a debugger, a dragged window) counts as a third of a second at most.
+        c.unscaledDelta = static_cast<float>(std::clamp(realSeconds, 0.0, 1.0 / 3.0));
+        c.delta = c.unscaledDelta * c.scale;
+        c.levelTime = c.levelFrame == 0 ? 0.0 : c.levelTime + c.delta;
+        c.unscaled += c.unscaledDelta;
+    }
+}
+
+void Time::LevelLoaded() {
+    Clock& c = C();
+    c.levelFrame = -1;
+    c.levelTime = 0;
+    c.segmentFrame = 0;
+    c.segmentBase = 0;
+    c.fixedDone = 0;
+}
+
+int Time::TakeFixedSteps() {
+    Clock& c = C();
+    const long due = static_cast<long>(std::floor(c.levelTime / fixedDeltaTime + 1e-4));
+    const long steps = std::max(due - c.fixedDone, 0L);
+    c.fixedDone = std::max(due, c.fixedDone);
+    return static_cast<int>(std::min(steps, 10L));  // after a stall, drop steps rather than spiral
+}
+
+double FrameLimiter::SleepAfterFrame(double now, int targetFrameRate) {
+    if (targetFrameRate <= 0) {
+        deadline_ = -1;
+        return 0;
+    }
+    const double budget = 1.0 / targetFrameRate;
+    deadline_ = deadline_ < 0 ? now + budget : deadline_ + budget;
+    if (deadline_ < now - budget) deadline_ = now;
+    return std::max(0.0, deadline_ - now);
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "ui/pan_zoom_manager.h"
+
+#include <algorithm>
+
+#include "engine/input.h"
+#include "engine/time.h"
+
+using engine::Input;
+
+bool PanZoomManager::Lock = false;
+
+namespace {
+// The distance between the first two touches now, and a frame ago.
+std::pair<float, float> PinchDistances() {
+    const engine::Touch& a = Input::GetTouch(0);
+    const engine::Touch& b = Input::GetTouch(1);
+    const float prev = engine::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+    return {prev, engine::Distance(a.position, b.position)};
+}
+}  // namespace
+
+void PanZoomManager::Update() {
+    if (Lock) return;
+    engine::Camera& camera = scene().camera();
+    if (gameStart) {
+        const float w = std::clamp(t, 0.f, 1.f);
+        const float s = -2.f * w * w * w + 3.f * w * w;
+        orthographicSize = zoomOutMin * s + zoomOutMax * (1.f - s);
+        camera.orthographicSize = orthographicSize;
+        t += engine::Time::deltaTime() / 2.f;
+        if (orthographicSize == zoomOutMin) gameStart = false;
+    }
+    if (Input::touchCount() == 2) {
+        if (IsPointerOverUIObject()) return;
+        const auto [prev, cur] = PinchDistances();
+        Zoom((cur - prev) * 0.01f);
+    } else if (Input::touchCount() == 1) {
+        if (IsPointerOverUIObject()) return;
+        const engine::Vec3 p = camera.position;
+        const engine::Vec2 d = Input::GetTouch(0).deltaPosition;
+        float x = p.x - d.x * panMultiplier * orthographicSize;
+        float y = p.y - d.y * panMultiplier * orthographicSize;
+        if (x >= limitX || x <= -limitX) x = p.x;
+        if (y >= limitY || y <= -limitY) y = p.y;
+        camera.position = {x, y, p.z};
+    }
+    if (Input::mouseScrollDelta() != 0 && !IsPointerOverUIObject()) Zoom(Input::mouseScrollDelta() * wheelZoom);
+}
+
+void PanZoomManager::Zoom(float increment) {
+    engine::Camera& camera = scene().camera();
+    const float size = std::clamp(camera.orthographicSize - increment, zoomOutMin, zoomOutMax);
+    camera.orthographicSize = size;
+    orthographicSize = size;
+}
+
+bool PanZoomManager::IsPointerOverUIObject() const {
+    for (const engine::Node* n : scene().RaycastAll(Input::PrimaryPointerPosition())) {
+        if (n->name.find("Hud") != std::string::npos) return true;
+    }
+    return false;
+}
+
+void PanZoomManager::Reset() { Lock = false; }
