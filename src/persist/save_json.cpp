@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -117,47 +118,6 @@ concept Enumeration = std::is_enum_v<T>;
 
 // ---- Writing
 
-class Writer {
-public:
-    explicit Writer(ordered_json& out) : out_(out) {}
-
-    template <class T>
-    void operator()(const char* name, const T& field) {
-        out_[name] = Value(field);
-    }
-
-    static ordered_json Value(float v) { return static_cast<double>(v); }
-    static ordered_json Value(int v) { return v; }
-    static ordered_json Value(bool v) { return v; }
-    static ordered_json Value(const std::string& v) { return v; }
-    template <Enumeration E>
-    static ordered_json Value(E v) {
-        return static_cast<int32_t>(v);
-    }
-    template <Record T>
-    static ordered_json Value(const T& record) {
-        ordered_json object = ordered_json::object();
-        Writer writer(object);
-        Fields(writer, record);
-        return object;
-    }
-    template <class T>
-    static ordered_json Value(const std::vector<T>& list) {
-        ordered_json array = ordered_json::array();
-        for (const auto& entry : list) array.push_back(Value(entry));
-        return array;
-    }
-    template <class T, size_t N>
-    static ordered_json Value(const std::array<T, N>& list) {
-        ordered_json array = ordered_json::array();
-        for (const auto& entry : list) array.push_back(Value(entry));
-        return array;
-    }
-
-private:
-    ordered_json& out_;
-};
-
 bool IsPlainText(const std::string& s) {
     for (const char c : s)
         if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
@@ -180,17 +140,9 @@ bool ReadsBackAs(const char* first, const char* last, float f) {
     return std::from_chars(first, last, d).ec == std::errc() && static_cast<float>(d) == f;
 }
 
-void AppendFloat(std::string& out, double value) {
-    constexpr float kMax = std::numeric_limits<float>::max();
-    float f = 0.0f;
-    if (std::isnan(value))
-        f = 0.0f;
-    else if (value > kMax)
-        f = kMax;
-    else if (value < -kMax)
-        f = -kMax;
-    else
-        f = static_cast<float>(value);
+void AppendFloat(std::string& out, float f) {
+    if (std::isnan(f)) f = 0.0f;
+    if (std::isinf(f)) f = std::copysign(std::numeric_limits<float>::max(), f);
     if (f == 0.0f && std::signbit(f)) {
         out += "-0.0";  // "-0" would read back as the integer 0
         return;
@@ -203,6 +155,65 @@ void AppendFloat(std::string& out, double value) {
         end = std::to_chars(buffer, buffer + sizeof buffer, f, std::chars_format::general, precision).ptr;
     out.append(buffer, end);
 }
+
+void AppendFloat(std::string& out, double value) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    AppendFloat(out, std::isnan(value) ? 0.0f : static_cast<float>(std::clamp(value, -kMax, kMax)));
+}
+
+template <class T>
+void AppendInteger(std::string& out, T value) {
+    char buffer[24];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+// Writes a record's members straight into the text, in field order.
+class Writer {
+public:
+    explicit Writer(std::string& out) : out_(out) {}
+
+    template <class T>
+    void operator()(const char* name, const T& field) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        out_ += '"';
+        out_ += name;
+        out_ += "\":";
+        Write(out_, field);
+    }
+
+    static void Write(std::string& out, float v) { AppendFloat(out, v); }
+    static void Write(std::string& out, int v) { AppendInteger(out, v); }
+    static void Write(std::string& out, bool v) { out += v ? "true" : "false"; }
+    static void Write(std::string& out, const std::string& v) { AppendString(out, v); }
+    template <Enumeration E>
+    static void Write(std::string& out, E v) {
+        AppendInteger(out, static_cast<int32_t>(v));
+    }
+    template <Record T>
+    static void Write(std::string& out, const T& record) {
+        out += '{';
+        Writer writer(out);
+        Fields(writer, record);
+        out += '}';
+    }
+    template <class List>
+        requires requires(const List& l) { l.begin(); }
+    static void Write(std::string& out, const List& list) {
+        out += '[';
+        bool first = true;
+        for (const auto& entry : list) {
+            if (!first) out += ',';
+            first = false;
+            Write(out, entry);
+        }
+        out += ']';
+    }
+
+private:
+    std::string& out_;
+    bool first_ = true;
+};
 
 void DumpTo(const ordered_json& j, std::string& out) {
     switch (j.type()) {
@@ -232,6 +243,8 @@ void DumpTo(const ordered_json& j, std::string& out) {
         }
         case ordered_json::value_t::string: AppendString(out, j.get_ref<const std::string&>()); break;
         case ordered_json::value_t::number_float: AppendFloat(out, j.get<double>()); break;
+        case ordered_json::value_t::number_integer: AppendInteger(out, j.get<int64_t>()); break;
+        case ordered_json::value_t::number_unsigned: AppendInteger(out, j.get<uint64_t>()); break;
         default: out += j.dump(-1, ' ', false, ordered_json::error_handler_t::replace); break;
     }
 }
@@ -427,7 +440,7 @@ private:
 
 }  // namespace
 
-ordered_json SaveJson::ToJson(const SaveData& data) { return Writer::Value(data); }
+ordered_json SaveJson::ToJson(const SaveData& data) { return ordered_json::parse(Encode(data)); }
 
 std::string SaveJson::Dump(const ordered_json& tree) {
     std::string out;
@@ -437,8 +450,8 @@ std::string SaveJson::Dump(const ordered_json& tree) {
 
 std::string SaveJson::Encode(const SaveData& data) {
     std::string out;
-    out.reserve(128 * 1024);  // a full colony
-    DumpTo(ToJson(data), out);
+    out.reserve(160 * 1024);  // a full colony
+    Writer::Write(out, data);
     return out;
 }
 

@@ -16,7 +16,7 @@ struct SaveData;
 struct SaveJson {
     // The colony as a save file holds it: one line of JSON.
     static std::string Encode(const SaveData& data);
-    // The same as a tree, with every float held as a number_float (the float's exact value).
+    // The same as a tree, for texts that embed it; Dump gives back Encode's text exactly.
     static nlohmann::ordered_json ToJson(const SaveData& data);
     // Compact one-line text of a tree whose number_float values are 32-bit floats: each is written
     // in the shortest form that a reader parsing doubles turns back into the same float ("0.1",

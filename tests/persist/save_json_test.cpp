@@ -111,6 +111,7 @@ TEST_F(SaveJsonTest, EveryPersistedFieldReadsBackUnchanged) {
     const auto back = SaveJson::Decode(text, &error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(SaveJson::Encode(*back), text);
+    EXPECT_EQ(SaveJson::Dump(SaveJson::ToJson(d)), text);
     // Each field made it into the decoded record, not only into the text.
     EXPECT_EQ(back->Time.hours, 1234.0f);
     EXPECT_EQ(back->Spaceship1.State, State::REFUELING);
