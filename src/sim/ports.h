@@ -49,18 +49,28 @@ public:
     virtual void PlaySound(const std::string& /*name*/) {}
 };
 
+// The ships on the map (SpaceshipManager): lift-off and landing animations.
+class SpaceshipPort {
+public:
+    virtual ~SpaceshipPort() = default;
+    virtual void AnimateLaunch(int /*index*/) {}
+    virtual void AnimateLand(int /*index*/) {}
+};
+
 // Where the core finds the current implementations. Never null: unset ports are do-nothing.
 struct Ports {
     static HudPort& Hud();
     static MapPort& Map();
     static MenuPort& Menu();
     static SoundPort& Sound();
+    static SpaceshipPort& Ships();
 
     // Install an implementation; nullptr goes back to the do-nothing default.
     static void SetHud(HudPort* port);
     static void SetMap(MapPort* port);
     static void SetMenu(MenuPort* port);
     static void SetSound(SoundPort* port);
+    static void SetShips(SpaceshipPort* port);
 
     static void Reset();  // every port back to the default
 };

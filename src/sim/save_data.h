@@ -59,6 +59,28 @@ struct Spaceship {
     std::vector<SpaceshipSlot> SlotsBuy = std::vector<SpaceshipSlot>(SlotCount);
     std::vector<SpaceshipSlot> SlotsSell = std::vector<SpaceshipSlot>(SlotCount);
     bool IsSpaceshipContract = false;
+
+    // Derived values and the life cycle (src/trade/spaceship.cpp).
+    int TravelTime() const;
+    float FuelCapacity() const;
+    float FuelConsumption() const;  // per second of flight
+    float SlotCapacity() const;
+    float SlotAddValue() const;  // what one cargo tap moves
+    bool IsRefueling() const;
+    bool IsFueled() const;
+    bool CanOpenMenu() const;
+    bool CanLaunch() const;
+    bool IsSellSlotsFull() const;
+    // TotalTraded of the first slot of that resource; 0 when there is none.
+    float TotalBought(Enums::Resource _resourceType) const;
+    float TotalSold(Enums::Resource _resourceType) const;
+
+    void Tick();  // one second of play
+    void StartRefueling();
+    void StartLaunch();
+    void Launch();
+    void StartLand();
+    void FinishLand();
 };
 
 struct SaveData {
@@ -103,6 +125,11 @@ struct SaveData {
     void UpdateResource(Enums::Resource type);
     bool CanHireWorkers();
     void FireWorkers();
+
+    // Ships (src/trade/orders.cpp): ticks ships 0, 1 and 2 in this order.
+    void UpdateSpaceships();
+    // A new contract order of ten sell slots, sized by Xp.Level; draws from Random.
+    std::vector<SpaceshipSlot> GetSpaceshipOrder() const;
 
 private:
     // The slots whose catalogue row stores each resource, in slot order. The storage walks visit

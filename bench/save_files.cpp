@@ -1,0 +1,65 @@
+// Saving and loading a full colony (every buildable slot built), as the autosave and the
+// colony scene's start-up do. The data folder is memory-backed where possible, so the figures
+// are the game's own work rather than the disk's.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "persist/helper.h"
+#include "persist/logger.h"
+#include "persist/save_data_manager.h"
+#include "persist/save_json.h"
+#include "persist/settings.h"
+#include "rules/core.h"
+#include "sim/save_data.h"
+
+namespace {
+
+void FullColony() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Logger::SetSink([](const std::string&) {});
+    Settings::Values = Setting{};
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                                  : std::filesystem::temp_directory_path();
+    Helper::SetDataDir(base / ("regolith-bench-save-" + std::to_string(::getpid())));
+    SaveData& d = SaveData::Instance();
+    const char* types[] = {"WATERMINER", "MINERALMINER", "IRONMINER", "PANTENITEOREMINER", "PANTENITEORESTORAGE"};
+    for (auto& b : d.Buildings) {
+        if (!b.ID.empty()) continue;
+        for (const char* id : types)
+            if (Core::CanConstruct(b.Index, id)) {
+                b.StartConstruction(id);
+                b.CompleteConstruction();
+                b.Stored = 123.456f;
+                b.WorkerBusy = 3.0f;
+                b.Maintenance = 57.333336f;
+                break;
+            }
+    }
+}
+
+void BM_Encode(benchmark::State& state) {
+    FullColony();
+    for (auto _ : state) benchmark::DoNotOptimize(SaveJson::Encode(SaveData::Instance()));
+    state.counters["bytes"] = static_cast<double>(SaveJson::Encode(SaveData::Instance()).size());
+}
+BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond);
+
+void BM_SaveGame(benchmark::State& state) {
+    FullColony();
+    for (auto _ : state) SaveDataManager::SaveGame();
+}
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGame(benchmark::State& state) {
+    FullColony();
+    SaveDataManager::SaveGame();
+    for (auto _ : state) SaveDataManager::LoadGame(false);
+}
+BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

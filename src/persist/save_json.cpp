@@ -1,0 +1,474 @@
+#include "persist/save_json.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+#include "sim/save_data.h"
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+namespace {
+
+// ---- The persisted fields of every record, in declaration order: the one list that both the
+// writer and the reader walk, so that the file's member names and order cannot drift apart.
+
+template <class T, class U>
+concept Is = std::same_as<std::remove_const_t<T>, U>;
+
+template <class V, Is<GameClock> T>
+void Fields(V& v, T& x) {
+    v("seconds", x.seconds);
+    v("minutes", x.minutes);
+    v("hours", x.hours);
+}
+
+template <class V, Is<XP> T>
+void Fields(V& v, T& x) {
+    v("Level", x.Level);
+    v("Value", x.Value);
+    v("ObjectivesCompleted", x.ObjectivesCompleted);
+    v("ConstructedBuildings", x.ConstructedBuildings);
+    v("TradeIncome", x.TradeIncome);
+    v("WorkersHired", x.WorkersHired);
+}
+
+template <class V, Is<SpaceshipSlot> T>
+void Fields(V& v, T& x) {
+    v("ResourceType", x.ResourceType);
+    v("Stored", x.Stored);
+    v("Capacity", x.Capacity);
+    v("TotalTraded", x.TotalTraded);
+}
+
+template <class V, Is<Spaceship> T>
+void Fields(V& v, T& x) {
+    v("Index", x.Index);
+    v("State", x.State);
+    v("TimeTotal", x.TimeTotal);
+    v("TimeRemain", x.TimeRemain);
+    v("FuelAmount", x.FuelAmount);
+    v("CreditPenalty", x.CreditPenalty);
+    v("UpgradeSlotCapacity", x.UpgradeSlotCapacity);
+    v("UpgradeFuelCapacity", x.UpgradeFuelCapacity);
+    v("UpgradeFuelConsumption", x.UpgradeFuelConsumption);
+    v("UpgradeTime", x.UpgradeTime);
+    v("SlotsBuy", x.SlotsBuy);
+    v("SlotsSell", x.SlotsSell);
+    v("IsSpaceshipContract", x.IsSpaceshipContract);
+}
+
+template <class V, Is<Alert> T>
+void Fields(V& v, T& x) {
+    v("Type", x.Type);
+    v("ResourceType", x.ResourceType);
+    v("BuildingIndex", x.BuildingIndex);
+    v("BuildingID", x.BuildingID);
+    v("BuildingCount", x.BuildingCount);
+}
+
+template <class V, Is<Building> T>
+void Fields(V& v, T& x) {
+    v("ID", x.ID);
+    v("Index", x.Index);
+    v("Count", x.Count);
+    v("Alert", x.Alert);
+    v("WorkerBusy", x.WorkerBusy);
+    v("Level", x.Level);
+    v("State", x.State);
+    v("Maintenance", x.Maintenance);
+    v("IsBusy", x.IsBusy);
+    v("TimeTotal", x.TimeTotal);
+    v("TimeRemain", x.TimeRemain);
+    v("Stored", x.Stored);
+}
+
+template <class V, Is<SaveData> T>
+void Fields(V& v, T& x) {
+    v("Time", x.Time);
+    v("Spaceship0", x.Spaceship0);
+    v("Spaceship1", x.Spaceship1);
+    v("Spaceship2", x.Spaceship2);
+    v("Buildings", x.Buildings);
+    v("Alerts", x.Alerts);
+    v("Xp", x.Xp);
+    v("credit", x.credit);
+    v("buildMenuFlashSet", x.buildMenuFlashSet);
+    v("buildMenuFlashItem", x.buildMenuFlashItem);
+    v("msgIndex", x.msgIndex);
+    v("objectiveSet", x.objectiveSet);
+    v("objectiveStates", x.objectiveStates);
+}
+
+template <class T>
+concept Record = Is<T, GameClock> || Is<T, XP> || Is<T, SpaceshipSlot> || Is<T, Spaceship> || Is<T, Alert> ||
+                 Is<T, Building> || Is<T, SaveData>;
+
+template <class T>
+concept Enumeration = std::is_enum_v<T>;
+
+// ---- Writing
+
+bool IsPlainText(const std::string& s) {
+    for (const char c : s)
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+    return true;
+}
+
+void AppendString(std::string& out, const std::string& s) {
+    if (IsPlainText(s)) {
+        out += '"';
+        out += s;
+        out += '"';
+        return;
+    }
+    // Escapes, and replaces bytes that are not UTF-8 rather than failing the save.
+    out += ordered_json(s).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+bool ReadsBackAs(const char* first, const char* last, float f) {
+    double d = 0.0;
+    return std::from_chars(first, last, d).ec == std::errc() && static_cast<float>(d) == f;
+}
+
+void AppendFloat(std::string& out, float f) {
+    if (std::isnan(f)) f = 0.0f;
+    if (std::isinf(f)) f = std::copysign(std::numeric_limits<float>::max(), f);
+    if (f == 0.0f && std::signbit(f)) {
+        out += "-0.0";  // "-0" would read back as the integer 0
+        return;
+    }
+    char buffer[48];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, f).ptr;
+    // Readers parse numbers as doubles. For a rare few floats (7.038531e-26) the shortest text
+    // rounds to a double that then rounds to the neighbouring float; those get more digits.
+    for (int precision = 9; precision <= 17 && !ReadsBackAs(buffer, end, f); ++precision)
+        end = std::to_chars(buffer, buffer + sizeof buffer, f, std::chars_format::general, precision).ptr;
+    out.append(buffer, end);
+}
+
+void AppendFloat(std::string& out, double value) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    AppendFloat(out, std::isnan(value) ? 0.0f : static_cast<float>(std::clamp(value, -kMax, kMax)));
+}
+
+template <class T>
+void AppendInteger(std::string& out, T value) {
+    char buffer[24];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+// Writes a record's members straight into the text, in field order.
+class Writer {
+public:
+    explicit Writer(std::string& out) : out_(out) {}
+
+    template <class T>
+    void operator()(const char* name, const T& field) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        out_ += '"';
+        out_ += name;
+        out_ += "\":";
+        Write(out_, field);
+    }
+
+    static void Write(std::string& out, float v) { AppendFloat(out, v); }
+    static void Write(std::string& out, int v) { AppendInteger(out, v); }
+    static void Write(std::string& out, bool v) { out += v ? "true" : "false"; }
+    static void Write(std::string& out, const std::string& v) { AppendString(out, v); }
+    template <Enumeration E>
+    static void Write(std::string& out, E v) {
+        AppendInteger(out, static_cast<int32_t>(v));
+    }
+    template <Record T>
+    static void Write(std::string& out, const T& record) {
+        out += '{';
+        Writer writer(out);
+        Fields(writer, record);
+        out += '}';
+    }
+    template <class List>
+        requires requires(const List& l) { l.begin(); }
+    static void Write(std::string& out, const List& list) {
+        out += '[';
+        bool first = true;
+        for (const auto& entry : list) {
+            if (!first) out += ',';
+            first = false;
+            Write(out, entry);
+        }
+        out += ']';
+    }
+
+private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+void DumpTo(const ordered_json& j, std::string& out) {
+    switch (j.type()) {
+        case ordered_json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                if (!first) out += ',';
+                first = false;
+                AppendString(out, it.key());
+                out += ':';
+                DumpTo(it.value(), out);
+            }
+            out += '}';
+            break;
+        }
+        case ordered_json::value_t::array: {
+            out += '[';
+            bool first = true;
+            for (const auto& entry : j) {
+                if (!first) out += ',';
+                first = false;
+                DumpTo(entry, out);
+            }
+            out += ']';
+            break;
+        }
+        case ordered_json::value_t::string: AppendString(out, j.get_ref<const std::string&>()); break;
+        case ordered_json::value_t::number_float: AppendFloat(out, j.get<double>()); break;
+        case ordered_json::value_t::number_integer: AppendInteger(out, j.get<int64_t>()); break;
+        case ordered_json::value_t::number_unsigned: AppendInteger(out, j.get<uint64_t>()); break;
+        default: out += j.dump(-1, ' ', false, ordered_json::error_handler_t::replace); break;
+    }
+}
+
+// ---- Reading
+
+class Reader {
+public:
+    bool Ok() const { return error_.empty(); }
+    const std::string& Error() const { return error_; }
+
+    void ReadColony(const json& root, SaveData& data) {
+        if (!root.is_object()) return Fail("is not a JSON object");
+        // A colony without its map or one of its ships cannot be played.
+        for (const char* required : {"Spaceship0", "Spaceship1", "Spaceship2", "Buildings"})
+            if (!root.contains(required)) return FailAt(required, "is missing");
+        Read(root, data);
+        const Spaceship* ships[] = {&data.Spaceship0, &data.Spaceship1, &data.Spaceship2};
+        for (int i = 0; i < 3 && Ok(); ++i)
+            if (ships[i]->Index != i)
+                FailAt(fmt::format("Spaceship{}.Index", i), fmt::format("is {}, not {}", ships[i]->Index, i));
+    }
+
+    template <class T>
+    void operator()(const char* name, T& field) {
+        if (!Ok()) return;
+        const auto it = current_->find(name);
+        if (it == current_->end()) return;  // the constructor value stays
+        path_.push_back({name, 0});
+        Read(*it, field);
+        path_.pop_back();
+    }
+
+private:
+    struct Segment {
+        const char* name;  // null for a list entry
+        size_t index;
+    };
+
+    void Read(const json& j, float& out) {
+        constexpr double kMax = std::numeric_limits<float>::max();
+        if (j.is_number_unsigned()) {
+            out = static_cast<float>(j.get<uint64_t>());
+        } else if (j.is_number_integer()) {
+            out = static_cast<float>(j.get<int64_t>());
+        } else if (j.is_number_float()) {
+            const double d = j.get<double>();
+            if (std::fabs(d) <= kMax)
+                out = static_cast<float>(d);
+            else if (std::fabs(d) < 0x1.ffffffp127)  // still rounds to the largest float
+                out = static_cast<float>(std::copysign(kMax, d));
+            else
+                Fail("is outside the range of a float");
+        } else {
+            Fail("is not a number");
+        }
+    }
+
+    void Read(const json& j, int& out) {
+        if (j.is_number_unsigned()) {
+            const auto v = j.get<uint64_t>();
+            if (v <= uint64_t{std::numeric_limits<int32_t>::max()}) {
+                out = static_cast<int>(v);
+                return;
+            }
+        } else if (j.is_number_integer()) {
+            const auto v = j.get<int64_t>();
+            if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
+                out = static_cast<int>(v);
+                return;
+            }
+        }
+        Fail("is not a 32-bit integer");
+    }
+
+    void Read(const json& j, bool& out) {
+        if (j.is_boolean())
+            out = j.get<bool>();
+        else
+            Fail("is not true or false");
+    }
+
+    void Read(const json& j, std::string& out) {
+        if (j.is_string())
+            out = j.get_ref<const std::string&>();
+        else if (j.is_null())
+            out.clear();
+        else
+            Fail("is not a text");
+    }
+
+    template <Enumeration E>
+    void Read(const json& j, E& out) {
+        int number = 0;
+        Read(j, number);
+        if (!Ok()) return;
+        if (!Enums::IsDefined<E>(number)) return Fail(fmt::format("is {}, which names no value", number));
+        out = static_cast<E>(number);
+    }
+
+    template <Record T>
+    void Read(const json& j, T& out) {
+        if (!j.is_object()) return Fail("is not an object");
+        const json* outer = current_;
+        current_ = &j;
+        Fields(*this, out);
+        current_ = outer;
+        if (Ok()) Check(out);
+    }
+
+    template <class T>
+    void Read(const json& j, std::vector<T>& out) {
+        const size_t want = Length(out);
+        if (!ReadLength(j, want)) return;
+        std::vector<T> list;
+        list.reserve(want);
+        for (size_t i = 0; i < want && Ok(); ++i) {
+            list.push_back(NewEntry<T>(i));
+            ReadEntry(j[i], i, list.back());
+        }
+        if (Ok()) out = std::move(list);
+    }
+
+    template <class T, size_t N>
+    void Read(const json& j, std::array<T, N>& out) {
+        if (!ReadLength(j, N)) return;
+        for (size_t i = 0; i < N && Ok(); ++i) {
+            out[i] = T{};
+            ReadEntry(j[i], i, out[i]);
+        }
+    }
+
+    bool ReadLength(const json& j, size_t want) {
+        if (!j.is_array())
+            Fail("is not a list");
+        else if (j.size() != want)
+            Fail(fmt::format("holds {} entries, not {}", j.size(), want));
+        return Ok();
+    }
+
+    template <class T>
+    void ReadEntry(const json& j, size_t i, T& entry) {
+        path_.push_back({nullptr, i});
+        Read(j, entry);
+        if constexpr (std::is_same_v<T, Building>)
+            if (Ok() && entry.Index != static_cast<int>(i)) FailAt("Index", fmt::format("is {}, not {}", entry.Index, i));
+        path_.pop_back();
+    }
+
+    static size_t Length(const std::vector<Building>&) { return Core::GridTotal; }
+    static size_t Length(const std::vector<SpaceshipSlot>&) { return Spaceship::SlotCount; }
+
+    template <class T>
+    static T NewEntry(size_t i) {
+        if constexpr (std::is_same_v<T, Building>)
+            return Building(static_cast<int>(i));
+        else
+            return T{};
+    }
+
+    // Rules that a record of the right shape must still keep.
+    void Check(const Alert& alert) {
+        if (alert.BuildingIndex < 0 || alert.BuildingIndex >= Core::GridTotal)
+            FailAt("BuildingIndex", fmt::format("is {}, outside the map", alert.BuildingIndex));
+    }
+    template <class T>
+    void Check(const T&) {}
+
+    void Fail(std::string_view what) { FailAt({}, what); }
+
+    void FailAt(std::string_view member, std::string_view what) {
+        if (!Ok()) return;
+        std::string path;
+        for (const auto& s : path_) {
+            if (s.name) {
+                if (!path.empty()) path += '.';
+                path += s.name;
+            } else {
+                path += fmt::format("[{}]", s.index);
+            }
+        }
+        if (!member.empty()) {
+            if (!path.empty()) path += '.';
+            path += member;
+        }
+        error_ = (path.empty() ? std::string("the colony") : path) + " " + std::string(what);
+    }
+
+    const json* current_ = nullptr;  // the object whose members are being read
+    std::vector<Segment> path_;
+    std::string error_;
+};
+
+}  // namespace
+
+ordered_json SaveJson::ToJson(const SaveData& data) { return ordered_json::parse(Encode(data)); }
+
+std::string SaveJson::Dump(const ordered_json& tree) {
+    std::string out;
+    DumpTo(tree, out);
+    return out;
+}
+
+std::string SaveJson::Encode(const SaveData& data) {
+    std::string out;
+    out.reserve(160 * 1024);  // a full colony
+    Writer::Write(out, data);
+    return out;
+}
+
+std::unique_ptr<SaveData> SaveJson::Decode(std::string_view text, std::string* error) {
+    const auto j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        if (error) *error = "not valid JSON";
+        return nullptr;
+    }
+    return FromJson(j, error);
+}
+
+std::unique_ptr<SaveData> SaveJson::FromJson(const json& tree, std::string* error) {
+    auto data = std::make_unique<SaveData>();
+    Reader reader;
+    reader.ReadColony(tree, *data);
+    if (reader.Ok()) return data;
+    if (error) *error = reader.Error();
+    return nullptr;
+}

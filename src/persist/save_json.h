@@ -1,0 +1,36 @@
+#pragma once
+// The save-file form of a colony. Every record is a JSON object whose members are its persisted
+// fields, named as the fields and in declaration order; enumerations are numbers, strings are
+// never null, floats are written in the shortest form that reads back to the same 32-bit value.
+// Reading takes the constructor value for a missing member and ignores unknown members, but
+// refuses a document that is not a colony (see FromJson).
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct SaveData;
+
+struct SaveJson {
+    // The colony as a save file holds it: one line of JSON.
+    static std::string Encode(const SaveData& data);
+    // The same as a tree, for texts that embed it; Dump gives back Encode's text exactly.
+    static nlohmann::ordered_json ToJson(const SaveData& data);
+    // Compact one-line text of a tree whose number_float values are 32-bit floats: each is written
+    // in the shortest form that a reader parsing doubles turns back into the same float ("0.1",
+    // "30000", "1e+20", "-0.0"); NaN is written as 0 and the infinities as the largest finite
+    // float, since JSON has no words for them.
+    static std::string Dump(const nlohmann::ordered_json& json);
+
+    // A colony read from save-file text, or null with the reason in *error: the text is not JSON
+    // ("not valid JSON") or not a colony. The buildings are not yet linked to the catalogue.
+    static std::unique_ptr<SaveData> Decode(std::string_view text, std::string* error = nullptr);
+    // Refuses members of the wrong type (an integer field needs a 32-bit integer, a float field a
+    // number within the float range), lists of the wrong length (Buildings 484, Alerts 8,
+    // objectiveStates 4, each ship's slot lists 10), a building whose Index differs from its
+    // position, a ship whose Index differs from its number, an alert naming a slot outside the map,
+    // and enumeration numbers that name no value.
+    static std::unique_ptr<SaveData> FromJson(const nlohmann::json& json, std::string* error = nullptr);
+};

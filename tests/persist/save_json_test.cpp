@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <functional>
+#include <limits>
+
+#include "persist/save_fixture.h"
+
+using nlohmann::json;
+using R = Enums::Resource;
+using State = Enums::SpaceshipState;
+
+namespace {
+
+class SaveJsonTest : public SaveFileTest {};
+
+// Parses keeping the file's member order.
+nlohmann::ordered_json Ordered(const std::string& text) { return nlohmann::ordered_json::parse(text); }
+
+std::vector<std::string> OrderedKeys(const nlohmann::ordered_json& j) {
+    std::vector<std::string> keys;
+    for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+    return keys;
+}
+
+TEST_F(SaveJsonTest, ANewColonyIsOneLineWithTheFieldsInDeclarationOrder) {
+    const std::string text = SaveJson::Encode(SaveData::Instance());
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(text.rfind("{\"Time\":{\"seconds\":0,", 0), 0u) << text.substr(0, 40);
+    const auto j = Ordered(text);
+    using V = std::vector<std::string>;
+    EXPECT_EQ(OrderedKeys(j), (V{"Time", "Spaceship0", "Spaceship1", "Spaceship2", "Buildings", "Alerts", "Xp",
+                                 "credit", "buildMenuFlashSet", "buildMenuFlashItem", "msgIndex", "objectiveSet",
+                                 "objectiveStates"}));
+    EXPECT_EQ(OrderedKeys(j["Time"]), (V{"seconds", "minutes", "hours"}));
+    EXPECT_EQ(OrderedKeys(j["Spaceship2"]),
+              (V{"Index", "State", "TimeTotal", "TimeRemain", "FuelAmount", "CreditPenalty", "UpgradeSlotCapacity",
+                 "UpgradeFuelCapacity", "UpgradeFuelConsumption", "UpgradeTime", "SlotsBuy", "SlotsSell",
+                 "IsSpaceshipContract"}));
+    EXPECT_EQ(OrderedKeys(j["Spaceship2"]["SlotsBuy"][0]), (V{"ResourceType", "Stored", "Capacity", "TotalTraded"}));
+    EXPECT_EQ(OrderedKeys(j["Buildings"][0]), (V{"ID", "Index", "Count", "Alert", "WorkerBusy", "Level", "State",
+                                                  "Maintenance", "IsBusy", "TimeTotal", "TimeRemain", "Stored"}));
+    EXPECT_EQ(OrderedKeys(j["Buildings"][0]["Alert"]),
+              (V{"Type", "ResourceType", "BuildingIndex", "BuildingID", "BuildingCount"}));
+    EXPECT_EQ(OrderedKeys(j["Xp"]), (V{"Level", "Value", "ObjectivesCompleted", "ConstructedBuildings", "TradeIncome",
+                                       "WorkersHired"}));
+
+    ASSERT_EQ(j["Buildings"].size(), 484u);
+    std::vector<int> occupied;
+    for (const auto& b : j["Buildings"])
+        if (!b["ID"].get<std::string>().empty()) occupied.push_back(b["Index"].get<int>());
+    EXPECT_EQ(occupied, (std::vector<int>{230, 232, 233}));
+    EXPECT_EQ(j["Buildings"][0]["ID"], "");  // never null
+    EXPECT_EQ(j["Alerts"].size(), 8u);
+    EXPECT_EQ(j["objectiveStates"], json::parse("[0,0,0,0]"));
+    EXPECT_EQ(j["Spaceship0"]["State"], 7);  // enumerations as numbers
+    EXPECT_EQ(j["Spaceship2"]["SlotsBuy"][0]["ResourceType"], 3);
+    EXPECT_LT(text.size(), 150u * 1024u);
+}
+
+// A colony in which every persisted field differs from its constructor value.
+void FillEveryField(SaveData& d) {
+    d.Time.seconds = 7;
+    d.Time.minutes = 59;
+    d.Time.hours = 1234;
+    int n = 1;
+    for (Spaceship* s : {&d.Spaceship0, &d.Spaceship1, &d.Spaceship2}) {
+        s->State = State::REFUELING;
+        s->TimeTotal = 100 + n;
+        s->TimeRemain = 50 + n;
+        s->FuelAmount = 0.1f * static_cast<float>(n);
+        s->CreditPenalty = -650.5f;
+        s->UpgradeSlotCapacity = 1;
+        s->UpgradeFuelCapacity = 2;
+        s->UpgradeFuelConsumption = 3;
+        s->UpgradeTime = 4;
+        for (auto* list : {&s->SlotsBuy, &s->SlotsSell})
+            for (auto& slot : *list) slot = {R::Credits, 1.25f, 1e-7f, 3e38f};
+        s->IsSpaceshipContract = n != 3;  // ships 0 and 1
+        ++n;
+    }
+    for (auto& b : d.Buildings) {
+        b.Count = 3;
+        b.Alert = {Enums::AlertType::CANT_STORE, R::Fuel, 17, "FUELSTORAGE", 2};
+        b.WorkerBusy = 2.5f;
+        b.Level = 1;
+        b.State = Enums::BuildingState::PAUSED;
+        b.Maintenance = 33.333332f;
+        b.IsBusy = 1;
+        b.TimeTotal = 60;
+        b.TimeRemain = 12;
+        b.Stored = 16777216.0f;
+    }
+    d.Buildings[5].ID = "Ünïcode \"quoted\"\n";
+    d.Buildings[6].ID = "NOSUCHBUILDING";
+    for (auto& a : d.Alerts) a = {Enums::AlertType::ZERO_WORKERS, R::Workers, 483, "WORKERHAB", 9};
+    d.Xp = {7, 12345.5f, 3, 4, 5.5f, 6};
+    d.credit = -1234.75f;
+    d.buildMenuFlashSet = 2;
+    d.buildMenuFlashItem = 5;
+    d.msgIndex = 8;
+    d.objectiveSet = 3;
+    d.objectiveStates = {1, 0, 1, 1};
+}
+
+TEST_F(SaveJsonTest, EveryPersistedFieldReadsBackUnchanged) {
+    SaveData& d = SaveData::Instance();
+    FillEveryField(d);
+    const std::string text = SaveJson::Encode(d);
+    std::string error;
+    const auto back = SaveJson::Decode(text, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(SaveJson::Encode(*back), text);
+    EXPECT_EQ(SaveJson::Dump(SaveJson::ToJson(d)), text);
+    // Each field made it into the decoded record, not only into the text.
+    EXPECT_EQ(back->Time.hours, 1234.0f);
+    EXPECT_EQ(back->Spaceship1.State, State::REFUELING);
+    EXPECT_EQ(back->Spaceship1.FuelAmount, 0.2f);
+    EXPECT_FALSE(back->Spaceship2.IsSpaceshipContract);
+    EXPECT_EQ(back->Spaceship2.SlotsSell[9].ResourceType, R::Credits);
+    EXPECT_EQ(back->Spaceship2.SlotsSell[9].TotalTraded, 3e38f);
+    EXPECT_EQ(back->Buildings[5].ID, d.Buildings[5].ID);
+    EXPECT_EQ(back->Buildings[483].Alert.BuildingID, "FUELSTORAGE");
+    EXPECT_EQ(back->Buildings[0].ID, "");
+    EXPECT_EQ(back->Alerts[7].BuildingIndex, 483);
+    EXPECT_EQ(back->credit, -1234.75f);
+    EXPECT_EQ(back->Xp.TradeIncome, 5.5f);
+    EXPECT_EQ(back->objectiveStates, (std::array<int, 4>{1, 0, 1, 1}));
+    // Numbers, not names.
+    const auto j = json::parse(text);
+    EXPECT_EQ(j["Spaceship0"]["SlotsBuy"][0]["ResourceType"], 21);
+    EXPECT_EQ(j["Spaceship0"]["State"], 4);
+    EXPECT_EQ(j["credit"].dump(), "-1234.75");
+}
+
+TEST_F(SaveJsonTest, FloatsAreWrittenShortestAndReadBackBitForBit) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.1f, "0.1"},
+        {30000.0f, "30000"},
+        {-650.0f, "-650"},
+        {33.333332f, "33.333332"},
+        {1e20f, "1e+20"},
+        {1e-7f, "1e-07"},
+        {std::numeric_limits<float>::max(), "3.4028235e+38"},
+        {std::numeric_limits<float>::denorm_min(), "1e-45"},
+        {16777217.0f, "16777216"},
+        {-0.0f, "-0.0"},
+        {0.0f, "0"},
+        {7.038531e-26f, "7.03853069e-26"},  // "7.038531e-26" would round twice to a neighbour
+    };
+    for (const auto& c : cases) {
+        SaveData& d = SaveData::Instance();
+        d.credit = c.value;
+        const std::string text = SaveJson::Encode(d);
+        EXPECT_NE(text.find(std::string("\"credit\":") + c.text + ","), std::string::npos) << c.text;
+        const auto back = SaveJson::Decode(text);
+        ASSERT_TRUE(back) << c.text;
+        EXPECT_EQ(std::bit_cast<uint32_t>(back->credit), std::bit_cast<uint32_t>(c.value)) << c.text;
+    }
+}
+
+TEST_F(SaveJsonTest, NumbersThatAreNotFloatsAreMendedOnWriting) {
+    SaveData& d = SaveData::Instance();
+    d.credit = std::numeric_limits<float>::quiet_NaN();
+    d.Xp.Value = std::numeric_limits<float>::infinity();
+    d.Time.hours = -std::numeric_limits<float>::infinity();
+    const auto back = SaveJson::Decode(SaveJson::Encode(d));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->credit, 0.0f);
+    EXPECT_EQ(back->Xp.Value, std::numeric_limits<float>::max());
+    EXPECT_EQ(back->Time.hours, -std::numeric_limits<float>::max());
+}
+
+TEST_F(SaveJsonTest, MissingMembersTakeConstructorValuesAndUnknownOnesAreIgnored) {
+    auto j = json::parse(SaveJson::Encode(SaveData::Instance()));
+    for (const char* gone : {"Time", "Alerts", "Xp", "credit", "buildMenuFlashItem", "objectiveStates"}) j.erase(gone);
+    j["Spaceship2"].erase("SlotsBuy");
+    j["Buildings"][230].erase("Maintenance");
+    j["Buildings"][231]["ID"] = nullptr;
+    j["somethingNew"] = {{"a", 1}};
+    j["Buildings"][3]["Colour"] = "red";
+    std::string error;
+    const auto back = SaveJson::FromJson(j, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->credit, 30000.0f);
+    EXPECT_EQ(back->Xp.Level, 1);
+    EXPECT_EQ(back->buildMenuFlashItem, -1);
+    EXPECT_EQ(back->Alerts[0].Type, Enums::AlertType::NONE);
+    EXPECT_EQ(back->Spaceship2.SlotsBuy.size(), 10u);
+    EXPECT_EQ(back->Spaceship2.SlotsBuy[0].ResourceType, R::None);
+    EXPECT_EQ(back->Spaceship2.SlotsSell[0].ResourceType, R::Workers);
+    EXPECT_EQ(back->Buildings[230].Maintenance, 0.0f);
+    EXPECT_EQ(back->Buildings[230].State, Enums::BuildingState::STARTED);
+    EXPECT_EQ(back->Buildings[231].ID, "");
+}
+
+// Valid JSON that is not a colony: each change to a new colony's tree is refused with its reason.
+TEST_F(SaveJsonTest, DocumentsThatAreNotAColonyAreRefused) {
+    const json good = json::parse(SaveJson::Encode(SaveData::Instance()));
+    struct Case {
+        const char* expected;  // the start of the reason
+        std::function<void(json&)> damage;
+    };
+    const Case cases[] = {
+        {"the colony is not a JSON object", [](json& j) { j = json::array(); }},
+        {"Buildings is missing", [](json& j) { j.erase("Buildings"); }},
+        {"Spaceship1 is missing", [](json& j) { j.erase("Spaceship1"); }},
+        {"Buildings holds 483 entries, not 484", [](json& j) { j["Buildings"].erase(483); }},
+        {"Buildings holds 485 entries, not 484", [](json& j) { j["Buildings"].push_back(j["Buildings"][0]); }},
+        {"Buildings is not a list", [](json& j) { j["Buildings"] = "many"; }},
+        {"Alerts holds 7 entries, not 8", [](json& j) { j["Alerts"].erase(0); }},
+        {"objectiveStates holds 5 entries, not 4", [](json& j) { j["objectiveStates"].push_back(0); }},
+        {"Spaceship2.SlotsSell holds 0 entries, not 10", [](json& j) { j["Spaceship2"]["SlotsSell"] = json::array(); }},
+        {"Buildings[7].Index is 8, not 7", [](json& j) { j["Buildings"][7]["Index"] = 8; }},
+        {"Spaceship0.Index is 2, not 0", [](json& j) { j["Spaceship0"]["Index"] = 2; }},
+        {"Spaceship0.State is 3, which names no value", [](json& j) { j["Spaceship0"]["State"] = 3; }},
+        {"Buildings[9].State is 5, which names no value", [](json& j) { j["Buildings"][9]["State"] = 5; }},
+        {"Buildings[9].Alert.Type is 10", [](json& j) { j["Buildings"][9]["Alert"]["Type"] = 10; }},
+        {"Alerts[2].ResourceType is 10", [](json& j) { j["Alerts"][2]["ResourceType"] = 10; }},
+        {"Alerts[2].BuildingIndex is 484, outside the map", [](json& j) { j["Alerts"][2]["BuildingIndex"] = 484; }},
+        {"Spaceship2.SlotsBuy[4].ResourceType is 20", [](json& j) { j["Spaceship2"]["SlotsBuy"][4]["ResourceType"] = 20; }},
+        {"credit is not a number", [](json& j) { j["credit"] = "lots"; }},
+        {"credit is outside the range of a float", [](json& j) { j["credit"] = 1e39; }},
+        {"Xp.Level is not a 32-bit integer", [](json& j) { j["Xp"]["Level"] = 2.5; }},
+        {"Xp.Level is not a 32-bit integer", [](json& j) { j["Xp"]["Level"] = 2147483648LL; }},
+        {"msgIndex is not a 32-bit integer", [](json& j) { j["msgIndex"] = true; }},
+        {"Spaceship2.IsSpaceshipContract is not true or false", [](json& j) { j["Spaceship2"]["IsSpaceshipContract"] = 0; }},
+        {"Buildings[230].ID is not a text", [](json& j) { j["Buildings"][230]["ID"] = 5; }},
+        {"Time is not an object", [](json& j) { j["Time"] = 0; }},
+        {"Buildings[3] is not an object", [](json& j) { j["Buildings"][3] = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        json j = good;
+        c.damage(j);
+        std::string error;
+        EXPECT_FALSE(SaveJson::FromJson(j, &error)) << c.expected;
+        EXPECT_EQ(error.rfind(c.expected, 0), 0u) << "got: " << error;
+    }
+    std::string error;
+    EXPECT_TRUE(SaveJson::FromJson(good, &error)) << error;
+    EXPECT_FALSE(SaveJson::Decode("{\"Time\":", &error));
+    EXPECT_EQ(error, "not valid JSON");
+}
+
+}  // namespace
