@@ -1,5 +1,16 @@
 #include "app/options.h"
 
+#include <charconv>
+
+namespace {
+template <typename T>
+bool ParseWhole(const std::string& text, T& value) {
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return !text.empty() && ec == std::errc{} && ptr == end;
+}
+}  // namespace
+
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -31,10 +42,49 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.dataDir = *v;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--reset") {
+            o.reset = true;
+        } else if (is("--seconds")) {
+            auto v = value("--seconds");
+            if (!v) return std::nullopt;
+            long long n = 0;
+            if (!ParseWhole(*v, n) || n < 0) {
+                error = "option '--seconds' needs a whole number of seconds, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.seconds = n;
+        } else if (is("--script")) {
+            auto v = value("--script");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "option '--script' needs a file";
+                return std::nullopt;
+            }
+            o.script = *v;
+        } else if (is("--seed")) {
+            auto v = value("--seed");
+            if (!v) return std::nullopt;
+            uint32_t n = 0;
+            if (!ParseWhole(*v, n)) {
+                error = "option '--seed' needs a whole number from 0 to 4294967295, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.seed = n;
         } else {
             error = "unrecognized option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.seconds && o.script) {
+        error = "options '--seconds' and '--script' cannot be combined";
+        return std::nullopt;
+    }
+    if (o.headless != (o.seconds || o.script)) {
+        error = o.headless ? "option '--headless' needs '--seconds N' or '--script FILE'"
+                           : "options '--seconds' and '--script' need '--headless'";
+        return std::nullopt;
     }
     return o;
 }
@@ -45,6 +95,12 @@ std::string UsageText() {
            "\n"
            "  --tables          print the terrain grid and the building catalogue, then exit\n"
            "  --data-dir DIR    keep save files and settings in DIR instead of the per-user folder\n"
+           "  --headless --seconds N\n"
+           "                    play N seconds of the colony without a window, save and print a summary\n"
+           "  --headless --script FILE\n"
+           "                    play a script of game commands without a window\n"
+           "  --reset           start a new colony: delete the save files before loading\n"
+           "  --seed N          seed the game's random generator (0 to 4294967295)\n"
            "  -h, --help        display this help and exit\n"
            "      --version     output version information and exit\n";
 }

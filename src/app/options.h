@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the regolith executable.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,11 @@ struct Options {
     bool version = false;
     bool tables = false;  // print the terrain and the building catalogue
     std::optional<std::string> dataDir;
+    bool headless = false;                   // no window: play --seconds or a --script
+    std::optional<long long> seconds;        // steps of play before saving and quitting
+    std::optional<std::string> script;       // a script file of game commands
+    bool reset = false;                      // delete the save files before loading
+    std::optional<uint32_t> seed;            // seed of the game's random generator
 };
 
 // Parses argv; on a bad command line returns nothing and sets error to a one-line reason.
