@@ -185,7 +185,8 @@ std::string Render(std::string_view section, const Layout& l, const Rounded& r) 
             case '0':
             case '#':
                 if (afterPoint) {
-                    if (fracIndex < static_cast<int>(r.frac.size())) out += r.frac[static_cast<size_t>(fracIndex)];
+                    if (fracIndex < static_cast<int>(r.frac.size()))
+                        out += r.frac[static_cast<size_t>(fracIndex)];
                     ++fracIndex;
                     break;
                 }
@@ -243,7 +244,8 @@ std::string Layout10(std::string_view sci) {
     } else if (exp + 1 >= n) {
         out += digits + std::string(static_cast<size_t>(exp + 1 - n), '0');
     } else {
-        out += digits.substr(0, static_cast<size_t>(exp + 1)) + "." + digits.substr(static_cast<size_t>(exp + 1));
+        out += digits.substr(0, static_cast<size_t>(exp + 1)) + "." +
+               digits.substr(static_cast<size_t>(exp + 1));
     }
     return out;
 }
@@ -281,11 +283,16 @@ std::string Number(double value, std::string_view format) {
     }
 }
 
-std::string General(float value) { return Shortest(value); }
+std::string General(float value) {
+    return Shortest(value);
+}
 
-std::string General(double value) { return Shortest(value); }
+std::string General(double value) {
+    return Shortest(value);
+}
 
 std::string Composite(std::string_view format, const std::vector<Arg>& args) {
+    constexpr int kMaxAlign = 1000000;  // a wider field is taken as a mistake, as .NET does
     std::string out;
     size_t i = 0;
     while (i < format.size()) {
@@ -313,15 +320,18 @@ std::string Composite(std::string_view format, const std::vector<Arg>& args) {
         const std::string_view item = format.substr(i + 1, close - i - 1);
         const size_t colon = item.find(':');
         const std::string_view head = item.substr(0, colon);
-        const std::string_view spec = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
+        const std::string_view spec =
+            colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
         const size_t comma = head.find(',');
         size_t index = 0;
         int align = 0;
         const auto idx = std::from_chars(head.data(), head.data() + std::min(comma, head.size()), index);
-        bool ok = idx.ec == std::errc() && idx.ptr == head.data() + std::min(comma, head.size()) && index < args.size();
+        bool ok = idx.ec == std::errc() && idx.ptr == head.data() + std::min(comma, head.size()) &&
+                  index < args.size();
         if (ok && comma != std::string_view::npos) {
             const auto al = std::from_chars(head.data() + comma + 1, head.data() + head.size(), align);
-            ok = al.ec == std::errc() && al.ptr == head.data() + head.size();
+            ok = al.ec == std::errc() && al.ptr == head.data() + head.size() && align >= -kMaxAlign &&
+                 align <= kMaxAlign;
         }
         if (!ok) {  // not a valid item: keep its text as it stands
             out += format.substr(i, close - i + 1);

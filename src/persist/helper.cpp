@@ -54,7 +54,9 @@ void Report(const std::string& message, std::string* error) {
         Logger::Error(message);
 }
 
-std::string ErrnoText(int err) { return std::generic_category().message(err); }
+std::string ErrnoText(int err) {
+    return std::generic_category().message(err);
+}
 
 // Whole content of a file; nothing when it is missing (missing set), unreadable or too large
 // (reason set).
@@ -123,7 +125,8 @@ bool WriteAll(int fd, const std::string& text) {
 
 // Writes a temporary file next to the target, flushes it to disk and renames it over the
 // target, so a crash leaves either the old or the new file, never a torn one.
-bool ReplaceFile(const fs::path& dir, const std::string& filename, const std::string& text, std::string& reason) {
+bool ReplaceFile(const fs::path& dir, const std::string& filename, const std::string& text,
+                 std::string& reason) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {
@@ -173,11 +176,17 @@ void Helper::SetDataDir(const fs::path& dir) {
     if (ec) Logger::Error("Helper.SetDataDir: cannot create " + dir.string() + ": " + ec.message());
 }
 
-const fs::path& Helper::DataDir() { return DataDirRef(); }
+const fs::path& Helper::DataDir() {
+    return DataDirRef();
+}
 
-void Helper::SetAssetDir(const fs::path& dir) { AssetDirRef() = dir; }
+void Helper::SetAssetDir(const fs::path& dir) {
+    AssetDirRef() = dir;
+}
 
-const fs::path& Helper::AssetDir() { return AssetDirRef(); }
+const fs::path& Helper::AssetDir() {
+    return AssetDirRef();
+}
 
 void Helper::Reset() {
     DataDirRef() = DefaultDataDir();

@@ -24,22 +24,26 @@ struct Helper {
 
     // Whole text of a data-folder file; nothing (and "Helper.ReadDataFile.FILE_NOT_FOUND <name>") when
     // missing. A file that cannot be read, or is larger than maxBytes, gives nothing with an error line.
-    static std::optional<std::string> ReadDataFile(const std::string& filename, std::uintmax_t maxBytes = NoLimit);
+    static std::optional<std::string> ReadDataFile(const std::string& filename,
+                                                   std::uintmax_t maxBytes = NoLimit);
     // Logs "Helper.WriteDataFile.FILE_WRITE_OK <name>", then replaces the file crash-safely
     // (temporary file in the same folder, flushed, renamed over the old one). False on failure:
     // the reason goes to *error when given, otherwise to an error log line.
-    static bool WriteDataFile(const std::string& text, const std::string& filename, std::string* error = nullptr);
+    static bool WriteDataFile(const std::string& text, const std::string& filename,
+                              std::string* error = nullptr);
     static bool DataFileExists(const std::string& filename);
     // A missing file is no error.
     static void DeleteDataFile(const std::string& filename);
     // Replaces filename1 by a copy of filename0 (crash-safely); nothing happens when filename0 is
     // missing. False on failure, reported as WriteDataFile does.
-    static bool CopyDataFile(const std::string& filename0, const std::string& filename1, std::string* error = nullptr);
+    static bool CopyDataFile(const std::string& filename0, const std::string& filename1,
+                             std::string* error = nullptr);
 
     // Text asset by name ("Lang_ENG", "Objectives"): assets/text/<name>.json; nothing (and
     // "Helper.ReadTextFile.FILE_NOT_FOUND <name>") when missing, nothing with an error line when
     // unreadable or larger than maxBytes.
-    static std::optional<std::string> ReadAssetFile(const std::string& filename, std::uintmax_t maxBytes = NoLimit);
+    static std::optional<std::string> ReadAssetFile(const std::string& filename,
+                                                    std::uintmax_t maxBytes = NoLimit);
 
     // "0.0" for NaN (logged), "0" for exactly 0, otherwise the value in the given number format.
     static std::string FloatToString(float val, const std::string& format);

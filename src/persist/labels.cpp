@@ -46,11 +46,12 @@ std::optional<LangCollection> Parse(const std::string& text, std::string& reason
         label.VL = vl->get<std::string>();
         const auto count = e.find("ReadCount");
         if (count != e.end()) {
-            const bool fits = (count->is_number_unsigned() &&
-                               count->get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()}) ||
-                              (count->is_number_integer() && !count->is_number_unsigned() &&
-                               count->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                               count->get<std::int64_t>() <= std::numeric_limits<int>::max());
+            const bool fits =
+                (count->is_number_unsigned() &&
+                 count->get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()}) ||
+                (count->is_number_integer() && !count->is_number_unsigned() &&
+                 count->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                 count->get<std::int64_t>() <= std::numeric_limits<int>::max());
             if (!fits) {
                 reason = "entry '" + label.ID + "' has a ReadCount that is not a 32-bit integer";
                 return std::nullopt;
@@ -82,8 +83,8 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 LangCollection::LangCollection()
     : list{{"BATTERY_NAME", "Battery", 0},
-           {"BATTERY_DESC", "Batteries store electricity. In case of break down, all stored electricity will be lost.",
-            0}} {}
+           {"BATTERY_DESC",
+            "Batteries store electricity. In case of break down, all stored electricity will be lost.", 0}} {}
 
 void Labels::Initialize() {
     Collection.reset();
@@ -91,7 +92,8 @@ void Labels::Initialize() {
     const std::string language = Settings::Values->Language;
     Collection = Load(language);
     if (!Collection && language != kFallbackLanguage) {
-        Logger::Error("Labels: using Lang_" + std::string(kFallbackLanguage) + " instead of Lang_" + language);
+        Logger::Error("Labels: using Lang_" + std::string(kFallbackLanguage) + " instead of Lang_" +
+                      language);
         Collection = Load(kFallbackLanguage);
     }
 }
@@ -116,10 +118,13 @@ std::string Labels::Get(const std::string& id, const std::string& replacement0) 
     return ReplaceAll(std::move(text), "XX0", replacement0);
 }
 
-std::string Labels::Get(const std::string& id, const std::string& replacement0, const std::string& replacement1) {
+std::string Labels::Get(const std::string& id, const std::string& replacement0,
+                        const std::string& replacement1) {
     std::string text = Get(id);
     if (text == kNotAvailable) return text;
     return ReplaceAll(ReplaceAll(std::move(text), "XX0", replacement0), "XX1", replacement1);
 }
 
-void Labels::Reset() { Collection.reset(); }
+void Labels::Reset() {
+    Collection.reset();
+}

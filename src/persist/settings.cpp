@@ -72,4 +72,6 @@ void Settings::Save() {
     Helper::WriteDataFile(j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), kFile);
 }
 
-void Settings::Reset() { Values.reset(); }
+void Settings::Reset() {
+    Values.reset();
+}

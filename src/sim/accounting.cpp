@@ -11,13 +11,62 @@
 
 using R = Enums::Resource;
 
+namespace {
+// The resources whose totals are rebuilt from the buildings, in recount order.
+constexpr R kRecounted[] = {R::Workers, R::Electricity, R::Water, R::Mineral,   R::Iron,  R::PanteniteOre, R::Oxygen,
+                            R::Hydrogen, R::Food,       R::Concrete, R::Pantenite, R::Tools, R::Fuel};
+
+// Only the first stat of a type counts, as a building's capacity lookups take the first match.
+
+bool HasFirst(const std::vector<BuildingStat>& stats, size_t i) {
+    for (size_t k = 0; k < i; ++k)
+        if (stats[k].ResourceType == stats[i].ResourceType) return false;
+    return true;
+}
+}  // namespace
+
+// One resource's sums over the buildings.
+struct SaveData::Flow {
+    float consumptionCapacity = 0.0f;
+    float productionCapacity = 0.0f;
+    float consumption = 0.0f;
+    float production = 0.0f;
+    float stored = 0.0f;
+    float storage = 0.0f;
+};
+
+const std::vector<int>* SaveData::StorageSlots(R type) {
+    const int n = static_cast<int>(type);
+    if (n < 0 || n >= kResourceNumbers) return nullptr;
+    StorageIndex& index = storageIndex_;
+    if (!index.built || index.version != Building::LinkVersion() || index.size != Buildings.size()) {
+        for (auto& slots : index.slots) slots.clear();
+        for (size_t i = 0; i < Buildings.size(); ++i) {
+            const int t = static_cast<int>(Buildings[i].StorageType());
+            if (t >= 0 && t < kResourceNumbers) index.slots[t].push_back(static_cast<int>(i));
+        }
+        index.built = true;
+        index.version = Building::LinkVersion();
+        index.size = Buildings.size();
+    }
+    return &index.slots[n];
+}
+
 float SaveData::UpdateStorages(R type, float signed_value) {
     // Slot order decides which storage fills and empties first.
-    for (auto& b : Buildings)
-        if (b.StorageCapacity(type) > 0.0f) signed_value = b.StorageAdd(type, signed_value);
     float stored = 0.0f;
-    for (const auto& b : Buildings)
-        if (b.StorageType() == type) stored += b.Stored;
+    if (const auto* slots = StorageSlots(type)) {
+        for (int i : *slots) {
+            Building& b = Buildings[i];
+            if (b.StorageCapacity(type) > 0.0f) signed_value = b.StorageAdd(type, signed_value);
+        }
+        for (int i : *slots) stored += Buildings[i].Stored;
+    } else {
+        for (auto& b : Buildings)
+            if (b.StorageCapacity(type) > 0.0f) signed_value = b.StorageAdd(type, signed_value);
+        for (const auto& b : Buildings)
+            if (b.StorageType() == type) stored += b.Stored;
+    }
     Resources::Get(type).Stored = stored;
     return signed_value;
 }
@@ -25,49 +74,70 @@ float SaveData::UpdateStorages(R type, float signed_value) {
 void SaveData::UpdateResources() {
     if (credit < 0.0f) credit += credit * 0.0005f;
 
+    // One walk gathers every sum; each sum still adds the buildings in slot order, and nothing
+    // below changes a building before its sums are used, so this equals one walk per figure.
     float cpuStorage = 0.0f;
     float cpuStored = 0.0f;
+    std::array<Flow, kResourceNumbers> flows{};
+    const auto add = [&flows](const std::vector<BuildingStat>& stats, auto&& gather) {
+        for (size_t i = 0; i < stats.size(); ++i) {
+            const int n = static_cast<int>(stats[i].ResourceType);
+            if (n >= 0 && n < kResourceNumbers && HasFirst(stats, i)) gather(flows[n], stats[i]);
+        }
+    };
     for (const auto& b : Buildings) {
         cpuStorage += b.StorageCapacity(R::CPU);
         cpuStored += b.ConsumptionMemory();
+        add(b.Consumptions(), [&b](Flow& f, const BuildingStat& s) {
+            f.consumptionCapacity += s.Value;
+            f.consumption += b.Consumption(s.ResourceType);
+        });
+        add(b.Productions(), [&b](Flow& f, const BuildingStat& s) {
+            f.productionCapacity += s.Value;
+            f.production += b.Production(s.ResourceType);
+        });
+        const R t = b.StorageType();
+        const int n = static_cast<int>(t);
+        if (n >= 0 && n < kResourceNumbers) {
+            flows[n].stored += b.Stored;
+            flows[n].storage += b.StorageCapacity(t);
+        }
     }
+
     Resource& cpu = Resources::Get(R::CPU);
     cpu.SetStorage(cpuStorage);
     cpu.Stored = cpuStored;
 
     UpdateWorkers();
 
-    for (R type : {R::Workers, R::Electricity, R::Water, R::Mineral, R::Iron, R::PanteniteOre, R::Oxygen,
-                   R::Hydrogen, R::Food, R::Concrete, R::Pantenite, R::Tools, R::Fuel})
-        UpdateResource(type);
+    for (R type : kRecounted) ApplyFlow(type, flows[static_cast<int>(type)]);
 
     KPI::Calculate(Xp.Level);
 }
 
 void SaveData::UpdateResource(R type) {
-    float consumptionCapacity = 0.0f;
-    float productionCapacity = 0.0f;
-    float consumption = 0.0f;
-    float production = 0.0f;
-    float stored = 0.0f;
-    float storage = 0.0f;
+    Flow flow;
     for (const auto& b : Buildings) {
-        consumptionCapacity += b.ConsumptionCapacity(type);
-        productionCapacity += b.ProductionCapacity(type);
-        consumption += b.Consumption(type);
-        production += b.Production(type);
+        flow.consumptionCapacity += b.ConsumptionCapacity(type);
+        flow.productionCapacity += b.ProductionCapacity(type);
+        flow.consumption += b.Consumption(type);
+        flow.production += b.Production(type);
         if (b.StorageType() == type) {
-            stored += b.Stored;
-            storage += b.StorageCapacity(type);
+            flow.stored += b.Stored;
+            flow.storage += b.StorageCapacity(type);
         }
     }
+    ApplyFlow(type, flow);
+}
+
+void SaveData::ApplyFlow(R type, const Flow& flow) {
     Resource& r = Resources::Get(type);
-    r.ConsumptionCapacity = consumptionCapacity;
-    r.ProductionCapacity = productionCapacity;
-    r.Consumption = consumption;
-    r.Production = production;
-    r.Stored = stored;
-    r.SetStorage(storage);
+    r.ConsumptionCapacity = flow.consumptionCapacity;
+    r.ProductionCapacity = flow.productionCapacity;
+    r.Consumption = flow.consumption;
+    r.Production = flow.production;
+    r.Stored = flow.stored;
+    r.SetStorage(flow.storage);
 
     float use = 0.0f;
     switch (type) {

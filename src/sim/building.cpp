@@ -20,7 +20,10 @@ float FirstValue(const std::vector<BuildingStat>& stats, R type) {
 
 Building::Building(int _Index) : Index(_Index) { LoadData(); }
 
-void Building::LoadData() { Data = BuildingDatas::Get(ID); }
+void Building::LoadData() {
+    Data = BuildingDatas::Get(ID);
+    ++LinkStamp::version;
+}
 
 std::string Building::Title() const {
     return Format::ToUpper(Labels::Get(ID + "_NAME")) + " " + std::to_string(Count);
@@ -171,6 +174,7 @@ void Building::StartConstruction(const std::string& _ModuleID) {
     ID = _ModuleID;
     Count = SaveData::Instance().BuildingLastCount(ID) + 1;
     Data = BuildingDatas::Get(ID);
+    ++LinkStamp::version;
     State = S::CONSTRUCTING;
     IsBusy = 1;
     TimeTotal = TimeRemain = Data->ConstructionTime;

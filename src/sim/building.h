@@ -1,6 +1,7 @@
 #pragma once
 // One map slot: empty, under construction, or holding a building of one catalogue type.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct Building {
     float Stored = 0.0f;
 
     // Not persisted: the catalogue row of ID (an empty row for an empty slot). Never null.
+    // Set it only through LoadData or StartConstruction (or replace the whole record), so that
+    // the colony's storage index sees the change.
     BuildingDataRef Data;
 
     // An empty slot.
@@ -73,4 +76,20 @@ struct Building {
     bool UpdateClock();
     void StartConstruction(const std::string& _ModuleID);
     void CompleteConstruction();
+
+    // Goes up whenever a record is created, copied or re-linked to the catalogue; indexes over
+    // the buildings rebuild when it has moved.
+    static uint64_t LinkVersion() { return LinkStamp::version; }
+
+private:
+    struct LinkStamp {
+        LinkStamp() noexcept { ++version; }
+        LinkStamp(const LinkStamp&) noexcept { ++version; }
+        LinkStamp& operator=(const LinkStamp&) noexcept {
+            ++version;
+            return *this;
+        }
+        static inline uint64_t version = 0;
+    };
+    LinkStamp linkStamp_;
 };

@@ -3,6 +3,7 @@
 // Field order is the save-file order.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,4 +108,21 @@ struct SaveData {
     void UpdateResource(Enums::Resource type);
     bool CanHireWorkers();
     void FireWorkers();
+
+private:
+    // The slots whose catalogue row stores each resource, in slot order. The storage walks visit
+    // only these, which gives exactly what a walk over all 484 slots gives. Rebuilt whenever a
+    // building record has been created, copied or re-linked since (Building::LinkVersion).
+    static constexpr int kResourceNumbers = 22;  // Enums::Resource numbers 0 to 21
+    struct StorageIndex {
+        bool built = false;
+        uint64_t version = 0;
+        size_t size = 0;
+        std::array<std::vector<int>, kResourceNumbers> slots;
+    };
+    StorageIndex storageIndex_;
+    const std::vector<int>* StorageSlots(Enums::Resource type);
+
+    struct Flow;
+    void ApplyFlow(Enums::Resource type, const Flow& flow);
 };

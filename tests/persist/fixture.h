@@ -16,22 +16,21 @@
 #include "persist/labels.h"
 #include "persist/logger.h"
 #include "persist/settings.h"
+#include "support/log_capture.h"
 
 class PersistTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("regolith-test-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        dir = std::filesystem::temp_directory_path() / ("regolith-test-" + std::to_string(::getpid()) + "-" +
+                                                        info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(dir);
         Helper::Reset();
         Helper::SetDataDir(dir);
         Settings::Reset();
         Labels::Reset();
-        previousSink = Logger::SetSink([this](const std::string& line) { logs.push_back(line); });
     }
     void TearDown() override {
-        Logger::SetSink(std::move(previousSink));
         Settings::Reset();
         Labels::Reset();
         Helper::Reset();
@@ -48,7 +47,8 @@ protected:
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -56,6 +56,6 @@ protected:
     static std::string Error(const std::string& m) { return "[VORPEL] <color=red>Error: </color>" + m; }
 
     std::filesystem::path dir;
-    std::vector<std::string> logs;
-    Logger::Sink previousSink;
+    LogCapture capture;
+    std::vector<std::string>& logs = capture.lines;
 };

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -58,7 +58,8 @@ TEST(Format, NumberTable) {
         {0, "+#.#;-#.#;0.0", "0.0"},
         {0.05, "+#.#;-#.#;0.0", "+.1"},
         {1234.56, "+#.#;-#.#;0.0", "+1234.6"},
-        // two sections: the negative section carries its own sign; a negative rounding to zero takes the first
+        // two sections: the negative section carries its own sign; a negative rounding to zero takes the
+        // first
         {-3, "0;(0)", "(3)"},
         {-0.2, "0;(0)", "0"},
         {0, "0;(0)", "0"},
@@ -80,7 +81,8 @@ TEST(Format, NumberTable) {
         {3.4028234663852886e38, "0", "340282346638528859811704183484516925440"},
         {1e-300, "0.0", "0.0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Format::Number(c.value, c.format), c.expected) << c.value << " " << c.format;
+    for (const auto& c : cases)
+        EXPECT_EQ(Format::Number(c.value, c.format), c.expected) << c.value << " " << c.format;
 }
 
 TEST(Format, GeneralIsShortestAndReadsBack) {
@@ -114,6 +116,7 @@ TEST(Format, Composite) {
     EXPECT_EQ(Format::Composite("{{{0}}}", {7}), "{7}");
     EXPECT_EQ(Format::Composite("[{0,4}|{0,-4}]", {7}), "[   7|7   ]");
     EXPECT_EQ(Format::Composite("{2} {x} {0", {1}), "{2} {x} {0");  // bad items stay as written
+    EXPECT_EQ(Format::Composite("{0,-2147483648}", {1}), "{0,-2147483648}");
     EXPECT_EQ(Format::Composite("{0}", {0.1}), "0.1");
 }
 
@@ -121,7 +124,10 @@ TEST(Format, ToUpperIsUnicodeAware) {
     EXPECT_EQ(Format::ToUpper("Склад железа"), "СКЛАД ЖЕЛЕЗА");
     EXPECT_EQ(Format::ToUpper("Gewächshaus ö ü"), "GEWÄCHSHAUS Ö Ü");
     EXPECT_EQ(Format::ToUpper("Straße"), "STRAẞE");  // the capital sharp s, which DejaVu Sans has
-    EXPECT_EQ(Format::ToUpper("ab\xff" "c"), "AB\xff" "C");
+    EXPECT_EQ(Format::ToUpper("ab\xff"
+                              "c"),
+              "AB\xff"
+              "C");
 }
 
 TEST(Format, Utf16Length) {

@@ -112,9 +112,15 @@ TEST_F(HelperTest, FloatToString) {
         const char* format;
         const char* expected;
     } cases[] = {
-        {0.0f, "+#.#;-#.#;0.0", "0"}, {-0.0f, "0.0", "0"},          {0.0f, "#,#", "0"},
-        {0.04f, "+#.#;-#.#;0.0", "0.0"}, {-3.5f, "+#.#;-#.#;0.0", "-3.5"}, {2.5f, "0", "3"},
-        {-1250.0f, "0", "-1250"},     {15000.0f, "#,#", "15,000"},  {7.25f, "0.0", "7.3"},
+        {0.0f, "+#.#;-#.#;0.0", "0"},
+        {-0.0f, "0.0", "0"},
+        {0.0f, "#,#", "0"},
+        {0.04f, "+#.#;-#.#;0.0", "0.0"},
+        {-3.5f, "+#.#;-#.#;0.0", "-3.5"},
+        {2.5f, "0", "3"},
+        {-1250.0f, "0", "-1250"},
+        {15000.0f, "#,#", "15,000"},
+        {7.25f, "0.0", "7.3"},
     };
     for (const auto& c : cases) EXPECT_EQ(Helper::FloatToString(c.value, c.format), c.expected) << c.value;
     EXPECT_TRUE(logs.empty());
@@ -124,9 +130,9 @@ TEST_F(HelperTest, FloatToString) {
 
 TEST(HelperText, ToTimeString) {
     const std::pair<int, const char*> cases[] = {
-        {754, "12:34"},   {3725, "1:02:05"},   {59, "00:59"},     {0, "00:00"},
-        {3600, "1:00:00"}, {90000, "25:00:00"}, {3599, "59:59"},   {-5, "-00:05"},
-        {std::numeric_limits<int>::min(), "-596523:14:08"},
+        {754, "12:34"},  {3725, "1:02:05"}, {59, "00:59"},
+        {0, "00:00"},    {3600, "1:00:00"}, {90000, "25:00:00"},
+        {3599, "59:59"}, {-5, "-00:05"},    {std::numeric_limits<int>::min(), "-596523:14:08"},
     };
     for (const auto& [s, expected] : cases) EXPECT_EQ(Helper::ToTimeString(s), expected) << s;
 }

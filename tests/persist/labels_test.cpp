@@ -8,13 +8,14 @@ namespace {
 
 // Language tables of our own in a separate assets folder.
 class LabelsTest : public PersistTest {
-protected:
+  protected:
     void SetUp() override {
         PersistTest::SetUp();
         assets = dir / "assets";
         std::filesystem::create_directories(assets / "text");
         Helper::SetAssetDir(assets);
-        Table("ENG", R"({"list":[{"ID":"A","VL":"Apple","ReadCount":5},{"ID":"B","VL":"XX0 and XX0","ReadCount":0},
+        Table("ENG",
+              R"({"list":[{"ID":"A","VL":"Apple","ReadCount":5},{"ID":"B","VL":"XX0 and XX0","ReadCount":0},
             {"ID":"A","VL":"Second apple","ReadCount":0},{"ID":"C","VL":"XX0 for XX1","ReadCount":0}]})");
         Table("DEU", R"({"list":[{"ID":"A","VL":"Apfel","ReadCount":0}]})");
     }
@@ -37,7 +38,8 @@ TEST_F(LabelsTest, NewCollectionHoldsTheTwoSamples) {
     EXPECT_EQ(c.list[0].ID, "BATTERY_NAME");
     EXPECT_EQ(c.list[0].VL, "Battery");
     EXPECT_EQ(c.list[1].ID, "BATTERY_DESC");
-    EXPECT_EQ(c.list[1].VL, "Batteries store electricity. In case of break down, all stored electricity will be lost.");
+    EXPECT_EQ(c.list[1].VL,
+              "Batteries store electricity. In case of break down, all stored electricity will be lost.");
 }
 
 TEST_F(LabelsTest, FirstLookupReadsSettingsAndLanguage) {
@@ -109,6 +111,14 @@ TEST_F(LabelsTest, UnusableTableFallsBackToEnglish) {
         EXPECT_TRUE(logs[0].starts_with(Error("Labels: Lang_DEU cannot be loaded: ")));
         EXPECT_EQ(logs[1], Error("Labels: using Lang_ENG instead of Lang_DEU"));
     }
+}
+
+TEST_F(LabelsTest, OversizedTableFallsBackToEnglish) {
+    Table("DEU", R"({"list":[{"ID":"A","VL":")" + std::string(5 * 1024 * 1024, 'x') + "\"}]}");
+    Language("DEU");
+    EXPECT_EQ(Labels::Get("A"), "Apple");
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_TRUE(logs[0].starts_with(Error("Helper.ReadAssetFile: cannot read Lang_DEU: ")));
 }
 
 TEST_F(LabelsTest, MissingTableFallsBackToEnglish) {
