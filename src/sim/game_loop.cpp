@@ -16,12 +16,14 @@ using A = Enums::AlertType;
 
 std::function<void()> LoopSeams::UpdateSpaceships;
 std::function<void()> LoopSeams::CheckObjectives;
+std::function<void()> LoopSeams::PourExperience;
 std::function<void(bool)> LoopSeams::LoadGame;
 std::function<void()> LoopSeams::SaveGame;
 
 void LoopSeams::Reset() {
     UpdateSpaceships = nullptr;
     CheckObjectives = nullptr;
+    PourExperience = nullptr;
     LoadGame = nullptr;
     SaveGame = nullptr;
 }
@@ -98,6 +100,7 @@ void GameManager::Step() {
 void GameManager::ProductionCycle() {
     SaveData& data = SaveData::Instance();
     const int total = static_cast<int>(data.Buildings.size());
+    bool recounted = false;
     for (int i = 0; i < total; ++i) {
         Building& b = data.Buildings[i];
         if (!b.IsAvailable()) continue;
@@ -108,8 +111,14 @@ void GameManager::ProductionCycle() {
             ClearBuildingAlert(i, A::LOW_MAINTENANCE);
 
         if (b.ConsumptionWorker() >= 1) {
+            const float before = b.WorkerBusy;
             b.WorkersAdd(Resources::WorkersIdle());
-            data.UpdateWorkers();
+            // Nothing else in the cycle changes a building's workers, so a recount over unchanged
+            // figures would give exactly what the last one gave, tip included.
+            if (!recounted || b.WorkerBusy != before) {
+                data.UpdateWorkers();
+                recounted = true;
+            }
             if (b.WorkerBusy == 0.0f) {
                 SetBuildingAlert(i, A::ZERO_WORKERS, R::Workers);
                 continue;

@@ -47,6 +47,7 @@ void HeadlessPlay::RunFrames(long long count) {
     for (long long i = 0; i < count; ++i, ++frame) {
         // Counted, not summed, so that the scene time does not drift.
         game.Frame(static_cast<float>(static_cast<double>(frame) / kFramesPerSecond));
+        if (LoopSeams::PourExperience) LoopSeams::PourExperience();
     }
 }
 

@@ -217,6 +217,26 @@ TEST_F(Loop, NoWorkersPauseABuildingAndAllWorkersStartItAgain) {
     EXPECT_EQ(map.calls, (std::vector<std::string>{"float:None@4", "clearalert@4"}));
 }
 
+TEST_F(Loop, WorkersAreOfferedFromAFreshCountInSlotOrder) {
+    Place(0, "BATTERY").Stored = 300;
+    Place(1, "WATERSTORAGE").Stored = 300;
+    Place(2, "FOODSTORAGE");
+    Place(3, "WORKERHAB").Stored = 10;
+    Place(4, "CONCRETEFACTORY").WorkerBusy = 3;
+    Place(5, "CONCRETEFACTORY").WorkerBusy = 3;
+    Building& greenhouse = Place(6, "GREENHOUSE");  // 6 jobs
+    Building& late = Place(7, "GREENHOUSE");
+    data->UpdateResources();
+    game.DemolishBuildingUI(5);  // its 3 workers are idle from the next recount on
+    ASSERT_EQ(Resources::WorkersIdle(), 4.0f);
+    game.ProductionCycle();
+    EXPECT_EQ(greenhouse.WorkerBusy, 6.0f);
+    EXPECT_EQ(greenhouse.Alert.Type, A::NONE);
+    EXPECT_EQ(late.WorkerBusy, 1.0f);
+    EXPECT_EQ(late.Alert.Type, A::NOT_ENOUGH_WORKERS);
+    EXPECT_EQ(Resources::WorkersBusy, 10.0f);
+}
+
 TEST_F(Loop, APausedBuildingWaitsForTenPercentInItsStore) {
     for (const auto& [stored, state] : {std::pair{49.5f, S::PAUSED}, std::pair{50.0f, S::STARTED}}) {
         ResetColonyState();
