@@ -1,15 +1,6 @@
 #include "app/options.h"
 
-#include <charconv>
-
-namespace {
-template <typename T>
-bool ParseWhole(const std::string& text, T& value) {
-    const auto* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return !text.empty() && ec == std::errc{} && ptr == end;
-}
-}  // namespace
+#include "persist/format.h"
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
@@ -49,12 +40,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (is("--seconds")) {
             auto v = value("--seconds");
             if (!v) return std::nullopt;
-            long long n = 0;
-            if (!ParseWhole(*v, n) || n < 0) {
+            const auto n = Format::Parse<long long>(*v);
+            if (!n || *n < 0) {
                 error = "option '--seconds' needs a whole number of seconds, not '" + *v + "'";
                 return std::nullopt;
             }
-            o.seconds = n;
+            o.seconds = *n;
         } else if (is("--script")) {
             auto v = value("--script");
             if (!v) return std::nullopt;
@@ -66,12 +57,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (is("--seed")) {
             auto v = value("--seed");
             if (!v) return std::nullopt;
-            uint32_t n = 0;
-            if (!ParseWhole(*v, n)) {
+            const auto n = Format::Parse<uint32_t>(*v);
+            if (!n) {
                 error = "option '--seed' needs a whole number from 0 to 4294967295, not '" + *v + "'";
                 return std::nullopt;
             }
-            o.seed = n;
+            o.seed = *n;
         } else {
             error = "unrecognized option '" + a + "'";
             return std::nullopt;
@@ -83,7 +74,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.headless != (o.seconds || o.script)) {
         error = o.headless ? "option '--headless' needs '--seconds N' or '--script FILE'"
-                           : "options '--seconds' and '--script' need '--headless'";
+                           : std::string("option '") + (o.seconds ? "--seconds" : "--script") + "' needs '--headless'";
         return std::nullopt;
     }
     return o;

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <string>
 
 #include "persist/format.h"
@@ -22,14 +21,6 @@ using Result = std::optional<std::string>;
 namespace {
 
 // ---- Arguments and answers
-
-std::optional<int> ParseInt(const std::string& text) {
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end) return std::nullopt;
-    return value;
-}
 
 Result NotASlot(const std::string& text) { return "'" + text + "' is not a slot number"; }
 
@@ -77,7 +68,7 @@ bool KnownType(const std::string& id) {
 
 Result Construct(CommandContext& c, const Args& args) {
     const std::string& id = args[1];
-    const auto slot = ParseInt(args[2]);
+    const auto slot = Format::Parse<int>(args[2]);
     if (!slot) return NotASlot(args[2]);
     c.screen.TakeAlerts();
     if (*slot < 0 || *slot >= Core::GridTotal) {
@@ -118,7 +109,7 @@ Result Construct(CommandContext& c, const Args& args) {
 }
 
 Result Demolish(CommandContext& c, const Args& args) {
-    const auto slot = ParseInt(args[1]);
+    const auto slot = Format::Parse<int>(args[1]);
     if (!slot) return NotASlot(args[1]);
     c.screen.TakeAlerts();
     if (!ActionTarget(c, args, *slot)) return {};
@@ -128,7 +119,7 @@ Result Demolish(CommandContext& c, const Args& args) {
 }
 
 Result Repair(CommandContext& c, const Args& args) {
-    const auto slot = ParseInt(args[1]);
+    const auto slot = Format::Parse<int>(args[1]);
     if (!slot) return NotASlot(args[1]);
     c.screen.TakeAlerts();
     Building* b = ActionTarget(c, args, *slot);
@@ -148,7 +139,7 @@ Result Repair(CommandContext& c, const Args& args) {
 }
 
 Result Power(CommandContext& c, const Args& args) {
-    const auto slot = ParseInt(args[1]);
+    const auto slot = Format::Parse<int>(args[1]);
     if (!slot) return NotASlot(args[1]);
     c.screen.TakeAlerts();
     Building* b = ActionTarget(c, args, *slot);
@@ -164,9 +155,9 @@ Result Power(CommandContext& c, const Args& args) {
 }
 
 Result Move(CommandContext& c, const Args& args) {
-    const auto from = ParseInt(args[1]);
+    const auto from = Format::Parse<int>(args[1]);
     if (!from) return NotASlot(args[1]);
-    const auto to = ParseInt(args[2]);
+    const auto to = Format::Parse<int>(args[2]);
     if (!to) return NotASlot(args[2]);
     c.screen.TakeAlerts();
     Building* b = ActionTarget(c, args, *from);
@@ -189,7 +180,11 @@ Result Move(CommandContext& c, const Args& args) {
 }
 
 Result Save(CommandContext& c, const Args& args) {
-    if (LoopSeams::SaveGame) LoopSeams::SaveGame();
+    if (!LoopSeams::SaveGame) {
+        Refused(c, args, "no save files in this build");
+        return {};
+    }
+    LoopSeams::SaveGame();
     Done(c, args, "saved");
     return {};
 }

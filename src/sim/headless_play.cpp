@@ -1,6 +1,5 @@
 #include "sim/headless_play.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -18,13 +17,6 @@ std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     return words;
-}
-
-template <typename T>
-bool ParseNumber(const std::string& text, T& value) {
-    const auto* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc{} && ptr == end;
 }
 }  // namespace
 
@@ -102,12 +94,14 @@ int HeadlessPlay::RunScript(std::istream& in, const std::string& name, std::ostr
             if (given != 1) return fail("'" + command + "' takes one number");
             long long frames = 0;
             if (command == "wait") {
-                double seconds = 0;
-                if (!ParseNumber(words[1], seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > 1e9)
+                const auto seconds = Format::Parse<double>(words[1]);
+                if (!seconds || !std::isfinite(*seconds) || *seconds < 0 || *seconds > 1e9)
                     return fail("'" + words[1] + "' is not a number of seconds");
-                frames = std::llround(seconds * kFramesPerSecond);
-            } else if (!ParseNumber(words[1], frames) || frames < 0) {
-                return fail("'" + words[1] + "' is not a number of frames");
+                frames = std::llround(*seconds * kFramesPerSecond);
+            } else {
+                const auto count = Format::Parse<long long>(words[1]);
+                if (!count || *count < 0) return fail("'" + words[1] + "' is not a number of frames");
+                frames = *count;
             }
             RunFrames(frames);
             continue;
