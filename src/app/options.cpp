@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "persist/format.h"
+
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -31,11 +33,39 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.dataDir = *v;
-        } else if (a == "--demo") {
-            o.demo = true;
         } else if (a == "--headless") {
             o.headless = true;
-        } else if (is("--script") || is("--screenshot") || is("--gallery")) {
+        } else if (a == "--reset") {
+            o.reset = true;
+        } else if (is("--seconds")) {
+            auto v = value("--seconds");
+            if (!v) return std::nullopt;
+            const auto n = Format::Parse<long long>(*v);
+            if (!n || *n < 0) {
+                error = "option '--seconds' needs a whole number of seconds, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.seconds = *n;
+        } else if (is("--script")) {
+            auto v = value("--script");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "option '--script' needs a file";
+                return std::nullopt;
+            }
+            o.script = *v;
+        } else if (is("--seed")) {
+            auto v = value("--seed");
+            if (!v) return std::nullopt;
+            const auto n = Format::Parse<uint32_t>(*v);
+            if (!n) {
+                error = "option '--seed' needs a whole number from 0 to 4294967295, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.seed = *n;
+        } else if (a == "--demo") {
+            o.demo = true;
+        } else if (is("--screenshot") || is("--gallery")) {
             const std::string name = a.substr(0, a.find('='));
             auto v = value(name);
             if (!v) return std::nullopt;
@@ -43,7 +73,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "option '" + name + "' needs a file name";
                 return std::nullopt;
             }
-            (name == "--script" ? o.script : name == "--screenshot" ? o.screenshot : o.gallery) = *v;
+            (name == "--screenshot" ? o.screenshot : o.gallery) = *v;
         } else if (is("--frames")) {
             auto v = value("--frames");
             if (!v) return std::nullopt;
@@ -71,13 +101,22 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    const int modes = o.tables + o.demo + o.script.has_value() + o.screenshot.has_value() + o.gallery.has_value();
+    const int modes = o.tables + o.demo + o.seconds.has_value() + (o.script && !o.demo) +
+                      o.screenshot.has_value() + o.gallery.has_value();
     if (modes > 1) {
-        error = "choose one of --tables, --demo, --script, --screenshot and --gallery";
+        error = "choose one of --tables, --demo, --seconds, --script, --screenshot and --gallery";
         return std::nullopt;
     }
-    if (o.headless && !o.script) {
-        error = "option '--headless' goes with '--script'";
+    if (o.seconds && !o.headless) {
+        error = "option '--seconds' needs '--headless'";
+        return std::nullopt;
+    }
+    if (o.script && !o.demo && !o.headless) {
+        error = "option '--script' needs '--headless' (or '--demo' for the engine's demo scene)";
+        return std::nullopt;
+    }
+    if (o.headless && !o.seconds && !o.script) {
+        error = "option '--headless' needs '--seconds N' or '--script FILE'";
         return std::nullopt;
     }
     return o;
@@ -89,12 +128,17 @@ std::string UsageText() {
            "\n"
            "  --tables          print the terrain grid and the building catalogue, then exit\n"
            "  --data-dir DIR    keep save files and settings in DIR instead of the per-user folder\n"
-           "  --script FILE     play the commands of FILE through the game's input, in a window\n"
-           "      --headless    ... or with no window at all (time runs 1/30 s a frame)\n"
+           "  --headless --seconds N\n"
+           "                    play N seconds of the colony without a window, save and print a summary\n"
+           "  --headless --script FILE\n"
+           "                    play a script of game commands without a window\n"
+           "  --reset           start a new colony: delete the save files before loading\n"
+           "  --seed N          seed the game's random generator (0 to 4294967295)\n"
            "  --screenshot FILE.png  draw the first scene offscreen and write it to FILE.png\n"
            "      --frames N    ... after running N frames (default 1)\n"
            "  --gallery FILE.png     draw every sprite under assets/ with its path on one sheet\n"
-           "  --demo            open the engine's demo scene in a window\n"
+           "  --demo [--script FILE [--headless]]\n"
+           "                    the engine's demo scene in a window, or played by a script\n"
            "  --size WxH        screen size in pixels (default 1080x1920 offscreen, 540x960 window)\n"
            "  -h, --help        display this help and exit\n"
            "      --version     output version information and exit\n";

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the regolith executable.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,10 +12,14 @@ struct Options {
     bool tables = false;  // print the terrain and the building catalogue
     std::optional<std::string> dataDir;
 
+    bool headless = false;                // no window: play --seconds or a --script
+    std::optional<long long> seconds;     // steps of play before saving and quitting
+    std::optional<std::string> script;    // a script file: game commands, or the demo scene's with --demo
+    bool reset = false;                   // delete the save files before loading
+    std::optional<uint32_t> seed;         // seed of the game's random generator
+
     // Engine modes.
-    bool demo = false;      // the engine's demo scene in a window
-    bool headless = false;  // --script without a window
-    std::optional<std::string> script;
+    bool demo = false;  // the engine's demo scene
     std::optional<std::string> screenshot;
     int frames = 1;  // frames to run before --screenshot writes its picture
     std::optional<std::string> gallery;

@@ -3,6 +3,8 @@
 // the general format, and composite strings such as "{0:0} x {1}".
 // Midpoints round away from zero; the general format prints a float in its shortest form.
 
+#include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,5 +43,16 @@ std::string ToUpper(std::string_view utf8);
 
 // Length in UTF-16 code units, as the message box counts characters.
 size_t Utf16Length(std::string_view utf8);
+
+// The whole text read as a number of that type in plain decimal ("12", "-3", "0.5"); nothing for
+// an empty text, trailing characters or a value out of range.
+template <typename T>
+std::optional<T> Parse(std::string_view text) {
+    T value{};
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
+    return value;
+}
 
 }  // namespace Format

@@ -15,6 +15,9 @@ struct Alert {
     int BuildingIndex = 0;  // stays 0 in a building's own copy
     std::string BuildingID;
     int BuildingCount = 0;
+
+    // "Solar Array 2": the type's name as written, then the count.
+    std::string BuildingTitle() const;
 };
 
 struct Building {

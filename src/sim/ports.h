@@ -21,6 +21,10 @@ public:
     virtual void ShowTip(const std::string& /*id*/) {}
     virtual void ShowRevealAnim(const std::string& /*text*/) {}
     virtual void UpdateHUD() {}
+    // The six menu buttons other than construction, hidden while a building is being placed.
+    virtual void SetMenuButtonsActive(bool /*active*/) {}
+    // The construction button's picture: a sprite asset under "Sprites/".
+    virtual void SetConstructionButtonSprite(const std::string& /*name*/) {}
 };
 
 // The map view (GameManager's slot drawing, BuildingScript).
@@ -30,6 +34,17 @@ public:
     virtual void SetBuildingImage(int /*index*/) {}
     virtual void SetBuildingFill(int /*index*/, float /*value*/) {}
     virtual void SetBuildingImageSelected(int /*index*/) {}
+    // The slot picture (BuildingScript) of a slot.
+    virtual void SetAlert(int /*index*/, Enums::AlertType /*type*/, Enums::Resource /*resource*/) {}
+    virtual void ClearAlert(int /*index*/) {}
+    virtual void ShowImageFloat(int /*index*/, Enums::Resource /*resource*/) {}
+    virtual void HideImageFloat(int /*index*/) {}
+    virtual void ShowImageMark(int /*index*/) {}
+    virtual void HideImageMark(int /*index*/) {}
+    virtual void Demolish(int /*index*/) {}
+    // The slot button (BuildingButtonScript): the yes and no buttons of a chosen place.
+    virtual void ShowYesNoButtons(int /*index*/) {}
+    virtual void HideYesNoButtons(int /*index*/) {}
 };
 
 // Menu switching (GameManager.OpenMenu and friends).
@@ -40,6 +55,8 @@ public:
     virtual void CloseMenu() {}
     virtual void UpdateCurrentMenu() {}
     virtual Enums::Menu CurrentMenu() const { return Enums::Menu::None; }
+    // MenuScriptDetail.Set: show another slot's building in the open detail menu.
+    virtual void SetDetail(int /*index*/) {}
 };
 
 // Sound effects and music (SoundManager).

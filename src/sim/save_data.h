@@ -118,6 +118,11 @@ struct SaveData {
     // The highest Count among buildings of that type; 0 when there is none.
     int BuildingLastCount(const std::string& id) const;
 
+    // The colony's alert list (alerts.cpp): pushes an entry about that slot's building, newest
+    // first, dropping the oldest; and whether an entry of this type, resource and slot is listed.
+    void AddAlert(Enums::AlertType type, Enums::Resource resourceType, int buildingIndex);
+    bool AlertExist(Enums::AlertType type, Enums::Resource resourceType, int buildingIndex) const;
+
     // Accounting (accounting.cpp).
     float UpdateStorages(Enums::Resource type, float signed_value);
     void UpdateResources();

@@ -1,6 +1,6 @@
 #pragma once
 // Every static holder of the colony back to a fresh process: no colony, fresh registry totals,
-// indicators at 0, nothing queued, a fixed random seed. Fakes install and remove themselves.
+// indicators at 0, nothing queued, no seams, a fixed random seed. Fakes install and remove themselves.
 // The settings are set in memory, so that texts come from the English table and no test reads or
 // writes a settings file.
 
@@ -13,6 +13,7 @@
 #include "progress/experience.h"
 #include "progress/kpi.h"
 #include "rules/resources.h"
+#include "sim/game_manager.h"
 #include "sim/random.h"
 #include "sim/save_data.h"
 
@@ -24,6 +25,7 @@ inline void ResetColonyState() {
     Random::Seed(1);
     Settings::Values = Setting{};
     Labels::Reset();
+    LoopSeams::Reset();
 }
 
 // Installs a colony of 484 empty slots (no starting buildings) as the instance.
