@@ -34,7 +34,9 @@ Node* Scene::Find(const std::string& path) const {
 }
 
 void Scene::Destroy(Node& node, float delaySeconds) {
-    destroys_.push_back({&node, Time::timeSinceLevelLoad() + std::max(delaySeconds, 0.f)});
+    // Before the scene starts its clock is not yet its own: count from its start.
+    const float now = started_ ? Time::timeSinceLevelLoad() : 0.f;
+    destroys_.push_back({&node, now + std::max(delaySeconds, 0.f)});
 }
 
 void Scene::DestroyNow(Node& node) {
@@ -198,6 +200,7 @@ void Scene::Animate(Node& node, float dt) {
 }
 
 void Scene::RunStart() {
+    started_ = true;
     Start();
     StartPending();
 }

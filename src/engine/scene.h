@@ -135,6 +135,7 @@ private:
     std::map<int, Press> presses_;
     std::vector<PendingDestroy> destroys_;
     float canvasScale_ = 1;
+    bool started_ = false;
     mutable std::set<std::string> warnedTemplates_;
 };
 

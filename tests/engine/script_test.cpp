@@ -1,0 +1,178 @@
+#include "engine/script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine_fixture.h"
+
+using engine::Node;
+using engine::ParseScript;
+
+namespace {
+
+struct ParseCase {
+    const char* text;
+    const char* error;  // empty when the script is good
+};
+
+const ParseCase kParse[] = {
+    {"wait 1.5\nframes 3\n# a comment\n\n   tap \"Panel/Big Button\"\nback\nquit\n", ""},
+    {"drag 10 20 30 40\npinch 540 960 1.5\nscreenshot out.PNG\ntext a/b\nvisible a\n", ""},
+    {"wait\n", "t.script:1: wait takes 1 argument: wait SECONDS"},
+    {"frames 1\nwait soon\n", "t.script:2: wait: 'soon' is not a number of seconds (0 or more) (wait SECONDS)"},
+    {"wait -1\n", "t.script:1: wait: '-1' is not a number of seconds"},
+    {"frames 2.5\n", "t.script:1: frames: '2.5' is not a whole number of 0 or more"},
+    {"\n\n  jump 3\n", "t.script:3: unknown command 'jump' (commands: back, drag, frames, pinch, quit, screenshot, tap, text, visible, wait)"},
+    {"tap a b\n", "t.script:1: tap takes 1 argument: tap PATH"},
+    {"back now\n", "t.script:1: back takes 0 arguments: back"},
+    {"screenshot shot.jpg\n", "t.script:1: screenshot: 'shot.jpg' is not a .png file name"},
+    {"pinch 1 2 0\n", "t.script:1: pinch: '0' is not a number above 0"},
+    {"drag 1 2 x 4\n", "t.script:1: drag: 'x' is not a number"},
+    {"tap \"open\n", "t.script:1: a quote is not closed"},
+    {"wait 1\r\nbogus\r\n", "t.script:2: unknown command 'bogus'"},
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << (c.error[0] ? c.error : "good script"); }
+
+class ScriptParse : public ::testing::TestWithParam<ParseCase> {
+protected:
+    void SetUp() override { engine::ScriptCommands::Reset(); }
+};
+
+TEST_P(ScriptParse, LinesAndErrors) {
+    const ParseCase& c = GetParam();
+    std::string error;
+    const auto script = ParseScript("t.script", c.text, error);
+    if (std::string(c.error).empty()) {
+        EXPECT_TRUE(script) << error;
+    } else {
+        EXPECT_FALSE(script);
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ScriptParse, ::testing::ValuesIn(kParse));
+
+TEST(ScriptParse, KeepsLineNumbersAndQuotedArguments) {
+    engine::ScriptCommands::Reset();
+    std::string error;
+    const auto script = ParseScript("t.script", "# start\n\ntap \"Panel/Big Button\"\nwait 2\n", error);
+    ASSERT_TRUE(script);
+    ASSERT_EQ(script->lines.size(), 2u);
+    EXPECT_EQ(script->lines[0].number, 3);
+    EXPECT_EQ(script->lines[0].args, (std::vector<std::string>{"Panel/Big Button"}));
+    EXPECT_EQ(script->lines[1].number, 4);
+}
+
+// A panel with a button and a label, a hidden button, and a button under a cover.
+class Board : public engine::Scene {
+public:
+    void Build() override {
+        Node& panel = Box(canvas(), "Panel", {0, 400}, {600, 400});
+        Node& btn = Box(panel, "btnA", {0, 0}, {200, 100});
+        btn.button.emplace();
+        btn.button->AddListener([this] {
+            ++clicks;
+            canvas().Find("txtA")->text->text = "clicked " + std::to_string(clicks);
+        });
+        canvas().CreateChild("txtA").text.emplace();
+        Node& hidden = Box(canvas(), "btnHidden", {0, -200}, {200, 100});
+        hidden.button.emplace();
+        hidden.SetActive(false);
+        Node& covered = Box(canvas(), "btnCovered", {0, -500}, {200, 100});
+        covered.button.emplace();
+        Box(canvas(), "Cover", {0, -500}, {400, 300});
+    }
+    void Update() override { ++frames; }
+    void OnApplicationQuit() override { ++quits; }
+    int clicks = 0, frames = 0, quits = 0;
+};
+
+class ScriptRun : public EngineTest {
+protected:
+    int Play(const std::string& text) {
+        std::string error;
+        const auto script = ParseScript("t.script", text, error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return -1;
+        engine::ScriptRunner runner(*app_, out);
+        return runner.Run(*script, err);
+    }
+    std::ostringstream out, err;
+};
+
+TEST_F(ScriptRun, TapsGoThroughTheInputAndTextIsPrinted) {
+    Board& b = Run<Board>();
+    EXPECT_EQ(Play("text txtA\ntap Panel/btnA\ntext txtA\nvisible btnA\nvisible btnHidden\n"), 0) << err.str();
+    EXPECT_EQ(b.clicks, 1);
+    EXPECT_EQ(out.str(), "\nclicked 1\nvisible\nhidden\n");
+    EXPECT_EQ(b.frames, 2);  // a tap runs two frames
+    EXPECT_EQ(b.quits, 1);   // the end of the script ends the application
+}
+
+TEST_F(ScriptRun, WaitRunsThirtyFramesASecond) {
+    Board& b = Run<Board>();
+    EXPECT_EQ(Play("wait 1\nframes 5\nwait 0.05\nwait 0\n"), 0);
+    EXPECT_EQ(b.frames, 30 + 5 + 2);
+    EXPECT_EQ(engine::Time::timeSinceLevelLoad(), static_cast<float>(36 / 30.0));
+}
+
+struct FailCase {
+    const char* script;
+    const char* error;
+};
+
+const FailCase kFails[] = {
+    {"frames 1\ntap btnHidden\n", "t.script:2: tap btnHidden: the node is hidden\n"},
+    {"tap btnCovered\n", "t.script:1: tap btnCovered: covered by 'Canvas/Cover' at (540, 1460)\n"},
+    {"tap Panel/nothing\n", "t.script:1: no node at the path 'Panel/nothing'\n"},
+    {"text Panel\n", "t.script:1: text Panel: the node has no text\n"},
+    {"tap txtA\n", "t.script:1: tap txtA: nothing at its centre (540, 960) takes taps"},
+};
+
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.error; }
+
+class ScriptFail : public ScriptRun, public ::testing::WithParamInterface<FailCase> {};
+
+TEST_P(ScriptFail, NamesTheLineAndStops) {
+    Board& b = Run<Board>();
+    EXPECT_EQ(Play(std::string(GetParam().script) + "tap Panel/btnA\n"), 1);
+    EXPECT_EQ(err.str().rfind(GetParam().error, 0), 0u) << err.str();
+    EXPECT_EQ(b.clicks, 0);  // nothing after the failing line ran
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, ScriptFail, ::testing::ValuesIn(kFails));
+
+TEST_F(ScriptRun, QuitEndsTheRunAndTellsTheSceneOnce) {
+    Board& b = Run<Board>();
+    EXPECT_EQ(Play("quit\nframes 10\n"), 0);
+    EXPECT_EQ(b.frames, 0);
+    EXPECT_EQ(b.quits, 1);
+}
+
+TEST_F(ScriptRun, LaterLayersAddCommands) {
+    Board& b = Run<Board>();
+    engine::ScriptCommands::Register({"press", {engine::ScriptCommand::Arg::Count}, "press N",
+                                      [](engine::ScriptRunner& r, const std::vector<std::string>& a) {
+                                          for (int i = 0; i < std::stoi(a[0]); ++i) {
+                                              if (!r.TapNode("btnA")) return false;
+                                          }
+                                          r.out() << "pressed\n";
+                                          return true;
+                                      }});
+    EXPECT_EQ(Play("press 3\n"), 0) << err.str();
+    EXPECT_EQ(b.clicks, 3);
+    EXPECT_EQ(out.str(), "pressed\n");
+    engine::ScriptCommands::Reset();
+    EXPECT_EQ(engine::ScriptCommands::Find("press"), nullptr);
+}
+
+TEST_F(ScriptRun, CoordinatesCountFromTheTopLeft) {
+    Run<Board>(1080, 1920);
+    engine::ScriptRunner runner(*app_, out);
+    EXPECT_EQ(runner.FromScript(10, 20), (engine::Vec2{10, 1900}));
+    EXPECT_EQ(runner.ToScript({10, 1900}), (engine::Vec2{10, 20}));
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "engine/time.h"
+
+#include <gtest/gtest.h>
+
+using engine::FrameLimiter;
+using engine::Time;
+
+namespace {
+
+class TimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        Time::UseFixedStep(30);
+        Time::LevelLoaded();
+    }
+    void TearDown() override { Time::Reset(); }
+};
+
+TEST_F(TimeTest, FixedStepFrameNIsAtNOverThirtyExactly) {
+    for (int n = 0; n <= 3000; ++n) {
+        Time::BeginFrame(123.0);  // the real time is ignored
+        ASSERT_EQ(Time::timeSinceLevelLoad(), static_cast<float>(n / 30.0)) << "frame " << n;
+    }
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.f / 30);
+    EXPECT_EQ(Time::framesSinceLevelLoad(), 3000);
+}
+
+TEST_F(TimeTest, TimeScaleStopsAndSpeedsSceneTime) {
+    for (int n = 0; n <= 30; ++n) Time::BeginFrame(0);
+    Time::SetTimeScale(0);  // a pause from the next frame on
+    for (int n = 0; n < 10; ++n) Time::BeginFrame(0);
+    EXPECT_EQ(Time::timeSinceLevelLoad(), 1.f);
+    EXPECT_EQ(Time::deltaTime(), 0);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.f / 30);
+    Time::SetTimeScale(2);
+    Time::BeginFrame(0);
+    EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 1.f + 2.f / 30);
+    Time::SetTimeScale(-1);  // counts as a pause
+    EXPECT_EQ(Time::timeScale(), 0);
+}
+
+TEST_F(TimeTest, LoadingASceneRestartsSceneTime) {
+    for (int n = 0; n < 45; ++n) Time::BeginFrame(0);
+    Time::SetTimeScale(0.5f);
+    Time::LevelLoaded();
+    Time::SetTimeScale(1);  // set during the new scene's start-up
+    Time::BeginFrame(0);
+    EXPECT_EQ(Time::timeSinceLevelLoad(), 0);
+    Time::BeginFrame(0);
+    EXPECT_EQ(Time::timeSinceLevelLoad(), static_cast<float>(1 / 30.0));
+    EXPECT_EQ(Time::frameCount(), 46);
+}
+
+TEST_F(TimeTest, FixedStepsFollowSceneTime) {
+    int steps = 0;
+    for (int n = 0; n <= 30; ++n) {  // one second: frames 0 to 30
+        Time::BeginFrame(0);
+        steps += Time::TakeFixedSteps();
+    }
+    EXPECT_EQ(steps, 50);  // 50 steps of 0.02 s
+    Time::SetTimeScale(0);
+    Time::BeginFrame(0);
+    EXPECT_EQ(Time::TakeFixedSteps(), 0);
+}
+
+TEST_F(TimeTest, RealTimeSumsFramesAndCapsAStall) {
+    Time::UseRealTime();
+    Time::BeginFrame(0.5);  // frame 0 is at 0 whatever it took
+    EXPECT_EQ(Time::timeSinceLevelLoad(), 0);
+    Time::BeginFrame(0.02);
+    Time::BeginFrame(5.0);  // a stall counts a third of a second
+    EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.02 + 1.0 / 3.0, 1e-6);
+    EXPECT_NEAR(Time::deltaTime(), 1.0 / 3.0, 1e-6);
+}
+
+TEST(FrameLimiter, HoldsTheRateAndStartsAfreshWhenFarBehind) {
+    FrameLimiter l;
+    const double f = 1.0 / 30;
+    EXPECT_NEAR(l.SleepAfterFrame(10.0, 30), f, 1e-9);       // the first frame waits a whole frame
+    EXPECT_NEAR(l.SleepAfterFrame(10.0 + f + 0.01, 30), f - 0.01, 1e-9);  // a 10 ms frame
+    // A slow frame eats into the next frame's wait, no more.
+    EXPECT_NEAR(l.SleepAfterFrame(10.0 + 3 * f - 0.005, 30), 0.005, 1e-9);
+    // Far behind (a second's stall): no sleep and no rush afterwards.
+    EXPECT_EQ(l.SleepAfterFrame(12.0, 30), 0);
+    EXPECT_NEAR(l.SleepAfterFrame(12.001, 30), f - 0.001, 1e-9);
+    // No target: never sleep.
+    EXPECT_EQ(l.SleepAfterFrame(13.0, 0), 0);
+    EXPECT_EQ(l.SleepAfterFrame(13.0, -1), 0);
+}
+
+}  // namespace
