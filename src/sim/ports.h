@@ -57,6 +57,11 @@ public:
     virtual Enums::Menu CurrentMenu() const { return Enums::Menu::None; }
     // MenuScriptDetail.Set: show another slot's building in the open detail menu.
     virtual void SetDetail(int /*index*/) {}
+    // The hint arrows: imgArrow1 leads to the construction menu, imgArrow2 to the trade ship.
+    virtual void ShowConstructionArrow() {}
+    virtual void ShowTradeShipArrow() {}
+    // The objectives button's attention animation ("Param": 1 pulses, 0 stops).
+    virtual void SetObjectivesButtonParam(int /*value*/) {}
 };
 
 // Sound effects and music (SoundManager).

@@ -34,6 +34,14 @@ struct XP {
     float ConstructedBuildings = 0.0f;
     float TradeIncome = 0.0f;
     float WorkersHired = 0.0f;
+
+    // Thresholds (progress/experience.cpp). The products are taken in 32-bit integers, wrapping
+    // as such, and only then turned into floats.
+    float UpperLimit() const;  // 550 L^2 + 1000: the total at which this level is left
+    float LowerLimit() const;  // 0 at level 1, else the previous level's UpperLimit
+    float Ratio() const;       // progress through the current level
+    bool CanLevelUp() const;
+    bool ValueOverThreshold() const;  // above 90 % of UpperLimit
 };
 
 struct SpaceshipSlot {
@@ -122,6 +130,13 @@ struct SaveData {
     // first, dropping the oldest; and whether an entry of this type, resource and slot is listed.
     void AddAlert(Enums::AlertType type, Enums::Resource resourceType, int buildingIndex);
     bool AlertExist(Enums::AlertType type, Enums::Resource resourceType, int buildingIndex) const;
+    // Objectives of the current set (progress/objective_progress.cpp).
+    bool IsObjectivesCompleted() const;  // the four states add up to exactly 4
+    // Tests objective _index (0 to 3) of the current set; a met one is marked and rewarded once.
+    // True when it is complete, also when it already was.
+    bool CompleteObjective(int _index);
+    // Moves to the next set and pays its reward.
+    void CompleteObjectiveSet();
 
     // Accounting (accounting.cpp).
     float UpdateStorages(Enums::Resource type, float signed_value);

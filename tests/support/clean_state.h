@@ -1,6 +1,7 @@
 #pragma once
 // Every static holder of the colony back to a fresh process: no colony, fresh registry totals,
-// indicators at 0, nothing queued, no seams, a fixed random seed. Fakes install and remove themselves.
+// indicators at 0, nothing queued, no seams, the objectives file unread, a fixed random seed.
+// Fakes install and remove themselves.
 // The settings are set in memory, so that texts come from the English table and no test reads or
 // writes a settings file.
 
@@ -10,8 +11,10 @@
 
 #include "persist/labels.h"
 #include "persist/settings.h"
+#include "progress/analytics_reporter.h"
 #include "progress/experience.h"
 #include "progress/kpi.h"
+#include "progress/objectives.h"
 #include "rules/resources.h"
 #include "sim/game_manager.h"
 #include "sim/random.h"
@@ -22,6 +25,8 @@ inline void ResetColonyState() {
     Resources::Reset();
     KPI::Reset();
     Experience::Reset();
+    Objectives::Reset();
+    AnalyticsReporter::SessionSeconds = nullptr;
     Random::Seed(1);
     Settings::Values = Setting{};
     Labels::Reset();
