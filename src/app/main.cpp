@@ -15,6 +15,7 @@
 #include "persist/helper.h"
 #include "sim/headless_play.h"
 #include "sim/random.h"
+#include "ui/game_seams.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ bool SetUpDataDir(const Options& options) {
 }
 
 int RunHeadless(const Options& options) {
+    InstallGameSeams();
     HeadlessPlay play;
     if (options.script) {
         std::ifstream script(*options.script);
