@@ -5,7 +5,6 @@
 
 #include "full_colony.h"
 #include "sim/game_manager.h"
-#include "sim/headless_play.h"
 #include "sim/time_manager.h"
 
 namespace {
@@ -18,11 +17,16 @@ void BM_Step(benchmark::State& state) {
 }
 BENCHMARK(BM_Step);
 
+// The loop's side of the frames: 30 frames of scene time, the first of which steps.
 void BM_HeadlessSecondOfPlay(benchmark::State& state) {
     InstallFullColony();
-    HeadlessPlay play;
-    play.game.Start();
-    for (auto _ : state) play.RunSteps(1);
+    GameManager game;
+    TimeManager clock;
+    game.Start();
+    long long frame = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 30; ++i, ++frame) game.Frame(static_cast<float>(static_cast<double>(frame) / 30.0));
+    }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_HeadlessSecondOfPlay);

@@ -14,6 +14,11 @@
 #include "engine/gallery.h"
 #include "engine/scene.h"
 #include "engine/script.h"
+#include "persist/helper.h"
+#include "sim/game_manager.h"
+#include "sim/headless_play.h"
+#include "ui/colony_scene.h"
+#include "ui/colony_script_commands.h"
 
 namespace fs = std::filesystem;
 
@@ -38,9 +43,11 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-std::unique_ptr<engine::Backend> Window(const Options& o, std::string& error) {
+std::unique_ptr<engine::Backend> MakeWindow(const Options& o, std::string& error) {
     return engine::WindowBackend::Create(o.width ? o.width : kWindowWidth, o.height ? o.height : kWindowHeight, error);
 }
+
+int SceneIndex(const Options& o) { return o.demo ? kDemoSceneIndex : kColonySceneIndex; }
 
 int Screenshot(const Options& o) {
     std::string error;
@@ -48,7 +55,7 @@ int Screenshot(const Options& o) {
                                                     o.height ? o.height : kOffscreenHeight, error);
     if (!backend) return Fail(error);
     engine::App app(std::move(backend));
-    if (!app.Start(0)) return Fail("no scene to draw");
+    if (!app.Start(SceneIndex(o))) return Fail("no scene to draw");
     for (int i = 0; i < o.frames; ++i) app.Frame();
     const bool ok = app.Screenshot(*o.screenshot, error);
     app.Shutdown();
@@ -69,33 +76,54 @@ int Script(const Options& o) {
         backend = std::make_unique<engine::HeadlessBackend>(o.width ? o.width : kOffscreenWidth,
                                                             o.height ? o.height : kOffscreenHeight);
     } else {
-        backend = Window(o, error);
+        backend = MakeWindow(o, error);
         if (!backend) return Fail(error + " (try --headless)");
         engine::Audio::Open();
     }
     engine::App app(std::move(backend));
-    if (!app.Start(0)) return Fail("no scene to run the script on");
+    if (!app.Start(SceneIndex(o))) return Fail("no scene to run the script on");
     engine::ScriptRunner runner(app, std::cout);
     return runner.Run(*script, std::cerr);
 }
 
-int Demo(const Options& o) {
+// The game (or with --demo the engine's demo scene) in a window until it is closed.
+int Window(const Options& o) {
     std::string error;
-    auto backend = Window(o, error);
+    auto backend = MakeWindow(o, error);
     if (!backend) return Fail(error);
     engine::Audio::Open();
     engine::App app(std::move(backend));
-    if (!app.Start(0)) return Fail("no scene to show");
+    if (!app.Start(SceneIndex(o))) return Fail("no scene to show");
     return app.Run();
+}
+
+// --headless --seconds N: the colony scene without a window, N steps of play at 30 frames per
+// second of scene time, then what the window's closing does (the settings and the game saved).
+int Seconds(const Options& o) {
+    engine::App app(std::make_unique<engine::HeadlessBackend>(o.width ? o.width : kOffscreenWidth,
+                                                              o.height ? o.height : kOffscreenHeight));
+    if (!app.Start(kColonySceneIndex)) return Fail("no colony scene");
+    GameManager* game = GameManager::Instance();
+    if (!game) return Fail("the colony did not start");
+    // timeKeeper counts this scene's steps.
+    const double target = static_cast<double>(game->timeKeeper) + static_cast<double>(*o.seconds);
+    while (game->IsStarted && static_cast<double>(game->timeKeeper) < target) app.Frame();
+    app.Shutdown();
+    std::cout << HeadlessPlay::Summary() << "\n";
+    return 0;
 }
 
 }  // namespace
 
-bool WantsEngine(const Options& o) { return o.demo || o.script || o.screenshot || o.gallery; }
+bool WantsEngine(const Options& o) { return !o.tables; }
 
 int RunEngine(const Options& o) {
-    engine::Assets::SetRoot(AssetRoot());
+    const fs::path root = AssetRoot();
+    engine::Assets::SetRoot(root);
+    Helper::SetAssetDir(root);
     RegisterScenes();
+    RegisterColonyScriptCommands();
+    ColonyScene::resetGame = o.reset;
     int status = 0;
     if (o.gallery) {
         std::string error;
@@ -104,8 +132,10 @@ int RunEngine(const Options& o) {
         status = Screenshot(o);
     } else if (o.script) {
         status = Script(o);
+    } else if (o.seconds) {
+        status = Seconds(o);
     } else {
-        status = Demo(o);
+        status = Window(o);
     }
     // Scenes go while SDL is still up, then the sound device.
     engine::SceneManager::Reset();

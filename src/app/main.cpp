@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -13,9 +12,7 @@
 #include "app/options.h"
 #include "app/tables.h"
 #include "persist/helper.h"
-#include "sim/headless_play.h"
 #include "sim/random.h"
-#include "ui/game_seams.h"
 
 namespace {
 
@@ -43,24 +40,6 @@ bool SetUpDataDir(const Options& options) {
     return true;
 }
 
-int RunHeadless(const Options& options) {
-    InstallGameSeams();
-    HeadlessPlay play;
-    if (options.script) {
-        std::ifstream script(*options.script);
-        if (!script) {
-            std::cerr << "regolith: cannot open the script '" << *options.script << "'\n";
-            return 1;
-        }
-        play.StartUp(options.reset);
-        return play.RunScript(script, *options.script, std::cout, std::cerr);
-    }
-    play.StartUp(options.reset);
-    play.RunSteps(*options.seconds);
-    play.SaveAndExit();
-    std::cout << play.Summary() << "\n";
-    return 0;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,7 +60,6 @@ int main(int argc, char** argv) {
     }
     if (!SetUpDataDir(*options)) return 1;
     if (options->seed) Random::Seed(*options->seed);
-    if (options->headless && !options->demo) return RunHeadless(*options);
     if (WantsEngine(*options)) return RunEngine(*options);
     PrintTables(std::cout);
     return 0;

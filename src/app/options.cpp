@@ -101,7 +101,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    const int modes = o.tables + o.demo + o.seconds.has_value() + (o.script && !o.demo) +
+    const int modes = o.tables + (o.demo && !o.screenshot) + o.seconds.has_value() + (o.script && !o.demo) +
                       o.screenshot.has_value() + o.gallery.has_value();
     if (modes > 1) {
         error = "choose one of --tables, --demo, --seconds, --script, --screenshot and --gallery";
@@ -109,10 +109,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.seconds && !o.headless) {
         error = "option '--seconds' needs '--headless'";
-        return std::nullopt;
-    }
-    if (o.script && !o.demo && !o.headless) {
-        error = "option '--script' needs '--headless' (or '--demo' for the engine's demo scene)";
         return std::nullopt;
     }
     if (o.headless && !o.seconds && !o.script) {
@@ -124,20 +120,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::string UsageText() {
     return "Usage: regolith [OPTION]...\n"
-           "Build and run a mining colony on a barren planet.\n"
+           "Build and run a mining colony on a barren planet. With no option the game opens in a window.\n"
            "\n"
            "  --tables          print the terrain grid and the building catalogue, then exit\n"
            "  --data-dir DIR    keep save files and settings in DIR instead of the per-user folder\n"
            "  --headless --seconds N\n"
            "                    play N seconds of the colony without a window, save and print a summary\n"
-           "  --headless --script FILE\n"
-           "                    play a script of game commands without a window\n"
+           "  --script FILE [--headless]\n"
+           "                    play the colony from a script of taps and game commands, in a window or\n"
+           "                    without one; closing saves the game as quitting the window does\n"
            "  --reset           start a new colony: delete the save files before loading\n"
            "  --seed N          seed the game's random generator (0 to 4294967295)\n"
-           "  --screenshot FILE.png  draw the first scene offscreen and write it to FILE.png\n"
+           "  --screenshot FILE.png  draw the colony (or with --demo the demo scene) offscreen to FILE.png\n"
            "      --frames N    ... after running N frames (default 1)\n"
            "  --gallery FILE.png     draw every sprite under assets/ with its path on one sheet\n"
-           "  --demo [--script FILE [--headless]]\n"
+           "  --demo [--script FILE [--headless] | --screenshot FILE.png]\n"
            "                    the engine's demo scene in a window, or played by a script\n"
            "  --size WxH        screen size in pixels (default 1080x1920 offscreen, 540x960 window)\n"
            "  -h, --help        display this help and exit\n"

@@ -1,7 +1,10 @@
 #include "app/scenes.h"
 
 #include "app/demo_scene.h"
+#include "ui/colony_scene.h"
 
 void RegisterScenes() {
-    engine::SceneManager::Register(0, [] { return std::make_unique<DemoScene>(); });
+    static_assert(kColonySceneIndex == ColonyScene::BuildIndex);
+    engine::SceneManager::Register(kColonySceneIndex, [] { return std::make_unique<ColonyScene>(); });
+    engine::SceneManager::Register(kDemoSceneIndex, [] { return std::make_unique<DemoScene>(); });
 }

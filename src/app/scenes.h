@@ -1,5 +1,9 @@
 #pragma once
 // The scenes of the build, by build index.
 
-// Until the game's own scenes exist, build index 0 is the engine's demo scene.
+// The colony scene, which the game opens.
+constexpr int kColonySceneIndex = 0;
+// The engine's demo scene (--demo).
+constexpr int kDemoSceneIndex = 9;
+
 void RegisterScenes();

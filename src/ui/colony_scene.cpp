@@ -1,0 +1,99 @@
+#include "ui/colony_scene.h"
+
+#include "engine/application.h"
+#include "persist/logger.h"
+#include "persist/settings.h"
+#include "sim/ports.h"
+#include "sim/save_data.h"
+#include "ui/game_seams.h"
+#include "ui/game_view.h"
+#include "ui/pan_zoom_manager.h"
+#include "ui/script_camera.h"
+#include "ui/spaceship_manager.h"
+
+bool ColonyScene::resetGame = false;
+
+namespace {
+// Runs the colony's start-up once every behaviour added before it (the HUD, the menus) started.
+class StartUpScript : public engine::Behaviour {
+public:
+    explicit StartUpScript(ColonyScene& colony) : colony_(colony) {}
+    void Start() override { colony_.StartUp(); }
+
+private:
+    ColonyScene& colony_;
+};
+
+// The experience pour of every frame, also while the game is paused. The HUD does this once it
+// is installed; until then the scene must, or no level would ever be reached.
+class ExperiencePourScript : public engine::Behaviour {
+public:
+    void Update() override {
+        if (LoopSeams::PourExperience) LoopSeams::PourExperience();
+    }
+};
+}  // namespace
+
+void ColonyScene::Build() {
+    InstallGameSeams();
+    camera().background = engine::Color::Bytes(12, 8, 14);
+
+    // The map: ground, slots, ships, and the colony's frame loop on the map node.
+    view_ = GameView::Install(*this);
+    ships_ = SpaceshipManager::Install(*this);
+
+    AddBehaviour<ScriptCamera>(world());
+    auto& pan = AddBehaviour<PanZoomManager>(world());
+    // A phone held upright first shows the middle of the colony, about eight slots across.
+    pan.zoomOutMin = 16.0f;
+    pan.zoomOutMax = 44.0f;
+    pan.panMultiplier = 2.0f / 1920.0f;  // the map follows the finger on a 1920-pixel-high screen
+    pan.wheelZoom = 2.0f;
+    panZoom_ = &pan;
+
+    // ---- HUD: HudManager::Install(*this) goes here (coordinator). It pours the experience each
+    // frame; remove the ExperiencePourScript below when it comes in.
+    AddBehaviour<ExperiencePourScript>(canvas());
+
+    // ---- Panels: each panel controller's Install(*this) goes here (coordinator).
+
+    // ---- Menus: MenuManager::Install(*this) goes here, last of the installs (coordinator).
+
+    AddBehaviour<StartUpScript>(world(), *this);
+}
+
+void ColonyScene::Start() {
+    // The old scene is gone by now, so this manager becomes the process-wide instance.
+    game_.emplace();
+    clock_.emplace();
+    game_->ResetGame = resetGame;
+    resetGame = false;
+}
+
+void ColonyScene::StartUp() {
+    if (GameManager::Instance() != &*game_) {
+        Logger::Error("ColonyScene: another GameManager is running");
+        return;
+    }
+    engine::Application::SetRunInBackground(true);
+    engine::Application::SetTargetFrameRate(30);
+    engine::Screen::SetNeverSleep(true);
+    Settings::Initialize();
+    // The map was built with the scene; the menus hid their panels and wired the HUD buttons.
+    game_->LoadColony();
+    if (SaveData::Instance().msgIndex >= 8) Ports::Menu().SetObjectivesButtonParam(1);
+    if (ships_) ships_->StartUp();
+    if (view_) {
+        view_->InstallPort();
+        view_->WireSlots();
+    }
+    game_->Start();
+    startedUp_ = true;
+}
+
+void ColonyScene::OnApplicationQuit() {
+    // Closing the window is a save-and-exit: nothing played is lost.
+    if (!startedUp_) return;
+    Settings::Save();
+    if (LoopSeams::SaveGame) LoopSeams::SaveGame();
+}

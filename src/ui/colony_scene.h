@@ -1,0 +1,43 @@
+#pragma once
+// The colony scene: the map with its slots and ships under the panning camera, the HUD and the
+// menu panels over it, GameManager's start-up and its loop. Closing the window while it runs
+// saves the settings and the colony, as the settings menu's save-and-exit does.
+
+#include <optional>
+
+#include "engine/scene.h"
+#include "sim/game_manager.h"
+#include "sim/time_manager.h"
+
+class GameView;
+class SpaceshipManager;
+class PanZoomManager;
+
+class ColonyScene : public engine::Scene {
+public:
+    static constexpr int BuildIndex = 0;
+    // Delete the save files before the next load (the scene setting ResetGame); used once.
+    static bool resetGame;
+
+    void Build() override;
+    void Start() override;
+    void OnApplicationQuit() override;
+
+    // The start-up of the colony; run by the scene's last behaviour, after the HUD's start.
+    void StartUp();
+
+    bool StartedUp() const { return startedUp_; }
+    // Set from Start on; the GameManager of this scene.
+    GameManager& game() { return *game_; }
+    GameView* view() { return view_; }
+    SpaceshipManager* ships() { return ships_; }
+    PanZoomManager* panZoom() { return panZoom_; }
+
+private:
+    std::optional<GameManager> game_;
+    std::optional<TimeManager> clock_;
+    GameView* view_ = nullptr;
+    SpaceshipManager* ships_ = nullptr;
+    PanZoomManager* panZoom_ = nullptr;
+    bool startedUp_ = false;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The three ships on their landing pads beside the map: a button per ship that opens its cargo
+// menu, and the pictures whose animation parameter "Param" plays the lift-off (1, the ship stays
+// away) and the landing (0).
+
+#include <vector>
+
+#include "engine/scene.h"
+#include "sim/ports.h"
+
+class SpaceshipManager : public engine::Behaviour, public SpaceshipPort {
+public:
+    static constexpr int Ships = 3;
+    static SpaceshipManager* instance;  // the first manager that started
+
+    std::vector<engine::Node*> btnMenuSpaceships;  // in ship order
+    std::vector<engine::Node*> spaceshipObjects;   // in ship order
+
+    // Builds the spaceport (ground, pads, ships, buttons) under the map's "Spaceport" node.
+    static SpaceshipManager* Install(engine::Scene& scene);
+    ~SpaceshipManager() override;
+
+    // Once the colony is loaded: becomes the instance and the ships' port, wires the buttons, and
+    // shows a ship that is away as away at once.
+    void StartUp();
+    void OnClick(int i);
+    void AnimateLaunch(int index) override;
+    void AnimateLand(int index) override;
+
+    static void Reset();
+
+private:
+    void Build();
+};
