@@ -97,17 +97,16 @@ int Window(const Options& o) {
     return app.Run();
 }
 
-// --headless --seconds N: the colony scene without a window, N steps of play at 30 frames per
-// second of scene time, then what the window's closing does (the settings and the game saved).
+// --headless --seconds N: the colony scene without a window (and without slot pictures, which
+// nobody sees), N steps of play at 30 frames per second of scene time, then what the window's
+// closing does (the settings and the game saved).
 int Seconds(const Options& o) {
+    ColonyScene::withMapViews = false;
     engine::App app(std::make_unique<engine::HeadlessBackend>(o.width ? o.width : kOffscreenWidth,
                                                               o.height ? o.height : kOffscreenHeight));
     if (!app.Start(kColonySceneIndex)) return Fail("no colony scene");
-    GameManager* game = GameManager::Instance();
-    if (!game) return Fail("the colony did not start");
-    // timeKeeper counts this scene's steps.
-    const double target = static_cast<double>(game->timeKeeper) + static_cast<double>(*o.seconds);
-    while (game->IsStarted && static_cast<double>(game->timeKeeper) < target) app.Frame();
+    if (!GameManager::Instance()) return Fail("the colony did not start");
+    ColonyScene::RunSteps(app, *o.seconds);
     app.Shutdown();
     std::cout << HeadlessPlay::Summary() << "\n";
     return 0;

@@ -1,5 +1,6 @@
 #include "ui/colony_scene.h"
 
+#include "engine/app.h"
 #include "engine/application.h"
 #include "persist/logger.h"
 #include "persist/settings.h"
@@ -12,6 +13,7 @@
 #include "ui/spaceship_manager.h"
 
 bool ColonyScene::resetGame = false;
+bool ColonyScene::withMapViews = true;
 
 namespace {
 // Runs the colony's start-up once every behaviour added before it (the HUD, the menus) started.
@@ -39,7 +41,7 @@ void ColonyScene::Build() {
     camera().background = engine::Color::Bytes(12, 8, 14);
 
     // The map: ground, slots, ships, and the colony's frame loop on the map node.
-    view_ = GameView::Install(*this);
+    view_ = GameView::Install(*this, withMapViews);
     ships_ = SpaceshipManager::Install(*this);
 
     AddBehaviour<ScriptCamera>(world());
@@ -50,6 +52,8 @@ void ColonyScene::Build() {
     pan.panMultiplier = 2.0f / 1920.0f;  // the map follows the finger on a 1920-pixel-high screen
     pan.wheelZoom = 2.0f;
     panZoom_ = &pan;
+    camera().position = {0.0f, 0.0f, -10.0f};
+    camera().orthographicSize = pan.zoomOutMax;  // where the opening zoom starts
 
     // ---- HUD: HudManager::Install(*this) goes here (coordinator). It pours the experience each
     // frame; remove the ExperiencePourScript below when it comes in.
@@ -96,4 +100,13 @@ void ColonyScene::OnApplicationQuit() {
     if (!startedUp_) return;
     Settings::Save();
     if (LoopSeams::SaveGame) LoopSeams::SaveGame();
+}
+
+void ColonyScene::RunSteps(engine::App& app, long long steps) {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    // timeKeeper counts this scene's steps.
+    const double target = static_cast<double>(game->timeKeeper) + static_cast<double>(steps);
+    while (game->IsStarted && !engine::Application::QuitRequested() && static_cast<double>(game->timeKeeper) < target)
+        app.Frame();
 }

@@ -9,6 +9,9 @@
 #include "sim/game_manager.h"
 #include "sim/time_manager.h"
 
+namespace engine {
+class App;
+}
 class GameView;
 class SpaceshipManager;
 class PanZoomManager;
@@ -18,6 +21,9 @@ public:
     static constexpr int BuildIndex = 0;
     // Delete the save files before the next load (the scene setting ResetGame); used once.
     static bool resetGame;
+    // Off for play that nobody watches (--headless --seconds): the slots get no pictures or
+    // buttons, so a frame costs little; the rules and the loop are the same.
+    static bool withMapViews;
 
     void Build() override;
     void Start() override;
@@ -32,6 +38,9 @@ public:
     GameView* view() { return view_; }
     SpaceshipManager* ships() { return ships_; }
     PanZoomManager* panZoom() { return panZoom_; }
+
+    // Frames of the app until this many more steps of play have run (or the loop stops).
+    static void RunSteps(engine::App& app, long long steps);
 
 private:
     std::optional<GameManager> game_;

@@ -9,6 +9,7 @@
 #include "engine/application.h"
 #include "engine/camera.h"
 #include "engine/script.h"
+#include "rules/building_data.h"
 #include "rules/core.h"
 #include "sim/game_commands.h"
 #include "sim/ports.h"
@@ -110,9 +111,34 @@ bool TapSlot(engine::ScriptRunner& runner, const std::vector<std::string>& args)
     return true;
 }
 
+// The construction menu's tap on a type: grid editing starts when the level and the costs allow.
+bool Choose(engine::ScriptRunner& runner, const std::vector<std::string>& args) {
+    ColonyScene* colony = Colony(runner, "choose");
+    if (!colony) return false;
+    const std::string& id = args[0];
+    if (!Enums::Parse<Enums::Building>(id)) return runner.Fail("choose: no building type " + id);
+    CommandView screen(*colony->view());
+    GameManager& game = colony->game();
+    if (!BuildingDatas::CanConstruct(id)) {
+        runner.out() << "choose " << id << ": refused: " << id << " is unlocked at level "
+                     << BuildingDatas::Get(id)->LevelUnlocked << "\n";
+        return true;
+    }
+    game.ConstructionMenuItemClicked(id);
+    if (game.currentGridMode != Enums::GridMode::CONSTRUCTION) {
+        std::string line = "choose " + id + ": refused: the costs are not met";
+        for (const auto& alert : screen.TakeAlerts()) line += " (" + alert + ")";
+        runner.out() << line << "\n";
+        return true;
+    }
+    runner.out() << "choose " << id << ": placing\n";
+    return true;
+}
+
 }  // namespace
 
 void RegisterColonyScriptCommands() {
     for (const GameCommand& command : GameCommands()) RegisterGameCommand(command);
     engine::ScriptCommands::Register({"tapslot", {engine::ScriptCommand::Arg::Count}, "tapslot N", TapSlot});
+    engine::ScriptCommands::Register({"choose", {engine::ScriptCommand::Arg::Word}, "choose ID", Choose});
 }

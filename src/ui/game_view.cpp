@@ -12,7 +12,7 @@
 
 using S = Enums::BuildingState;
 
-GameView* GameView::Install(engine::Scene& scene) {
+GameView* GameView::Install(engine::Scene& scene, bool withSlotViews) {
     scene.LoadLayout("colony_map");
     engine::Node* map = scene.world().Find("Map");
     if (!map) {
@@ -23,7 +23,7 @@ GameView* GameView::Install(engine::Scene& scene) {
     view.groundContainer = map->Find("Ground");
     view.buildingContainer = map->Find("Buildings");
     view.buttonContainer = map->Find("BuildingButtonsRoot");
-    view.BuildMap();
+    if (withSlotViews) view.BuildMap();
     return &view;
 }
 

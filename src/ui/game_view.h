@@ -22,8 +22,9 @@ public:
     std::vector<BuildingScript*> BuildingViews;
     std::vector<BuildingButtonScript*> BuildingButtons;
 
-    // Loads the "colony_map" layout and adds the view on its "Map" node (nothing without it).
-    static GameView* Install(engine::Scene& scene);
+    // Loads the "colony_map" layout and adds the view on its "Map" node (nothing without it);
+    // without slot views only the loop runs and the drawing goes nowhere.
+    static GameView* Install(engine::Scene& scene, bool withSlotViews = true);
     ~GameView() override;
 
     // 144 ground tiles, then 484 slot pictures and 484 slot buttons in slot order.
