@@ -19,7 +19,8 @@ GameView* GameView::Install(engine::Scene& scene, bool withSlotViews) {
         Logger::Error("GameView: the colony_map layout has no Map");
         return nullptr;
     }
-    GameView& view = scene.AddBehaviour<GameView>(*map);
+    // On the world itself, which no menu hides, so the loop always runs.
+    GameView& view = scene.AddBehaviour<GameView>(scene.world());
     view.groundContainer = map->Find("Ground");
     view.buildingContainer = map->Find("Buildings");
     view.buttonContainer = map->Find("BuildingButtonsRoot");
