@@ -95,6 +95,11 @@ void ColonyScene::StartUp() {
     startedUp_ = true;
 }
 
+std::vector<std::string> ColonyScene::Preload() const {
+    return {"Sprites/building/", "Sprites/buildings/", "Sprites/map/", "Sprites/terrain/",
+            "Sprites/ships/",    "Sprites/icon/",      "Sprites/icons/"};
+}
+
 void ColonyScene::OnApplicationQuit() {
     // Closing the window is a save-and-exit: nothing played is lost.
     if (!startedUp_) return;

@@ -4,6 +4,8 @@
 // saves the settings and the colony, as the settings menu's save-and-exit does.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/scene.h"
 #include "sim/game_manager.h"
@@ -28,6 +30,8 @@ public:
     void Build() override;
     void Start() override;
     void OnApplicationQuit() override;
+    // The map's and the ships' pictures, read while the scene loads in the background.
+    std::vector<std::string> Preload() const override;
 
     // The start-up of the colony; run by the scene's last behaviour, after the HUD's start.
     void StartUp();

@@ -6,6 +6,7 @@
 #include "rules/core.h"
 #include "sim/save_data.h"
 #include "ui/colors.h"
+#include "ui/extensions.h"
 #include "ui/colony_fixture.h"
 #include "ui/icon_sprites.h"
 
@@ -153,6 +154,23 @@ TEST_F(MapView, TheHighlightFollowsOneSlot) {
     for (int n = 0; n < 484; ++n) ASSERT_EQ(Slot(n).imgSelected->activeSelf(), n == 230) << n;
     View().SetBuildingImageSelected(-1);
     for (int n = 0; n < 484; ++n) ASSERT_FALSE(Slot(n).imgSelected->activeSelf()) << n;
+}
+
+TEST_F(MapView, ExtensionsFindPartsOfDescendantsByName) {
+    engine::Node root("Root");
+    engine::Node& panel = root.CreateChild("Panel");
+    panel.CreateChild("txtTitle").text.emplace();
+    panel.CreateChild("btnGo").button.emplace();
+    engine::Node& image = panel.CreateChild("imgIcon");
+    image.image.emplace();
+    EXPECT_EQ(Extensions::Child_Image(root, "imgIcon"), &*image.image);
+    EXPECT_NE(Extensions::Child_Text(root, "txtTitle"), nullptr);
+    EXPECT_NE(Extensions::Child_Button(root, "btnGo"), nullptr);
+    EXPECT_EQ(Extensions::Child_Image(root, "txtTitle"), nullptr) << "a text is no image";
+    EXPECT_EQ(Extensions::Child_Text(root, "nothing"), nullptr);
+    engine::Node& button = *panel.Find("btnGo");
+    Extensions::SetSprite(button, "buttons/btn_nav_close");
+    EXPECT_EQ(SpriteOf(&button), "Sprites/buttons/btn_nav_close");
 }
 
 TEST(Colors, ColorByFillRunsFromRedThroughYellowToGreen) {
