@@ -14,16 +14,13 @@ using S = Enums::BuildingState;
 
 GameView* GameView::Install(engine::Scene& scene, bool withSlotViews) {
     scene.LoadLayout("colony_map");
-    engine::Node* map = scene.world().Find("Map");
-    if (!map) {
-        Logger::Error("GameView: the colony_map layout has no Map");
-        return nullptr;
-    }
-    // On the world itself, which no menu hides, so the loop always runs.
+    // On the world itself, which no menu hides, so the loop runs even when the map could not be made.
     GameView& view = scene.AddBehaviour<GameView>(scene.world());
-    view.groundContainer = map->Find("Ground");
-    view.buildingContainer = map->Find("Buildings");
-    view.buttonContainer = map->Find("BuildingButtonsRoot");
+    if (engine::Node* map = scene.world().Find("Map")) {
+        view.groundContainer = map->Find("Ground");
+        view.buildingContainer = map->Find("Buildings");
+        view.buttonContainer = map->Find("BuildingButtonsRoot");
+    }
     if (withSlotViews) view.BuildMap();
     return &view;
 }

@@ -22,8 +22,8 @@ public:
     std::vector<BuildingScript*> BuildingViews;
     std::vector<BuildingButtonScript*> BuildingButtons;
 
-    // Loads the "colony_map" layout and adds the view on its "Map" node (nothing without it);
-    // without slot views only the loop runs and the drawing goes nowhere.
+    // Loads the "colony_map" layout and adds the view; without slot views (or without the
+    // layout) only the loop runs and the drawing goes nowhere.
     static GameView* Install(engine::Scene& scene, bool withSlotViews = true);
     ~GameView() override;
 
