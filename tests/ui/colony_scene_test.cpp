@@ -134,6 +134,18 @@ TEST_F(ColonyScript, HeadlessPlayWithoutSlotViewsRunsItsStepsAndSavesOnClosing) 
               "play time 00:02:05, credit 30000, level 1, buildings: 0 started, 3 paused, 0 stopped, 0 constructing");
 }
 
+TEST_F(ColonyScript, FramesRunAtThirtyPerSecondAndTheFirstSteps) {
+    Start();
+    ASSERT_EQ(Script("frames 1\n"), 0) << err.str();
+    EXPECT_EQ(SaveData::Instance().Time.TotalSeconds(), 1.0f) << "the first frame steps";
+    ASSERT_EQ(Script("frames 30\nwait 0.5\n"), 0) << err.str();
+    EXPECT_EQ(SaveData::Instance().Time.TotalSeconds(), 2.0f);
+    ASSERT_EQ(Script("wait 0.5\n"), 0) << err.str();
+    EXPECT_EQ(SaveData::Instance().Time.TotalSeconds(), 3.0f);
+    ColonyScene::RunSteps(*app_, 20);
+    EXPECT_EQ(SaveData::Instance().Time.TotalSeconds(), 23.0f);
+}
+
 TEST_F(ColonyScript, PlaysAsAPlayerWouldAndReports) {
     Start();
     SaveData& data = SaveData::Instance();
