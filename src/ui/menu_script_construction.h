@@ -1,0 +1,53 @@
+#pragma once
+// The construction menu: four tabs of up to twelve building types each. Every entry shows the
+// type's name, its description or unlock level, what it consumes, makes or stores, its build time
+// and its costs, with the costs the colony cannot pay in red. A tap on an unlocked entry hands the
+// type to GameManager, which checks the costs and starts placing it on the map.
+
+#include <array>
+#include <string>
+
+#include "engine/scene.h"
+
+class MenuScriptConstruction : public engine::Behaviour {
+public:
+    static constexpr int kItems = 12;
+    // Design size of an entry; scaled by ScriptCamera's ratioWidth.
+    static constexpr float kItemWidth = 1556.574f, kItemHeight = 200.0f;
+    static constexpr float kItemGap = 8.0f;
+
+    // Loads "menu_construction" and attaches the controller to its MenuConstruction node.
+    static MenuScriptConstruction& Install(engine::Scene& scene);
+    static MenuScriptConstruction* Instance();  // the first one installed, while it lives
+
+    ~MenuScriptConstruction() override;
+    void Start() override;
+
+    // Shows tab setIndex (0 to 3), or keeps the current one for -1, and fills every entry.
+    void Set(int setIndex);
+    // Recolours the cost texts; once a second while the menu is open.
+    void Tick();
+    void FillItems(int i);
+    void UpdateItemReqColors(int i);
+    void SetAnim();
+    void BuildMenuItemClicked(int i);
+
+    engine::Sprite* spIconNone = nullptr;
+    std::array<std::string, kItems> buildingIDs{};
+    static const std::array<std::string, kItems> buildingIDs0, buildingIDs1, buildingIDs2, buildingIDs3;
+    engine::Node* txtTitle = nullptr;
+    std::array<engine::Node*, kItems> BtnItems{};
+    engine::Node *btnSet0 = nullptr, *btnSet1 = nullptr, *btnSet2 = nullptr, *btnSet3 = nullptr;
+    engine::Node *BtnClose = nullptr, *BtnClose2 = nullptr;
+    int currentSet = 0;
+
+private:
+    void Awake();
+    void FirstShown();
+    engine::Node* Item(int i, const char* child) const;
+    bool firstShown_ = false;
+};
+
+// Font size for a label that must fit its box: `size` up to `fitChars` characters, smaller for
+// longer texts, never below `minSize`. Counted in UTF-16 units, as the texts are measured.
+float FitFontSize(const std::string& text, float size, int fitChars, float minSize);
