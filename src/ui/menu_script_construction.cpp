@@ -1,8 +1,11 @@
 #include "ui/menu_script_construction.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/application.h"
 #include "engine/assets.h"
+#include "engine/camera.h"
 #include "engine/log.h"
 #include "persist/format.h"
 #include "persist/helper.h"
@@ -70,6 +73,16 @@ void SetTabSprite(Node* button, const std::string& stem, bool shown) {
     button->image->SetSprite(engine::Assets::GetSprite("Sprites/buttons/" + stem + (shown ? "1" : "0")));
 }
 
+// Sets a label's text and the largest font size, up to `size`, at which it fits its box.
+void FitText(Node* node, const std::string& text, float size, float minSize, float pixelsPerUnit) {
+    if (!node || !node->text) return;
+    node->text->text = text;
+    float ppu = pixelsPerUnit;
+    for (const Node* n = node; n; n = n->parent()) ppu *= n->localScale.y;
+    node->text->fontSize =
+        FitFontSize(text, size, node->Size(), node->text->bold, node->text->wrap, minSize, ppu);
+}
+
 std::string Signed(float value) { return Helper::FloatToString(value, "+#.#;-#.#;0.0"); }
 
 // Fills an icon and its value from a list of stats: the first stat, and the second only when the
@@ -93,11 +106,93 @@ void FillStats(Node* icon0, Node* value0, Node* icon1, Node* value1, const std::
 }
 }  // namespace
 
-float FitFontSize(const std::string& text, float size, int fitChars, float minSize) {
+namespace {
+// Mean advance widths of DejaVu Sans (regular, bold) in em, by kind of letter.
+float Advance(char32_t c, bool bold) {
+    auto pick = [bold](float regular, float boldWidth) { return bold ? boldWidth : regular; };
+    if (c == U' ') return pick(0.32f, 0.35f);
+    if (c >= U'0' && c <= U'9') return pick(0.64f, 0.70f);
+    if (c >= U'A' && c <= U'Z') return pick(0.68f, 0.76f);
+    if (c >= U'a' && c <= U'z') return pick(0.57f, 0.64f);
+    if ((c >= 0x410 && c <= 0x42F) || c == 0x401) return pick(0.77f, 0.86f);  // Cyrillic capitals
+    if ((c >= 0x430 && c <= 0x44F) || c == 0x451) return pick(0.67f, 0.74f);
+    if (c >= 0xC0 && c <= 0xFF) return pick(0.64f, 0.71f);  // German letters
+    return pick(0.50f, 0.55f);                              // punctuation and the rest
+}
+
+std::u32string Decode(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : 4;
+        char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+        for (int k = 1; k < n && i + k < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(c);
+        i += static_cast<size_t>(n);
+    }
+    return out;
+}
+
+float WidthEm(const std::u32string& word, bool bold) {
+    float w = 0;
+    for (const char32_t c : word) w += Advance(c, bold);
+    return w;
+}
+
+// Lines the text takes when broken at spaces into lines at most `widthEm` wide; 0 when one word
+// alone is wider than that.
+int Lines(const std::u32string& text, float widthEm, bool bold) {
+    int lines = 1;
+    float line = 0;
+    const float space = Advance(U' ', bold);
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == U'\n') {
+            ++lines;
+            line = 0;
+            ++i;
+            continue;
+        }
+        if (text[i] == U' ') {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < text.size() && text[j] != U' ' && text[j] != U'\n') ++j;
+        const float w = WidthEm(text.substr(i, j - i), bold);
+        if (w > widthEm) return 0;
+        if (line > 0 && line + space + w > widthEm) {
+            ++lines;
+            line = w;
+        } else {
+            line += (line > 0 ? space : 0) + w;
+        }
+        i = j;
+    }
+    return lines;
+}
+}  // namespace
+
+float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bold, bool wrap, float minSize,
+                  float pixelsPerUnit) {
+    if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1;
     const size_t end = text.find_last_not_of(' ');
-    const auto length = static_cast<float>(Format::Utf16Length(end == std::string::npos ? "" : text.substr(0, end + 1)));
-    if (length <= static_cast<float>(fitChars)) return size;
-    return std::max(minSize, size * static_cast<float>(fitChars) / length);
+    const std::u32string t = Decode(end == std::string::npos ? "" : text.substr(0, end + 1));
+    const engine::Vec2 room{box.x * pixelsPerUnit, box.y * pixelsPerUnit};
+    // The font is drawn at whole pixel sizes, where DejaVu's line height of 1.17 em rounds up and
+    // hinted advances come out a little wider than the mean widths.
+    constexpr float kWidthMargin = 1.05f;
+    for (float s = size; s > minSize; s -= 0.5f) {
+        const float px = std::max(1.0f, std::round(s * pixelsPerUnit)) * kWidthMargin;
+        const float lineSkip = std::ceil(1.17f * std::max(1.0f, std::round(s * pixelsPerUnit)));
+        if (wrap) {
+            const int lines = Lines(t, room.x / px, bold);
+            if (lines > 0 && static_cast<float>(lines) * lineSkip <= room.y) return s;
+        } else if (WidthEm(t, bold) * px <= room.x && lineSkip <= room.y) {
+            return s;
+        }
+    }
+    return minSize;
 }
 
 MenuScriptConstruction& MenuScriptConstruction::Install(engine::Scene& scene) {
@@ -155,18 +250,27 @@ void MenuScriptConstruction::Awake() {
 void MenuScriptConstruction::Start() { FirstShown(); }
 
 void MenuScriptConstruction::FirstShown() {
+    SizeItems();
     if (firstShown_) return;
     firstShown_ = true;
+    SetText(txtTitle, Format::ToUpper(Labels::Get("Buildings")));
+}
+
+float MenuScriptConstruction::CanvasPixels() const {
+    const engine::Rect vp =
+        engine::ViewportPixels(scene().camera().viewport, engine::Screen::width(), engine::Screen::height());
+    return vp.w / scene().referenceResolution.x;
+}
+
+void MenuScriptConstruction::SizeItems() {
     // ratioWidth scales the entries in screen pixels; the canvas already maps its units onto the
-    // screen, so the size is taken back into canvas units.
+    // viewport, so the size is taken back into canvas units.
     float r = 1;
-    if (ScriptCamera::Instance && ScriptCamera::Instance->ratioWidth > 0) {
-        const float canvasScale = scene().CanvasScale();
-        r = canvasScale > 0 ? ScriptCamera::Instance->ratioWidth / canvasScale : 1;
-    }
+    const float pixelsPerUnit = CanvasPixels();
+    if (ScriptCamera::Instance && ScriptCamera::Instance->ratioWidth > 0 && pixelsPerUnit > 0)
+        r = ScriptCamera::Instance->ratioWidth / pixelsPerUnit;
     for (Node* b : BtnItems)
         if (b) b->SetSize({kItemWidth * r, kItemHeight * r});
-    SetText(txtTitle, Format::ToUpper(Labels::Get("Buildings")));
 }
 
 Node* MenuScriptConstruction::Item(int i, const char* child) const {
@@ -218,8 +322,7 @@ void MenuScriptConstruction::FillItems(int i) {
 
     Node* title = Item(i, "TextTitle");
     const std::string name = Format::ToUpper(Labels::Get(id + "_NAME"));
-    SetText(title, name);
-    if (title && title->text) title->text->fontSize = FitFontSize(name, 38, 24, 28);
+    FitText(title, name, 38, 26, CanvasPixels());
 
     Node* desc = Item(i, "TextDesc");
     const char* icons[] = {"ImageIconConsp0", "ImageIconConsp1", "ImageIconProd0", "ImageIconProd1"};
@@ -228,8 +331,7 @@ void MenuScriptConstruction::FillItems(int i) {
 
     if (SaveData::Instance().Xp.Level < data->LevelUnlocked) {
         const std::string text = Labels::Get("UnlockAtLevel", std::to_string(data->LevelUnlocked));
-        SetText(desc, text);
-        if (desc && desc->text) desc->text->fontSize = FitFontSize(text, 27, 150, 22);
+        FitText(desc, text, 27, 20, CanvasPixels());
         for (const char* icon : icons) SetImage(Item(i, icon), spIconNone);
         for (const char* value : values) SetText(Item(i, value), "--");
         SetImage(Item(i, "ImageIcon"), engine::Assets::GetSprite("Sprites/buildings/building_locked"));
@@ -238,8 +340,7 @@ void MenuScriptConstruction::FillItems(int i) {
     }
 
     const std::string text = Helper::FixTextLenght(Labels::Get(id + "_DESC"), 100);
-    SetText(desc, text);
-    if (desc && desc->text) desc->text->fontSize = FitFontSize(text, 27, 150, 22);
+    FitText(desc, text, 27, 20, CanvasPixels());
 
     FillStats(Item(i, icons[0]), Item(i, values[0]), Item(i, icons[1]), Item(i, values[1]), data->Consumptions,
               spIconNone);

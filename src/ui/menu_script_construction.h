@@ -31,6 +31,7 @@ public:
     void UpdateItemReqColors(int i);
     void SetAnim();
     void BuildMenuItemClicked(int i);
+    float CanvasPixels() const;  // screen pixels per canvas unit
 
     engine::Sprite* spIconNone = nullptr;
     std::array<std::string, kItems> buildingIDs{};
@@ -44,10 +45,14 @@ public:
 private:
     void Awake();
     void FirstShown();
+    void SizeItems();
     engine::Node* Item(int i, const char* child) const;
     bool firstShown_ = false;
 };
 
-// Font size for a label that must fit its box: `size` up to `fitChars` characters, smaller for
-// longer texts, never below `minSize`. Counted in UTF-16 units, as the texts are measured.
-float FitFontSize(const std::string& text, float size, int fitChars, float minSize);
+// The largest font size, from `size` down to `minSize`, at which a label fits a box of that size
+// (one line unless `wrap`, else as many lines as the height takes) when drawn at `pixelsPerUnit`
+// screen pixels per unit. Widths are estimated from the game font's advance widths, so this runs
+// without a renderer; trailing spaces take no room.
+float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bold, bool wrap, float minSize,
+                  float pixelsPerUnit = 1);

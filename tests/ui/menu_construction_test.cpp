@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "../engine/engine_fixture.h"
+#include "engine/text_render.h"
 #include "persist/helper.h"
 #include "rules/building_data.h"
 #include "rules/core.h"
@@ -15,6 +18,7 @@
 #include "support/recording_hud.h"
 #include "support/recording_ports.h"
 #include "ui/menu_script_construction.h"
+#include "ui/script_camera.h"
 
 using engine::Node;
 using R = Enums::Resource;
@@ -23,7 +27,10 @@ namespace {
 
 class MenuScene : public engine::Scene {
 public:
-    void Build() override { menu = &MenuScriptConstruction::Install(*this); }
+    void Build() override {
+        AddBehaviour<ScriptCamera>(canvas());
+        menu = &MenuScriptConstruction::Install(*this);
+    }
     MenuScriptConstruction* menu = nullptr;
 };
 
@@ -34,15 +41,18 @@ protected:
         ResetColonyState();
         data = &SaveData::Instance();  // the starting colony
         data->UpdateResources();
-        scene = &Run<MenuScene>();
+        scene = &Run<MenuScene>(ScreenWidth(), ScreenHeight());
         menu = scene->menu;
         ASSERT_NE(menu, nullptr);
     }
     void TearDown() override {
         ResetColonyState();
+        ScriptCamera::Reset();
         EngineTest::TearDown();
     }
 
+    virtual int ScreenWidth() const { return 1080; }
+    virtual int ScreenHeight() const { return 1920; }
     Node& Entry(int i) { return *menu->BtnItems[static_cast<size_t>(i)]; }
     Node& Child(int i, const char* name) {
         Node* n = Entry(i).Find(name);
@@ -64,6 +74,39 @@ protected:
         Resources::Get(R::CPU).SetStorage(1000);
         Resources::Get(R::CPU).Stored = 0;
         data->credit = 100000;
+    }
+
+    // Every title and description, drawn as the renderer draws them on this screen, stays inside
+    // its box, in every language, locked and unlocked.
+    void EveryLabelFits() {
+        Frames(1);
+        const float pixels = menu->CanvasPixels() * scene->Find("Items")->localScale.y;
+        engine::TextRenderer renderer;
+        for (const char* language : Settings::LanguageCodes) {
+            Settings::Values->Language = language;
+            Labels::Reset();
+            for (const int level : {1, 30}) {
+                data->Xp.Level = level;
+                for (int tab = 0; tab < 4; ++tab) {
+                    menu->Set(tab);
+                    for (int i = 0; i < MenuScriptConstruction::kItems; ++i) {
+                        if (!Entry(i).activeSelf()) continue;
+                        LabelFits(renderer, Child(i, "TextTitle"), pixels, language);
+                        LabelFits(renderer, Child(i, "TextDesc"), pixels, language);
+                    }
+                }
+            }
+        }
+    }
+    static void LabelFits(engine::TextRenderer& renderer, const Node& label, float pixels, const char* language) {
+        engine::Text shown = *label.text;
+        shown.text.erase(shown.text.find_last_not_of(' ') + 1);  // padding draws nothing
+        const engine::Vec2 box = label.Size();
+        SDL_Surface* s = renderer.Render(shown, pixels, shown.wrap ? box.x * pixels : 0);
+        ASSERT_NE(s, nullptr) << shown.text;
+        EXPECT_LE(s->w, box.x * pixels) << language << " " << shown.text;
+        EXPECT_LE(s->h, box.y * pixels) << language << " " << shown.text;
+        SDL_FreeSurface(s);
     }
 
     SaveData* data = nullptr;
@@ -316,10 +359,42 @@ TEST_F(MenuConstruction, EntriesTakeTheDesignSizeOnTheCanvasAndFitInsideThePanel
     EXPECT_LT(last.Size().x * itemScale, panel->Size().x);
 }
 
-TEST(FitFontSize, ShrinksOnlyTextsLongerThanTheBoxTakes) {
-    EXPECT_FLOAT_EQ(FitFontSize("SOLAR ARRAY", 38, 24, 28), 38);
-    EXPECT_FLOAT_EQ(FitFontSize(std::string(48, 'A'), 38, 24, 10), 19);
-    EXPECT_FLOAT_EQ(FitFontSize(std::string(480, 'A'), 38, 24, 28), 28);
-    // Padding spaces do not count, and a Cyrillic letter is one unit.
-    EXPECT_FLOAT_EQ(FitFontSize("ЗДАНИЕ" + std::string(50, ' '), 38, 6, 10), 38);
+// A smaller phone with a taller screen: ratioWidth shrinks in step with the canvas, so an entry
+// keeps its size in canvas units.
+class MenuConstructionSmallScreen : public MenuConstruction {
+protected:
+    int ScreenWidth() const override { return 540; }
+    int ScreenHeight() const override { return 1200; }
+};
+
+TEST_F(MenuConstructionSmallScreen, EntriesKeepTheirSizeInCanvasUnits) {
+    Frames(1);
+    ASSERT_NE(ScriptCamera::Instance, nullptr);
+    ASSERT_NEAR(ScriptCamera::Instance->ratioWidth, 0.5f, 1e-4f);
+    menu->Set(-1);
+    EXPECT_NEAR(Entry(0).Size().x, MenuScriptConstruction::kItemWidth, 0.01f);
+    EXPECT_NEAR(Entry(0).Size().y, MenuScriptConstruction::kItemHeight, 0.01f);
+    // And a tap on the letterboxed screen still reaches the entry.
+    Wealthy();
+    Frames(1);
+    Tap(scene->ScreenCenter(Entry(2)));
+    EXPECT_EQ(game.currentBuildingID, "BATTERY");
+}
+
+TEST_F(MenuConstruction, EveryTitleAndDescriptionFitsItsBoxInEveryLanguage) { EveryLabelFits(); }
+
+TEST_F(MenuConstructionSmallScreen, EveryTitleAndDescriptionFitsItsBoxInEveryLanguage) { EveryLabelFits(); }
+
+TEST(FitFontSize, ShrinksOnlyTextsTooBigForTheBox) {
+    EXPECT_FLOAT_EQ(FitFontSize("SOLAR ARRAY", 38, {585, 50}, true, false, 26), 38);
+    const float wide = FitFontSize("ТЕХНОЛОГИЧЕСКИЙ ИНСТИТУТ", 38, {585, 50}, true, false, 20);
+    EXPECT_LT(wide, 38);
+    EXPECT_GT(wide, 20);
+    EXPECT_FLOAT_EQ(FitFontSize(std::string(200, 'W'), 38, {585, 50}, true, false, 26), 26);
+    // Wrapped: more lines at a smaller size; padding spaces take no room.
+    const std::string text = "Turns sunlight into electricity. It needs no workers and no supplies, but yields only a little power.";
+    EXPECT_FLOAT_EQ(FitFontSize(text + std::string(60, ' '), 27, {585, 130}, false, true, 20), 27);
+    EXPECT_LT(FitFontSize(text, 27, {585, 60}, false, true, 10), 27);
+    // Fewer screen pixels round the font up relatively more: a tight box shrinks sooner.
+    EXPECT_LE(FitFontSize(text, 27, {585, 128}, false, true, 10, 0.3f), FitFontSize(text, 27, {585, 128}, false, true, 10, 1));
 }
