@@ -73,16 +73,6 @@ void SetTabSprite(Node* button, const std::string& stem, bool shown) {
     button->image->SetSprite(engine::Assets::GetSprite("Sprites/buttons/" + stem + (shown ? "1" : "0")));
 }
 
-// Sets a label's text and the largest font size, up to `size`, at which it fits its box.
-void FitText(Node* node, const std::string& text, float size, float minSize, float pixelsPerUnit) {
-    if (!node || !node->text) return;
-    node->text->text = text;
-    float ppu = pixelsPerUnit;
-    for (const Node* n = node; n; n = n->parent()) ppu *= n->localScale.y;
-    node->text->fontSize =
-        FitFontSize(text, size, node->Size(), node->text->bold, node->text->wrap, minSize, ppu);
-}
-
 std::string Signed(float value) { return Helper::FloatToString(value, "+#.#;-#.#;0.0"); }
 
 // Fills an icon and its value from a list of stats: the first stat, and the second only when the
@@ -310,6 +300,11 @@ void MenuScriptConstruction::SetAnim() {
 }
 
 void MenuScriptConstruction::FillItems(int i) {
+    FillTexts(i);
+    FitTexts(i);
+}
+
+void MenuScriptConstruction::FillTexts(int i) {
     Node* button = BtnItems[static_cast<size_t>(i)];
     if (!button) return;
     const std::string& id = buildingIDs[static_cast<size_t>(i)];
@@ -322,7 +317,7 @@ void MenuScriptConstruction::FillItems(int i) {
 
     Node* title = Item(i, "TextTitle");
     const std::string name = Format::ToUpper(Labels::Get(id + "_NAME"));
-    FitText(title, name, 38, 26, CanvasPixels());
+    SetText(title, name);
 
     Node* desc = Item(i, "TextDesc");
     const char* icons[] = {"ImageIconConsp0", "ImageIconConsp1", "ImageIconProd0", "ImageIconProd1"};
@@ -331,7 +326,7 @@ void MenuScriptConstruction::FillItems(int i) {
 
     if (SaveData::Instance().Xp.Level < data->LevelUnlocked) {
         const std::string text = Labels::Get("UnlockAtLevel", std::to_string(data->LevelUnlocked));
-        FitText(desc, text, 27, 20, CanvasPixels());
+        SetText(desc, text);
         for (const char* icon : icons) SetImage(Item(i, icon), spIconNone);
         for (const char* value : values) SetText(Item(i, value), "--");
         SetImage(Item(i, "ImageIcon"), engine::Assets::GetSprite("Sprites/buildings/building_locked"));
@@ -340,7 +335,7 @@ void MenuScriptConstruction::FillItems(int i) {
     }
 
     const std::string text = Helper::FixTextLenght(Labels::Get(id + "_DESC"), 100);
-    FitText(desc, text, 27, 20, CanvasPixels());
+    SetText(desc, text);
 
     FillStats(Item(i, icons[0]), Item(i, values[0]), Item(i, icons[1]), Item(i, values[1]), data->Consumptions,
               spIconNone);
@@ -359,6 +354,22 @@ void MenuScriptConstruction::FillItems(int i) {
     SetText(Item(i, "TextTools"), Format::General(data->ConstructionTools));
     SetText(Item(i, "TextConcrete"), Format::General(data->ConstructionConcrete));
     SetText(Item(i, "TextCredit"), Format::General(data->ConstructionCredit));
+}
+
+void MenuScriptConstruction::FitTexts(int i) {
+    Node* button = BtnItems[static_cast<size_t>(i)];
+    if (!button || !button->activeSelf()) return;
+    float pixels = CanvasPixels();
+    for (const Node* n = button->parent(); n; n = n->parent()) pixels *= n->localScale.y;
+    for (const char* name : {"TextTitle", "TextDesc", "TextValueConsp0", "TextValueConsp1", "TextValueProd0",
+                             "TextValueProd1", "TextTime", "TextMemory", "TextTools", "TextConcrete", "TextCredit"}) {
+        Node* label = Item(i, name);
+        if (!label || !label->text) continue;
+        // The layout's size is the largest; a long text goes down to two thirds of it.
+        const float base = fontBase_.emplace(label, label->text->fontSize).first->second;
+        label->text->fontSize = FitFontSize(label->text->text, base, label->Size(), label->text->bold,
+                                            label->text->wrap, base * 2 / 3, pixels * button->localScale.y);
+    }
 }
 
 void MenuScriptConstruction::UpdateItemReqColors(int i) {

@@ -5,6 +5,7 @@
 // type to GameManager, which checks the costs and starts placing it on the map.
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "engine/scene.h"
@@ -47,6 +48,9 @@ private:
     void FirstShown();
     void SizeItems();
     engine::Node* Item(int i, const char* child) const;
+    void FillTexts(int i);
+    void FitTexts(int i);  // every label of entry i at the largest font size that fits its box
+    std::map<const engine::Node*, float> fontBase_;  // each label's font size in the layout
     bool firstShown_ = false;
 };
 

@@ -76,12 +76,13 @@ protected:
         data->credit = 100000;
     }
 
-    // Every title and description, drawn as the renderer draws them on this screen, stays inside
-    // its box, in every language, locked and unlocked.
+    // Every label of every entry, drawn as the renderer draws it on this screen, stays inside its
+    // box, in every language, locked and unlocked; with too little CPU the shares run past 100 %.
     void EveryLabelFits() {
         Frames(1);
         const float pixels = menu->CanvasPixels() * scene->Find("Items")->localScale.y;
         engine::TextRenderer renderer;
+        Resources::Get(R::CPU).SetStorage(12);
         for (const char* language : Settings::LanguageCodes) {
             Settings::Values->Language = language;
             Labels::Reset();
@@ -91,8 +92,10 @@ protected:
                     menu->Set(tab);
                     for (int i = 0; i < MenuScriptConstruction::kItems; ++i) {
                         if (!Entry(i).activeSelf()) continue;
-                        LabelFits(renderer, Child(i, "TextTitle"), pixels, language);
-                        LabelFits(renderer, Child(i, "TextDesc"), pixels, language);
+                        for (const char* name : {"TextTitle", "TextDesc", "TextValueConsp0", "TextValueConsp1",
+                                                 "TextValueProd0", "TextValueProd1", "TextTime", "TextMemory",
+                                                 "TextTools", "TextConcrete", "TextCredit"})
+                            LabelFits(renderer, Child(i, name), pixels, language);
                     }
                 }
             }
@@ -100,6 +103,7 @@ protected:
     }
     static void LabelFits(engine::TextRenderer& renderer, const Node& label, float pixels, const char* language) {
         engine::Text shown = *label.text;
+        if (shown.text.empty()) return;
         shown.text.erase(shown.text.find_last_not_of(' ') + 1);  // padding draws nothing
         const engine::Vec2 box = label.Size();
         SDL_Surface* s = renderer.Render(shown, pixels, shown.wrap ? box.x * pixels : 0);
@@ -381,9 +385,9 @@ TEST_F(MenuConstructionSmallScreen, EntriesKeepTheirSizeInCanvasUnits) {
     EXPECT_EQ(game.currentBuildingID, "BATTERY");
 }
 
-TEST_F(MenuConstruction, EveryTitleAndDescriptionFitsItsBoxInEveryLanguage) { EveryLabelFits(); }
+TEST_F(MenuConstruction, EveryLabelFitsItsBoxInEveryLanguage) { EveryLabelFits(); }
 
-TEST_F(MenuConstructionSmallScreen, EveryTitleAndDescriptionFitsItsBoxInEveryLanguage) { EveryLabelFits(); }
+TEST_F(MenuConstructionSmallScreen, EveryLabelFitsItsBoxInEveryLanguage) { EveryLabelFits(); }
 
 TEST(FitFontSize, ShrinksOnlyTextsTooBigForTheBox) {
     EXPECT_FLOAT_EQ(FitFontSize("SOLAR ARRAY", 38, {585, 50}, true, false, 26), 38);
