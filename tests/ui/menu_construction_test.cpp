@@ -144,7 +144,8 @@ TEST_F(MenuConstruction, OpensOnTheFirstTabAndKeepsTheTabShownAcrossReopening) {
     EXPECT_EQ(TabSprite(menu->btnSet3), "btn_nav_build_storageB0");
 
     menu->BtnClose->button->Click();
-    EXPECT_EQ(menus.calls, std::vector<std::string>{"close"});
+    menu->BtnClose2->button->Click();
+    EXPECT_EQ(menus.calls, (std::vector<std::string>{"close", "close"}));
     menu->Set(-1);
     EXPECT_EQ(menu->currentSet, 2);
     EXPECT_EQ(Text(0, "TextTitle"), "CONCRETE FACTORY");
@@ -204,6 +205,7 @@ TEST_F(MenuConstruction, AnUnpayableChoiceWarnsAndStaysInTheMenu) {
     Resources::Get(R::Tools).Stored = 10;  // the solar array needs 25
     menu->Set(0);
     Entry(0).button->Click();
+    EXPECT_EQ(hud.calls, (std::vector<std::string>{"alert:" + Labels::Get("NOT_ENOUGH_TOOLS"), "help:Tools"}));
     EXPECT_TRUE(game.currentBuildingID.empty());
     EXPECT_TRUE(menus.calls.empty());
     EXPECT_TRUE(map.marks.empty());
@@ -320,6 +322,12 @@ TEST_F(MenuConstruction, CostsTheColonyCannotPayTurnRedOnTheNextTick) {
     menu->Tick();
     EXPECT_EQ(Colour(0, "TextMemory"), kRed);
     EXPECT_EQ(Colour(4, "TextMemory"), kWhite);
+    // A tick recolours only: the share stays as the last Set wrote it until the next one.
+    Resources::Get(R::CPU).SetStorage(20);
+    menu->Tick();
+    EXPECT_EQ(Text(0, "TextMemory"), "2%");
+    menu->Set(-1);
+    EXPECT_EQ(Text(0, "TextMemory"), "100%");
 }
 
 TEST_F(MenuConstruction, TheWalkthroughsEntryFlashesOnItsTabOnlyUntilAnUnlockedEntryIsTapped) {
