@@ -32,10 +32,14 @@ constexpr float kSmallestFont = 18;
 
 engine::Color Colour(ColorName name) {
     switch (name) {
-        case ColorName::RED: return engine::Color::Bytes(255, 61, 59);
-        case ColorName::ORANGE: return engine::Color::Bytes(255, 126, 45);
-        case ColorName::BLUE: return engine::Color::Bytes(48, 138, 226);
-        case ColorName::GREEN: break;
+        case ColorName::RED:
+            return engine::Color::Bytes(255, 61, 59);
+        case ColorName::ORANGE:
+            return engine::Color::Bytes(255, 126, 45);
+        case ColorName::BLUE:
+            return engine::Color::Bytes(48, 138, 226);
+        case ColorName::GREEN:
+            break;
     }
     return engine::Color::Bytes(91, 250, 91);
 }
@@ -76,7 +80,9 @@ void Show(Node* n, bool shown) {
     if (n) n->SetActive(shown);
 }
 
-bool Shown(const Node* n) { return n && n->activeSelf(); }
+bool Shown(const Node* n) {
+    return n && n->activeSelf();
+}
 
 void Wire(Node* n, std::function<void()> handler) {
     if (n && n->button) n->button->AddListener(std::move(handler));
@@ -170,8 +176,8 @@ void MenuScriptDetail::SetText(Node* node, const std::string& text) {
     FitText(*node, it->second);
 }
 
-void MenuScriptDetail::SetRow(Node* row, const std::string& icon, const std::string& name, const std::string& value,
-                              float fill) {
+void MenuScriptDetail::SetRow(Node* row, const std::string& icon, const std::string& name,
+                              const std::string& value, float fill) {
     if (!row) return;
     row->SetActive(true);
     if (Node* n = row->Find("ImageIcon"); n && n->image) n->image->SetSprite(IconSprite(icon));
@@ -240,7 +246,8 @@ void MenuScriptDetail::SpreadButtons() {
     if (!panel) return;
     const float width = panel->Size().x;
     for (size_t i = 0; i < shown.size(); ++i)
-        shown[i]->anchoredPosition.x = (static_cast<float>(i) + 0.5f) * width / static_cast<float>(shown.size()) - width / 2;
+        shown[i]->anchoredPosition.x =
+            (static_cast<float>(i) + 0.5f) * width / static_cast<float>(shown.size()) - width / 2;
 }
 
 void MenuScriptDetail::SetPowerLook() {
@@ -262,20 +269,20 @@ void MenuScriptDetail::SetStorage() {
         return;
     }
     SetText(txtTitle2, Labels::Get("存储"));
-    Show(pnlStorage, true);
-    if (!pnlStorage) return;
     const float capacity = b->StorageCapacity(type);  // 0 while it is being built
-    if (Node* n = pnlStorage->Find("ImageIcon"); n && n->image) n->image->SetSprite(IconSprite("icon_" + Enums::Name(type)));
-    SetText(pnlStorage->Find("TextValue"), Format::Number(b->Stored, "0") + "/" + Format::Number(capacity, "0"));
-    if (Node* n = pnlStorage->Find("ImageFill"); n && n->image)
-        n->image->fillAmount = capacity > 0 ? std::clamp(b->Stored / capacity, 0.0f, 1.0f) : 0.0f;
+    // The block also names what it holds, as the rows do.
+    SetRow(pnlStorage, "icon_" + Enums::Name(type), Labels::Get(Enums::Name(type)),
+           Format::Number(b->Stored, "0") + "/" + Format::Number(capacity, "0"),
+           capacity > 0 ? b->Stored / capacity : 0.0f);
+    if (Node* n = pnlStorage ? pnlStorage->Find("ImageFill") : nullptr; n && n->image)
+        n->image->color = engine::Color::Bytes(79, 134, 198);  // stores read apart from flows
 }
 
 void MenuScriptDetail::SetConsumption() {
     Building* b = currentBuilding();
     if (!b) return;
-    SetRow(objConspMaintenance, "icon_Maintenance", Labels::Get("Maintenance"), Format::Number(b->Maintenance, "0"),
-           b->Maintenance / 100.0f);
+    SetRow(objConspMaintenance, "icon_Maintenance", Labels::Get("Maintenance"),
+           Format::Number(b->Maintenance, "0"), b->Maintenance / 100.0f);
     if (objConspMaintenance)
         if (Node* n = objConspMaintenance->Find("ImageFill"); n && n->image)
             n->image->color = ColourByFill(b->Maintenance / 100.0f);
@@ -285,7 +292,8 @@ void MenuScriptDetail::SetConsumption() {
         SetRow(objConspWorkers, "icon_Workers", Labels::Get("Workers"), "0/0", 0.0f);
     else
         SetRow(objConspWorkers, "icon_Workers", Labels::Get("Workers"),
-               Format::General(b->WorkerBusy) + "/" + std::to_string(jobs), b->WorkerBusy / static_cast<float>(jobs));
+               Format::General(b->WorkerBusy) + "/" + std::to_string(jobs),
+               b->WorkerBusy / static_cast<float>(jobs));
 
     const float c = b->ConsumptionMemory();
     const float s = Resources::Get(R::CPU).Storage();
@@ -352,7 +360,8 @@ void MenuScriptDetail::SetAlert() {
         return;
     }
     Show(pnlAlarm, true);
-    if (Node* n = pnlAlarm->Find("Image"); n && n->image) n->image->color = Colour(AlertLook::AlertColor(type));
+    if (Node* n = pnlAlarm->Find("Image"); n && n->image)
+        n->image->color = Colour(AlertLook::AlertColor(type));
     SetText(pnlAlarm->Find("Text"), AlertLook::AlertDescription(type, resource));
 }
 

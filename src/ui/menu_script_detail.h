@@ -16,7 +16,7 @@ struct Sprite;
 }
 
 class MenuScriptDetail : public engine::Behaviour {
-public:
+  public:
     // Loads the "menu_detail" layout (canvas root "MenuDetail", hidden) and puts the controller on it.
     static MenuScriptDetail& Install(engine::Scene& scene);
 
@@ -53,7 +53,7 @@ public:
     engine::Node *pnlQuestion, *txtQuestion, *btnQuestionYes, *btnQuestionNo;
     engine::Node *btnDemolish, *btnMaintenance, *btnPower, *btnMove, *BtnClose;
 
-private:
+  private:
     void SetPowerLook();
     void SpreadButtons();
     void StackRightColumn();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/text_render.h"
 #include "engine/engine_fixture.h"
+#include "engine/text_render.h"
 #include "persist/labels.h"
 #include "rules/building_data.h"
 #include "support/clean_state.h"
@@ -25,7 +25,7 @@ using S = Enums::BuildingState;
 namespace {
 
 class DetailScene : public engine::Scene {
-public:
+  public:
     void Build() override { menu = &MenuScriptDetail::Install(*this); }
     MenuScriptDetail* menu = nullptr;
 };
@@ -36,7 +36,7 @@ constexpr int kToolStorage = 1;
 // A colony with a server (60 CPU) on slot 0 and a tool storage on slot 1, a game manager, and the
 // menu in a headless scene.
 class MenuDetail : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         ResetColonyState();
@@ -103,9 +103,10 @@ TEST_F(MenuDetail, InstallsAHiddenPortraitPanelOverTheBottomOfTheCanvas) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(&m.node(), panel);
     EXPECT_FALSE(panel->activeSelf());
-    for (Node* field : {m.txtTitle, m.txtDesc, m.txtTitle1, m.txtTitle2, m.imgBuilding, m.pnlStorage, m.pnlAlarm,
-                        m.pnlQuestion, m.txtQuestion, m.btnQuestionYes, m.btnQuestionNo, m.btnDemolish,
-                        m.btnMaintenance, m.btnPower, m.btnMove, m.BtnClose, m.objConsp2, m.objProd1})
+    for (Node* field :
+         {m.txtTitle, m.txtDesc, m.txtTitle1, m.txtTitle2, m.imgBuilding, m.pnlStorage, m.pnlAlarm,
+          m.pnlQuestion, m.txtQuestion, m.btnQuestionYes, m.btnQuestionNo, m.btnDemolish, m.btnMaintenance,
+          m.btnPower, m.btnMove, m.BtnClose, m.objConsp2, m.objProd1})
         EXPECT_NE(field, nullptr);
     // The top part of the canvas stays free for the map and its selected slot.
     EXPECT_LE(panel->Size().y, 0.65f * 1920);
@@ -121,10 +122,14 @@ struct Family {
 
 TEST_F(MenuDetail, EachFamilyShowsItsBlocks) {
     const Family families[] = {
-        {"SOLARARRAY", true, false, 1, 0, "生产"},        {"BATTERY", false, true, 0, 0, "存储"},
-        {"WORKERHAB", false, true, 0, 1, "存储"},         {"SERVER", false, true, 0, 1, "存储"},
-        {"MINERALMINER", true, false, 1, 2, "生产"},      {"OXYGENGENERATOR", true, false, 2, 2, "生产"},
-        {"WATERSTORAGE", false, true, 0, 1, "存储"},      {"MEDICALCLINIC", true, false, 0, 1, nullptr},
+        {"SOLARARRAY", true, false, 1, 0, "生产"},
+        {"BATTERY", false, true, 0, 0, "存储"},
+        {"WORKERHAB", false, true, 0, 1, "存储"},
+        {"SERVER", false, true, 0, 1, "存储"},
+        {"MINERALMINER", true, false, 1, 2, "生产"},
+        {"OXYGENGENERATOR", true, false, 2, 2, "生产"},
+        {"WATERSTORAGE", false, true, 0, 1, "存储"},
+        {"MEDICALCLINIC", true, false, 0, 1, nullptr},
         {"CARBONDIOXIDEREMOVER", true, false, 0, 1, nullptr},
     };
     for (const Family& f : families) {
@@ -269,7 +274,8 @@ TEST_F(MenuDetail, RepairAsksFirstAndStaysOpenWithoutTools) {
     TapOn(menu->btnQuestionYes);
     EXPECT_TRUE(Visible(menu->pnlQuestion)) << "lacking tools, the question stays";
     EXPECT_EQ(b.Maintenance, 40.0f);
-    EXPECT_NE(std::find(hud.calls.begin(), hud.calls.end(), "help:Tools"), hud.calls.end()) << "the shortage is told";
+    EXPECT_NE(std::find(hud.calls.begin(), hud.calls.end(), "help:Tools"), hud.calls.end())
+        << "the shortage is told";
 
     data->Buildings[kToolStorage].Stored = 300;
     data->UpdateResources();
