@@ -144,10 +144,6 @@ MenuScriptDetail::MenuScriptDetail(Node& panel)
     Wire(btnQuestionYes, [this] { QuestionYes(); });
     Wire(btnQuestionNo, [this] { QuestionNo(); });
     Wire(BtnClose, [] { Ports::Menu().CloseMenu(); });
-    // The captions that never change.
-    if (btnMove) SetText(btnMove->Find("Text"), Labels::Get("DETAIL_MOVE"));
-    if (btnMaintenance) SetText(btnMaintenance->Find("Text"), Labels::Get("DETAIL_REPAIR"));
-    if (btnDemolish) SetText(btnDemolish->Find("Text"), Labels::Get("DETAIL_DEMOLISH"));
 }
 
 Building* MenuScriptDetail::currentBuilding() const {
@@ -233,6 +229,9 @@ void MenuScriptDetail::SetButtons() {
     SetPowerLook();
     Show(btnDemolish, true);
     Show(btnMove, true);
+    if (btnMove) SetText(btnMove->Find("Text"), Labels::Get("DETAIL_MOVE"));
+    if (btnMaintenance) SetText(btnMaintenance->Find("Text"), Labels::Get("DETAIL_REPAIR"));
+    if (btnDemolish) SetText(btnDemolish->Find("Text"), Labels::Get("DETAIL_DEMOLISH"));
     Show(btnMaintenance, b->Maintenance < kRepairOfferBelow);
     SpreadButtons();
 }

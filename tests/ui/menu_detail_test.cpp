@@ -145,6 +145,7 @@ TEST_F(MenuDetail, EachFamilyShowsItsBlocks) {
 
         EXPECT_EQ(Visible(menu->btnPower), f.power);
         EXPECT_TRUE(Visible(menu->btnMove));
+        EXPECT_EQ(TextOf(menu->btnMove->Find("Text")), Labels::Get("DETAIL_MOVE"));
         EXPECT_TRUE(Visible(menu->btnDemolish));
         EXPECT_FALSE(Visible(menu->btnMaintenance));
         EXPECT_EQ(Visible(menu->pnlStorage), f.storage);
@@ -344,7 +345,8 @@ TEST_F(MenuDetail, TheOffSwitchStopsAndTheOnSwitchStarts) {
     Building& b = Place(kSlot, "GREENHOUSE");
     b.WorkerBusy = 6;
     Show();
-    const std::string caption = TextOf(menu->btnPower->Find("Text"));
+    EXPECT_EQ(TextOf(menu->btnPower->Find("Text")), Labels::Get("DETAIL_POWER_OFF"));
+    EXPECT_EQ(menu->btnPower->image->sprite->name, "btn_detail_power1");
     TapOn(menu->btnPower);
     EXPECT_EQ(b.State, S::STOPPED);
     EXPECT_EQ(b.WorkerBusy, 0.0f);
@@ -352,13 +354,14 @@ TEST_F(MenuDetail, TheOffSwitchStopsAndTheOnSwitchStarts) {
     EXPECT_TRUE(Visible(menu->pnlAlarm));
     EXPECT_EQ(TextOf(menu->pnlAlarm->Find("Text")), Labels::Get("Stopped"));
     EXPECT_EQ(menu->pnlAlarm->Find("Image")->image->color, engine::Color::Bytes(48, 138, 226));
-    EXPECT_NE(TextOf(menu->btnPower->Find("Text")), caption);
+    EXPECT_EQ(TextOf(menu->btnPower->Find("Text")), Labels::Get("DETAIL_POWER_ON"));
+    EXPECT_EQ(menu->btnPower->image->sprite->name, "btn_detail_power0");
 
     map.calls.clear();
     TapOn(menu->btnPower);
     EXPECT_EQ(b.State, S::STARTED);
     EXPECT_FALSE(Visible(menu->pnlAlarm));
-    EXPECT_EQ(TextOf(menu->btnPower->Find("Text")), caption);
+    EXPECT_EQ(TextOf(menu->btnPower->Find("Text")), Labels::Get("DETAIL_POWER_OFF"));
     EXPECT_NE(std::find(map.calls.begin(), map.calls.end(), "float:None@100"), map.calls.end())
         << "the production float shows again";
 }
