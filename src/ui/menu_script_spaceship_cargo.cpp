@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kSlotViews = Spaceship::SlotCount;
 const char* const kPriceFormat = "+#.#;-#.#;0.0";
+constexpr float kNameSize = 34;  // the goods' names on the slot views, at most
 
 // The mode buttons' tints (the colony scene's named colours GRAY, GREEN and RED).
 const engine::Color kGray = engine::Color::Bytes(168, 168, 168);
@@ -68,6 +69,7 @@ MenuScriptSpaceshipCargo& MenuScriptSpaceshipCargo::Install(engine::Scene& scene
     menu.fuelGauge = &Need(root, "FuelGauge");
     menu.txtTitle = &NeedText(root, "txtTitle");
     menu.txtPrice = &NeedText(root, "txtPrice");
+    menu.sellButtonX_ = menu.btnSell->anchoredPosition.x;
 
     const engine::Node* burst = scene.Template("CargoBurst");
     for (int i = 0; i < kSlotViews; ++i) {
@@ -138,6 +140,8 @@ void MenuScriptSpaceshipCargo::Set(Spaceship& _spaceShip) {
     imgFuel->SetActive(trade);
     BtnUpgrade->SetActive(trade);
     btnBuy->SetActive(trade);
+    // Alone, the sell button moves to the middle.
+    btnSell->anchoredPosition.x = trade ? sellButtonX_ : 0.0f;
     if (trade) {
         ShowFuel();
         Tick(-1);
@@ -192,22 +196,24 @@ void MenuScriptSpaceshipCargo::DrawSlot(int i) {
     bool texts = true;
     if (sell) {
         texts = slot.ResourceType != R::None && slot.ResourceType != R::Workers;
-        SetText(SlotPart(i, "TextName"), texts ? Labels::Get(Enums::Name(slot.ResourceType)) : "");
+        SetFitted(SlotPart(i, "TextName"), texts ? Labels::Get(Enums::Name(slot.ResourceType)) : "", kNameSize);
         SetText(SlotPart(i, "TextAmount"), texts ? Whole(res.Stored) : "");
         SetText(SlotPart(i, "TextAmount2"),
                 texts ? Whole(slot.Stored) + "/" + Whole(Cargo::SellLimit(ship, slot)) : "");
         SetText(SlotPart(i, "TextPrice"), texts ? Helper::FloatToString(res.PriceSell, kPriceFormat) : "");
         SetSprite(view, res.Stored > 0.0f ? "Sprites/trade_menu_item2" : "Sprites/trade_menu_item_locked");
     } else {
-        SetText(SlotPart(i, "TextName"), Labels::Get(Enums::Name(slot.ResourceType)));
+        SetFitted(SlotPart(i, "TextName"), Labels::Get(Enums::Name(slot.ResourceType)), kNameSize);
         SetText(SlotPart(i, "TextAmount"), Whole(res.Stored));
         SetText(SlotPart(i, "TextAmount2"), "x" + Whole(slot.Stored));
         SetText(SlotPart(i, "TextPrice"), Helper::FloatToString(res.PriceBuy, kPriceFormat));
         SetSprite(view, slot.Stored > 0.0f ? "Sprites/trade_menu_item1" : "Sprites/trade_menu_item_locked");
     }
-    // The captions and the credits sign go with the texts they explain.
+    // The captions and the credits sign go with the texts they explain; a slot without goods
+    // has nothing to tap for.
     for (const char* part : {"CaptionColony", "CaptionShip", "ImagePrice"})
         if (engine::Node* n = view.Find(part)) n->SetActive(texts);
+    SlotPart(i, "ButtonPlus").SetActive(slot.ResourceType != R::None);
 }
 
 void MenuScriptSpaceshipCargo::SlotCenterClicked(int x) {

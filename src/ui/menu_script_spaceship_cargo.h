@@ -58,4 +58,5 @@ private:
     void Captions();  // the fixed texts in the current language
     void DrawSlot(int i);
     engine::Node& SlotPart(int i, const char* name) const;
+    float sellButtonX_ = 0;  // the sell button's place beside the buy button
 };

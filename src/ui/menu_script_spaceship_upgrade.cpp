@@ -13,6 +13,7 @@ using namespace TradeMenuNodes;
 
 namespace {
 MenuScriptSpaceshipUpgrade* instance = nullptr;
+constexpr float kNameSize = 40;  // the upgrades' names, at most
 
 void SetText(engine::Node& node, const std::string& text) {
     if (node.text) node.text->text = text;
@@ -62,7 +63,7 @@ void MenuScriptSpaceshipUpgrade::Captions() {
     SetCaption(*BtnCargo, Labels::Get("UPGRADE_CARGO"));
     SetCaption(*BtnClose2, Labels::Get("CARGO_CLOSE"));
     for (int i = 0; i < kUpgrades; ++i) {
-        SetText(*txtTitles[i], Labels::Get("SPACESHIP_UPGRADE_NAME" + std::to_string(i)));
+        SetFitted(*txtTitles[i], Labels::Get("SPACESHIP_UPGRADE_NAME" + std::to_string(i)), kNameSize);
         SetText(*txtDesc[i], Labels::Get("SPACESHIP_UPGRADE_DESC" + std::to_string(i)));
         SetCaption(*btnUpgrade[i], Labels::Get("UPGRADE_BUY"));
     }
