@@ -10,7 +10,9 @@
 using R = Enums::Resource;
 
 namespace {
-bool IsSlot(const std::vector<SpaceshipSlot>& slots, int x) { return x >= 0 && x < static_cast<int>(slots.size()); }
+bool IsSlot(const std::vector<SpaceshipSlot>& slots, int x) {
+    return x >= 0 && x < static_cast<int>(slots.size());
+}
 }  // namespace
 
 float Cargo::SellLimit(const Spaceship& ship, const SpaceshipSlot& slot) {

@@ -22,11 +22,16 @@ bool SpaceshipUpgrades::CanUpgrade(int level) {
 
 int* SpaceshipUpgrades::Level(Spaceship& ship, int upgrade) {
     switch (upgrade) {
-        case SlotCapacity: return &ship.UpgradeSlotCapacity;
-        case FuelCapacity: return &ship.UpgradeFuelCapacity;
-        case FuelConsumption: return &ship.UpgradeFuelConsumption;
-        case Time: return &ship.UpgradeTime;
-        default: return nullptr;
+        case SlotCapacity:
+            return &ship.UpgradeSlotCapacity;
+        case FuelCapacity:
+            return &ship.UpgradeFuelCapacity;
+        case FuelConsumption:
+            return &ship.UpgradeFuelConsumption;
+        case Time:
+            return &ship.UpgradeTime;
+        default:
+            return nullptr;
     }
 }
 

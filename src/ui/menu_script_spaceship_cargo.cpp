@@ -30,7 +30,9 @@ const engine::Color kRed = engine::Color::Bytes(255, 61, 59);
 MenuScriptSpaceshipCargo* instance = nullptr;
 
 // The icon of a resource, "icon_" + its name; nothing when there is no such picture.
-engine::Sprite* IconSprite(R type) { return engine::Assets::GetSprite("Sprites/icon/icon_" + Enums::Name(type)); }
+engine::Sprite* IconSprite(R type) {
+    return engine::Assets::GetSprite("Sprites/icon/icon_" + Enums::Name(type));
+}
 
 void SetText(engine::Node& node, const std::string& text) {
     if (node.text) node.text->text = text;
@@ -45,7 +47,9 @@ void SetParam(engine::Node& node, int value) {
     if (node.animator) node.animator->SetInteger("Param", value);
 }
 
-std::string Whole(float value) { return Format::Number(value, "0"); }
+std::string Whole(float value) {
+    return Format::Number(value, "0");
+}
 
 }  // namespace
 
@@ -70,6 +74,8 @@ MenuScriptSpaceshipCargo& MenuScriptSpaceshipCargo::Install(engine::Scene& scene
     menu.txtTitle = &NeedText(root, "txtTitle");
     menu.txtPrice = &NeedText(root, "txtPrice");
     menu.sellButtonX_ = menu.btnSell->anchoredPosition.x;
+    for (engine::Node* tinted : {menu.btnBuy, menu.btnSell})
+        if (!tinted->image) tinted->image.emplace();
 
     const engine::Node* burst = scene.Template("CargoBurst");
     for (int i = 0; i < kSlotViews; ++i) {
@@ -88,7 +94,9 @@ MenuScriptSpaceshipCargo& MenuScriptSpaceshipCargo::Install(engine::Scene& scene
     return menu;
 }
 
-MenuScriptSpaceshipCargo* MenuScriptSpaceshipCargo::Instance() { return instance; }
+MenuScriptSpaceshipCargo* MenuScriptSpaceshipCargo::Instance() {
+    return instance;
+}
 
 MenuScriptSpaceshipCargo::~MenuScriptSpaceshipCargo() {
     if (instance == this) instance = nullptr;
@@ -123,7 +131,9 @@ void MenuScriptSpaceshipCargo::Captions() {
     }
 }
 
-engine::Node& MenuScriptSpaceshipCargo::SlotPart(int i, const char* name) const { return *slots[i]->Find(name); }
+engine::Node& MenuScriptSpaceshipCargo::SlotPart(int i, const char* name) const {
+    return *slots[i]->Find(name);
+}
 
 void MenuScriptSpaceshipCargo::Set(Spaceship& _spaceShip) {
     currentSpaceship = &_spaceShip;
@@ -196,7 +206,8 @@ void MenuScriptSpaceshipCargo::DrawSlot(int i) {
     bool texts = true;
     if (sell) {
         texts = slot.ResourceType != R::None && slot.ResourceType != R::Workers;
-        SetFitted(SlotPart(i, "TextName"), texts ? Labels::Get(Enums::Name(slot.ResourceType)) : "", kNameSize);
+        SetFitted(SlotPart(i, "TextName"), texts ? Labels::Get(Enums::Name(slot.ResourceType)) : "",
+                  kNameSize);
         SetText(SlotPart(i, "TextAmount"), texts ? Whole(res.Stored) : "");
         SetText(SlotPart(i, "TextAmount2"),
                 texts ? Whole(slot.Stored) + "/" + Whole(Cargo::SellLimit(ship, slot)) : "");
@@ -249,7 +260,8 @@ void MenuScriptSpaceshipCargo::SlotCenterClickedSell(int x) {
     const SpaceshipSlot& slot = ship.SlotsSell[x];
     const Resource& res = Resources::Get(slot.ResourceType);
     SetText(SlotPart(x, "TextAmount"), Whole(res.Stored));
-    SetText(SlotPart(x, "TextAmount2"), Whole(slot.Stored) + "/" + Format::General(Cargo::SellLimit(ship, slot)));
+    SetText(SlotPart(x, "TextAmount2"),
+            Whole(slot.Stored) + "/" + Format::General(Cargo::SellLimit(ship, slot)));
     SetText(SlotPart(x, "TextPrice"), Helper::FloatToString(res.PriceSell, kPriceFormat));
     SetText(*txtPrice, "");
 
@@ -262,8 +274,7 @@ void MenuScriptSpaceshipCargo::ShowFuel() {
     if (!currentSpaceship) return;
     const Spaceship& ship = *currentSpaceship;
     const float capacity = ship.FuelCapacity();
-    SetText(*txtFuelValue,
-            Format::Number(ship.FuelAmount, "0.0") + " / " + Format::Number(capacity, "0.0"));
+    SetText(*txtFuelValue, Format::Number(ship.FuelAmount, "0.0") + " / " + Format::Number(capacity, "0.0"));
     // A tank of no size shows empty rather than dividing by zero.
     imgFuel->image->fillAmount = capacity > 0.0f ? std::clamp(ship.FuelAmount / capacity, 0.0f, 1.0f) : 0.0f;
 }

@@ -12,7 +12,7 @@
 class TradeMenuItemScript;
 
 class MenuScriptSpaceshipCargo : public engine::Behaviour {
-public:
+  public:
     static constexpr int kModeBuy = 0, kModeSell = 1;
 
     // Builds assets/layouts/menu_spaceship_cargo.json (canvas root "MenuSpaceshipCargo") and wires
@@ -53,7 +53,7 @@ public:
     Spaceship* currentSpaceship = nullptr;
     int itemAnimation = -1;  // the slot view playing the hint; -1 for none
 
-private:
+  private:
     void Wire();
     void Captions();  // the fixed texts in the current language
     void DrawSlot(int i);

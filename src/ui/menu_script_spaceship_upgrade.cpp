@@ -52,7 +52,9 @@ MenuScriptSpaceshipUpgrade& MenuScriptSpaceshipUpgrade::Install(engine::Scene& s
     return menu;
 }
 
-MenuScriptSpaceshipUpgrade* MenuScriptSpaceshipUpgrade::Instance() { return instance; }
+MenuScriptSpaceshipUpgrade* MenuScriptSpaceshipUpgrade::Instance() {
+    return instance;
+}
 
 MenuScriptSpaceshipUpgrade::~MenuScriptSpaceshipUpgrade() {
     if (instance == this) instance = nullptr;
@@ -76,7 +78,8 @@ void MenuScriptSpaceshipUpgrade::Set() {
         const int n = *SpaceshipUpgrades::Level(ship, i);
         SetText(*txtLevel[i], std::to_string(n) + "/" + std::to_string(SpaceshipUpgrades::MaxLevel));
         SetText(*txtPrice[i], Format::Number(Price(n), "0"));
-        imgFill[i]->image->fillAmount = static_cast<float>(n) / static_cast<float>(SpaceshipUpgrades::MaxLevel);
+        imgFill[i]->image->fillAmount =
+            static_cast<float>(n) / static_cast<float>(SpaceshipUpgrades::MaxLevel);
     }
 }
 
@@ -84,10 +87,22 @@ void MenuScriptSpaceshipUpgrade::Buy(int upgrade) {
     if (SpaceshipUpgrades::Buy(SaveData::Instance().Spaceship2, upgrade)) Set();
 }
 
-void MenuScriptSpaceshipUpgrade::UpgradeSlotCapacity() { Buy(SpaceshipUpgrades::SlotCapacity); }
-void MenuScriptSpaceshipUpgrade::UpgradeFuelCapacity() { Buy(SpaceshipUpgrades::FuelCapacity); }
-void MenuScriptSpaceshipUpgrade::UpgradeFuelConsumption() { Buy(SpaceshipUpgrades::FuelConsumption); }
-void MenuScriptSpaceshipUpgrade::UpgradeTime() { Buy(SpaceshipUpgrades::Time); }
+void MenuScriptSpaceshipUpgrade::UpgradeSlotCapacity() {
+    Buy(SpaceshipUpgrades::SlotCapacity);
+}
+void MenuScriptSpaceshipUpgrade::UpgradeFuelCapacity() {
+    Buy(SpaceshipUpgrades::FuelCapacity);
+}
+void MenuScriptSpaceshipUpgrade::UpgradeFuelConsumption() {
+    Buy(SpaceshipUpgrades::FuelConsumption);
+}
+void MenuScriptSpaceshipUpgrade::UpgradeTime() {
+    Buy(SpaceshipUpgrades::Time);
+}
 
-float MenuScriptSpaceshipUpgrade::Price(int level) { return SpaceshipUpgrades::Price(level); }
-bool MenuScriptSpaceshipUpgrade::CanUpgrade(int level) { return SpaceshipUpgrades::CanUpgrade(level); }
+float MenuScriptSpaceshipUpgrade::Price(int level) {
+    return SpaceshipUpgrades::Price(level);
+}
+bool MenuScriptSpaceshipUpgrade::CanUpgrade(int level) {
+    return SpaceshipUpgrades::CanUpgrade(level);
+}

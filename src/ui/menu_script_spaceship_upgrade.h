@@ -7,7 +7,7 @@
 #include "engine/scene.h"
 
 class MenuScriptSpaceshipUpgrade : public engine::Behaviour {
-public:
+  public:
     static constexpr int kUpgrades = 4;
 
     // Builds assets/layouts/menu_spaceship_upgrade.json (canvas root "MenuSpaceshipUpgrade") and
@@ -28,9 +28,10 @@ public:
     engine::Node* BtnClose2 = nullptr;
     engine::Node* BtnCargo = nullptr;
     engine::Node* txtTitle = nullptr;
-    std::array<engine::Node*, kUpgrades> btnUpgrade{}, imgFill{}, txtTitles{}, txtDesc{}, txtLevel{}, txtPrice{};
+    std::array<engine::Node*, kUpgrades> btnUpgrade{}, imgFill{}, txtTitles{}, txtDesc{}, txtLevel{},
+        txtPrice{};
 
-private:
+  private:
     void Buy(int upgrade);
     void Captions();
 };

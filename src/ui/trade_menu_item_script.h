@@ -4,7 +4,7 @@
 #include "engine/scene.h"
 
 class TradeMenuItemScript : public engine::Behaviour {
-public:
+  public:
     const engine::Node* vfxClicked = nullptr;  // the effect's template; nothing to show when unset
     engine::Node* origin = nullptr;            // where the effect appears
 

@@ -25,7 +25,8 @@ constexpr int kUpgrades = 4;
 const std::string kCargo = "MenuSpaceshipCargo/";
 
 Menu CargoMenu(int ship) {
-    static constexpr Menu menus[kShips] = {Menu::SpaceshipCargo0, Menu::SpaceshipCargo1, Menu::SpaceshipCargo2};
+    static constexpr Menu menus[kShips] = {Menu::SpaceshipCargo0, Menu::SpaceshipCargo1,
+                                           Menu::SpaceshipCargo2};
     return menus[ship];
 }
 
@@ -36,11 +37,12 @@ Spaceship& Ship(int ship) {
 }
 
 // A whole number from min to max, or a refusal naming the command and the argument.
-bool Number(ScriptRunner& r, const std::string& command, const std::string& what, const std::string& text, int max,
-            int& out) {
+bool Number(ScriptRunner& r, const std::string& command, const std::string& what, const std::string& text,
+            int max, int& out) {
     const auto n = Format::Parse<int>(text);
     if (!n || *n < 0 || *n > max)
-        return r.Fail(fmt::format("{}: {} must be a whole number from 0 to {}, got '{}'", command, what, max, text));
+        return r.Fail(
+            fmt::format("{}: {} must be a whole number from 0 to {}, got '{}'", command, what, max, text));
     out = *n;
     return true;
 }
@@ -66,8 +68,8 @@ bool OpenCargo(ScriptRunner& r, const std::string& command, int ship) {
     Restore(before);
     const Spaceship& s = Ship(ship);
     if (!s.CanOpenMenu())
-        return r.Fail(fmt::format("{}: the cargo menu of ship {} cannot open while the ship is {}", command, ship,
-                                  Enums::Name(s.State)));
+        return r.Fail(fmt::format("{}: the cargo menu of ship {} cannot open while the ship is {}", command,
+                                  ship, Enums::Name(s.State)));
     return r.Fail(fmt::format("{}: the cargo menu of ship {} did not open", command, ship));
 }
 
@@ -112,30 +114,31 @@ bool TapSlot(ScriptRunner& r, const std::string& command, const std::vector<std:
 }  // namespace
 
 void RegisterTradeScriptCommands() {
-    engine::ScriptCommands::Register({"buy", {Arg::Word, Arg::Word}, "buy SHIP SLOT",
-                                      [](ScriptRunner& r, const auto& a) {
-                                          return TapSlot(r, "buy", a, MenuScriptSpaceshipCargo::kModeBuy);
-                                      }});
-    engine::ScriptCommands::Register({"sell", {Arg::Word, Arg::Word}, "sell SHIP SLOT",
-                                      [](ScriptRunner& r, const auto& a) {
-                                          return TapSlot(r, "sell", a, MenuScriptSpaceshipCargo::kModeSell);
-                                      }});
-    engine::ScriptCommands::Register({"mode", {Arg::Word, Arg::Word}, "mode SHIP buy|sell",
-                                      [](ScriptRunner& r, const auto& a) {
-                                          int ship = 0;
-                                          if (!Number(r, "mode", "SHIP", a[0], kShips - 1, ship)) return false;
-                                          if (a[1] != "buy" && a[1] != "sell")
-                                              return r.Fail("mode: the mode must be buy or sell, got '" + a[1] + "'");
-                                          return PressCargo(r, "mode", ship, a[1] == "buy" ? "btnBuy" : "btnSell");
-                                      }});
+    engine::ScriptCommands::Register(
+        {"buy", {Arg::Word, Arg::Word}, "buy SHIP SLOT", [](ScriptRunner& r, const auto& a) {
+             return TapSlot(r, "buy", a, MenuScriptSpaceshipCargo::kModeBuy);
+         }});
+    engine::ScriptCommands::Register(
+        {"sell", {Arg::Word, Arg::Word}, "sell SHIP SLOT", [](ScriptRunner& r, const auto& a) {
+             return TapSlot(r, "sell", a, MenuScriptSpaceshipCargo::kModeSell);
+         }});
+    engine::ScriptCommands::Register(
+        {"mode", {Arg::Word, Arg::Word}, "mode SHIP buy|sell", [](ScriptRunner& r, const auto& a) {
+             int ship = 0;
+             if (!Number(r, "mode", "SHIP", a[0], kShips - 1, ship)) return false;
+             if (a[1] != "buy" && a[1] != "sell")
+                 return r.Fail("mode: the mode must be buy or sell, got '" + a[1] + "'");
+             return PressCargo(r, "mode", ship, a[1] == "buy" ? "btnBuy" : "btnSell");
+         }});
     engine::ScriptCommands::Register({"refuel", {}, "refuel", [](ScriptRunner& r, const auto&) {
                                           return PressCargo(r, "refuel", 2, "btnRefuel");
                                       }});
-    engine::ScriptCommands::Register({"launch", {Arg::Word}, "launch SHIP", [](ScriptRunner& r, const auto& a) {
-                                          int ship = 0;
-                                          if (!Number(r, "launch", "SHIP", a[0], kShips - 1, ship)) return false;
-                                          return PressCargo(r, "launch", ship, "btnLaunch");
-                                      }});
+    engine::ScriptCommands::Register(
+        {"launch", {Arg::Word}, "launch SHIP", [](ScriptRunner& r, const auto& a) {
+             int ship = 0;
+             if (!Number(r, "launch", "SHIP", a[0], kShips - 1, ship)) return false;
+             return PressCargo(r, "launch", ship, "btnLaunch");
+         }});
     engine::ScriptCommands::Register(
         {"upgrade", {Arg::Word}, "upgrade N", [](ScriptRunner& r, const auto& a) {
              int n = 0;

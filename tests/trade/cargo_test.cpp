@@ -15,7 +15,7 @@ using R = Enums::Resource;
 namespace {
 
 class CargoTest : public ColonyTest {
-protected:
+  protected:
     void SetUp() override {
         ColonyTest::SetUp();
         InstallEmptyColony();
@@ -127,7 +127,8 @@ TEST_F(CargoTest, APurchaseFillsExactlyTheFreeStorageAndTheNextTapIsRefused) {
     EXPECT_TRUE(hud.calls.empty());
 
     EXPECT_EQ(Cargo::Buy(ship, concrete), 0.0f);
-    EXPECT_EQ(hud.calls, std::vector<std::string>{"alert:" + Labels::Get("NOT_ENOUGH_STORAGE", Labels::Get("Concrete"))});
+    EXPECT_EQ(hud.calls, std::vector<std::string>{
+                             "alert:" + Labels::Get("NOT_ENOUGH_STORAGE", Labels::Get("Concrete"))});
     EXPECT_EQ(ship.SlotsBuy[concrete].Stored, before - 37.5f);
 }
 
@@ -171,7 +172,8 @@ TEST_F(CargoTest, ASaleOfLessThanOnePortionSellsTheStockThenIsRefused) {
     EXPECT_FLOAT_EQ(Experience::Queued(), 40.0f * price * Core::XP_MULTIPLIER_TRADE);
 
     EXPECT_EQ(Cargo::Sell(ship, water), 0.0f);
-    EXPECT_EQ(hud.calls, std::vector<std::string>{"alert:" + Labels::Get("NOT_ENOUGH_XX0", Labels::Get("Water"))});
+    EXPECT_EQ(hud.calls,
+              std::vector<std::string>{"alert:" + Labels::Get("NOT_ENOUGH_XX0", Labels::Get("Water"))});
     EXPECT_EQ(ship.SlotsSell[water].Stored, 40.0f);
 }
 
@@ -206,7 +208,8 @@ TEST_F(CargoTest, WorkersAreNeverSold) {
 
     // With no workers at all the shortfall is named; with some, nothing happens.
     EXPECT_EQ(Cargo::Sell(ship, workers), 0.0f);
-    EXPECT_EQ(hud.calls, std::vector<std::string>{"alert:" + Labels::Get("NOT_ENOUGH_XX0", Labels::Get("Workers"))});
+    EXPECT_EQ(hud.calls,
+              std::vector<std::string>{"alert:" + Labels::Get("NOT_ENOUGH_XX0", Labels::Get("Workers"))});
     Store(0, "WORKERHAB", R::Workers, 15.0f);
     EXPECT_EQ(Cargo::Sell(ship, workers), 0.0f);
     EXPECT_EQ(hud.calls.size(), 1u);

@@ -10,7 +10,7 @@
 namespace {
 
 class UpgradesTest : public ColonyTest {
-protected:
+  protected:
     void SetUp() override {
         ColonyTest::SetUp();
         ship = &InstallEmptyColony().Spaceship2;

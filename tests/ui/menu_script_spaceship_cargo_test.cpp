@@ -4,6 +4,7 @@
 #include "persist/helper.h"
 #include "rules/resources.h"
 #include "ship_menus_fixture.h"
+#include "ui/trade_menu_item_script.h"
 
 using R = Enums::Resource;
 using State = Enums::SpaceshipState;
@@ -13,7 +14,9 @@ namespace {
 
 const std::string P = "MenuSpaceshipCargo/";
 
-std::string SlotPath(int i, const std::string& part) { return P + "Slot" + std::to_string(i) + "/" + part; }
+std::string SlotPath(int i, const std::string& part) {
+    return P + "Slot" + std::to_string(i) + "/" + part;
+}
 
 // A contract ship on the pad with an order of these lines.
 Spaceship& Contract(std::vector<std::pair<R, float>> lines) {
@@ -52,7 +55,8 @@ TEST_F(CargoMenuTest, TheShipButtonsOpenAHiddenPanelSetForTheShip) {
     EXPECT_EQ(TextOf(SlotPath(0, "TextPrice")), "-11");
     EXPECT_EQ(TextOf(SlotPath(1, "TextAmount")), "400");  // the colony's concrete
     EXPECT_EQ(TextOf(SlotPath(1, "TextPrice")), "-2.8");
-    EXPECT_EQ(Node(SlotPath(1, "ImageIcon")).image->sprite, engine::Assets::GetSprite("Sprites/icon/icon_Concrete"));
+    EXPECT_EQ(Node(SlotPath(1, "ImageIcon")).image->sprite,
+              engine::Assets::GetSprite("Sprites/icon/icon_Concrete"));
     EXPECT_EQ(Node(P + "Slot1").image->sprite, engine::Assets::GetSprite("Sprites/trade_menu_item1"));
     EXPECT_EQ(Node(P + "Slot8").image->sprite, engine::Assets::GetSprite("Sprites/trade_menu_item_locked"));
     EXPECT_EQ(TextOf(P + "txtFuelValue"), "400.0 / 400.0");
@@ -60,7 +64,8 @@ TEST_F(CargoMenuTest, TheShipButtonsOpenAHiddenPanelSetForTheShip) {
     // The open panel keeps drags off the map, over its cards and around them.
     for (const engine::Vec2 at : {engine::Vec2{540, 960}, engine::Vec2{5, 5}}) {
         bool blocked = false;
-        for (const engine::Node* n : scene->RaycastAll(at)) blocked |= n->name.find("Hud") != std::string::npos;
+        for (const engine::Node* n : scene->RaycastAll(at))
+            blocked |= n->name.find("Hud") != std::string::npos;
         EXPECT_TRUE(blocked) << at.x << "," << at.y;
     }
 
@@ -103,6 +108,15 @@ TEST_F(CargoMenuTest, ABuyTapMovesOnePortionAndRedrawsItsSlot) {
     TapNode(SlotPath(2, "ButtonPlus"));
     EXPECT_EQ(hud.calls.back(), "alert:" + Labels::Get("MSG_SPACESHIP_SLOT_EMPTY"));
     EXPECT_EQ(sound.played.size(), 2u);
+}
+
+TEST_F(CargoMenuTest, ASlotViewWithoutAnEffectShowsNothing) {
+    Start();
+    menus.OpenMenu(Menu::SpaceshipCargo2);
+    Cargo().items[1]->vfxClicked = nullptr;
+    TapNode(SlotPath(1, "ButtonPlus"));
+    EXPECT_EQ(Ship(2).SlotsBuy[1].TotalTraded, 100.0f);
+    EXPECT_TRUE(Node(SlotPath(1, "ButtonPlus")).children().empty());
 }
 
 TEST_F(CargoMenuTest, TheHintOfTheFirstTwoObjectiveSetsStopsAtTheFirstTap) {

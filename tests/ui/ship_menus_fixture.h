@@ -16,7 +16,7 @@
 #include "ui/menu_script_spaceship_upgrade.h"
 
 class ShipMenusScene : public engine::Scene {
-public:
+  public:
     void Build() override {
         cargo = &MenuScriptSpaceshipCargo::Install(*this);
         upgrade = &MenuScriptSpaceshipUpgrade::Install(*this);
@@ -28,7 +28,7 @@ public:
 // Opens and closes the two panels as the menu switcher does: a second request for the open menu
 // closes it, a ship that cannot open its menu is ignored, a cargo menu is set up for its ship.
 class ShipMenuSwitcher : public MenuPort {
-public:
+  public:
     ShipMenuSwitcher() { Ports::SetMenu(this); }
     ~ShipMenuSwitcher() override { Ports::SetMenu(nullptr); }
     ShipMenuSwitcher(const ShipMenuSwitcher&) = delete;
@@ -67,10 +67,14 @@ public:
     static Spaceship* Ship(Enums::Menu menu) {
         SaveData& d = SaveData::Instance();
         switch (menu) {
-            case Enums::Menu::SpaceshipCargo0: return &d.Spaceship0;
-            case Enums::Menu::SpaceshipCargo1: return &d.Spaceship1;
-            case Enums::Menu::SpaceshipCargo2: return &d.Spaceship2;
-            default: return nullptr;
+            case Enums::Menu::SpaceshipCargo0:
+                return &d.Spaceship0;
+            case Enums::Menu::SpaceshipCargo1:
+                return &d.Spaceship1;
+            case Enums::Menu::SpaceshipCargo2:
+                return &d.Spaceship2;
+            default:
+                return nullptr;
         }
     }
 
@@ -80,7 +84,7 @@ public:
 };
 
 class ShipMenusTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         ResetColonyState();
@@ -114,9 +118,11 @@ protected:
 
     MenuScriptSpaceshipCargo& Cargo() { return *scene->cargo; }
     MenuScriptSpaceshipUpgrade& Upgrade() { return *scene->upgrade; }
-    static Spaceship& Ship(int i) { return *ShipMenuSwitcher::Ship(i == 0   ? Enums::Menu::SpaceshipCargo0
-                                                                   : i == 1 ? Enums::Menu::SpaceshipCargo1
-                                                                            : Enums::Menu::SpaceshipCargo2); }
+    static Spaceship& Ship(int i) {
+        return *ShipMenuSwitcher::Ship(i == 0   ? Enums::Menu::SpaceshipCargo0
+                                       : i == 1 ? Enums::Menu::SpaceshipCargo1
+                                                : Enums::Menu::SpaceshipCargo2);
+    }
 
     engine::Node& Node(const std::string& path) {
         engine::Node* n = scene->Find(path);

@@ -20,7 +20,7 @@ std::string ShotDir() {
 }
 
 class ShipMenusScreenshotTest : public ShipMenusTest, public ::testing::WithParamInterface<const char*> {
-protected:
+  protected:
     void SetUp() override {
         ShipMenusTest::SetUp();
         Settings::Values->Language = GetParam();

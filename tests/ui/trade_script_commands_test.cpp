@@ -14,7 +14,7 @@ using Menu = Enums::Menu;
 namespace {
 
 class TradeScriptTest : public ShipMenusTest {
-protected:
+  protected:
     void SetUp() override {
         ShipMenusTest::SetUp();
         RegisterTradeScriptCommands();
@@ -62,7 +62,8 @@ TEST_F(TradeScriptTest, AContractShipHasNoBuyButton) {
     s.SlotsSell[0].Capacity = 35.0f;
     const float credit = SaveData::Instance().credit;
     EXPECT_EQ(Play("buy 0 0\n"), 1);
-    EXPECT_NE(err.str().find("test.script:1: buy: MenuSpaceshipCargo/btnBuy is hidden"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("test.script:1: buy: MenuSpaceshipCargo/btnBuy is hidden"), std::string::npos)
+        << err.str();
     EXPECT_EQ(menus.current, Menu::None);  // the menu it opened is closed again
     EXPECT_EQ(SaveData::Instance().credit, credit);
     EXPECT_EQ(Play("mode 0 buy\n"), 1);
@@ -86,7 +87,8 @@ TEST_F(TradeScriptTest, RefuelAndLaunchFollowTheFuel) {
     Ship(2).FuelAmount = 400.0f;
     // A tank that holds enough for a trip shows no refuel button.
     EXPECT_EQ(Play("refuel\n"), 1);
-    EXPECT_NE(err.str().find("refuel: MenuSpaceshipCargo/btnRefuel is hidden"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("refuel: MenuSpaceshipCargo/btnRefuel is hidden"), std::string::npos)
+        << err.str();
     EXPECT_EQ(Ship(2).State, State::LANDED);
 
     Ship(2).FuelAmount = 100.0f;
