@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kSlotViews = Spaceship::SlotCount;
 const char* const kPriceFormat = "+#.#;-#.#;0.0";
-constexpr float kNameSize = 34;  // the goods' names on the slot views, at most
 
 // The mode buttons' tints (the colony scene's named colours GRAY, GREEN and RED).
 const engine::Color kGray = engine::Color::Bytes(168, 168, 168);
@@ -32,10 +31,6 @@ MenuScriptSpaceshipCargo* instance = nullptr;
 // The icon of a resource, "icon_" + its name; nothing when there is no such picture.
 engine::Sprite* IconSprite(R type) {
     return engine::Assets::GetSprite("Sprites/icon/icon_" + Enums::Name(type));
-}
-
-void SetText(engine::Node& node, const std::string& text) {
-    if (node.text) node.text->text = text;
 }
 
 void SetSprite(engine::Node& node, const std::string& path) {
@@ -116,18 +111,18 @@ void MenuScriptSpaceshipCargo::Wire() {
 }
 
 void MenuScriptSpaceshipCargo::Captions() {
-    SetText(*txtTitle, Labels::Get("SpaceshipCargo"));
-    SetText(*txtFuel, Labels::Get("Fuel"));
-    SetCaption(*btnBuy, Labels::Get("CARGO_BUY"));
-    SetCaption(*btnSell, Labels::Get("CARGO_SELL"));
-    SetCaption(*btnRefuel, Labels::Get("CARGO_REFUEL"));
-    SetCaption(*btnLaunch, Labels::Get("CARGO_LAUNCH"));
-    SetCaption(*BtnUpgrade, Labels::Get("CARGO_UPGRADE"));
-    SetCaption(*BtnClose2, Labels::Get("CARGO_CLOSE"));
+    texts_.Set(*txtTitle, Labels::Get("SpaceshipCargo"));
+    texts_.Set(*txtFuel, Labels::Get("Fuel"));
+    texts_.Caption(*btnBuy, Labels::Get("CARGO_BUY"));
+    texts_.Caption(*btnSell, Labels::Get("CARGO_SELL"));
+    texts_.Caption(*btnRefuel, Labels::Get("CARGO_REFUEL"));
+    texts_.Caption(*btnLaunch, Labels::Get("CARGO_LAUNCH"));
+    texts_.Caption(*BtnUpgrade, Labels::Get("CARGO_UPGRADE"));
+    texts_.Caption(*BtnClose2, Labels::Get("CARGO_CLOSE"));
     const std::string colony = Labels::Get("CARGO_COLONY"), ship = Labels::Get("CARGO_SHIP");
     for (engine::Node* view : slots) {
-        if (engine::Node* c = view->Find("CaptionColony")) SetText(*c, colony);
-        if (engine::Node* c = view->Find("CaptionShip")) SetText(*c, ship);
+        if (engine::Node* c = view->Find("CaptionColony")) texts_.Set(*c, colony);
+        if (engine::Node* c = view->Find("CaptionShip")) texts_.Set(*c, ship);
     }
 }
 
@@ -143,7 +138,7 @@ void MenuScriptSpaceshipCargo::Set(Spaceship& _spaceShip) {
         SetParam(*slots[set], 1);
         itemAnimation = set;
     }
-    SetText(*txtDesc, "");
+    texts_.Set(*txtDesc, "");
     const bool trade = !_spaceShip.IsSpaceshipContract;
     fuelGauge->SetActive(trade);
     txtFuelValue->SetActive(trade);
@@ -168,16 +163,16 @@ void MenuScriptSpaceshipCargo::Tick(int _mode) {
     if (ship.IsRefueling()) {
         btnRefuel->SetActive(false);
         btnLaunch->SetActive(false);
-        SetText(*txtDesc, Labels::Get("Refueling") + "... " + Helper::ToTimeString(ship.TimeRemain));
+        texts_.Set(*txtDesc, Labels::Get("Refueling") + "... " + Helper::ToTimeString(ship.TimeRemain));
         ShowFuel();
         if (ship.IsFueled()) btnLaunch->SetActive(true);
     } else if (ship.IsSpaceshipContract) {
-        SetText(*txtDesc, Labels::Get("SPACESHIP_ORDER_DESC", Helper::ToTimeString(ship.TimeRemain),
-                                      Whole(ship.CreditPenalty)));
+        texts_.Set(*txtDesc, Labels::Get("SPACESHIP_ORDER_DESC", Helper::ToTimeString(ship.TimeRemain),
+                                         Whole(ship.CreditPenalty)));
         btnRefuel->SetActive(false);
         btnLaunch->SetActive(ship.IsSellSlotsFull());
     } else {
-        SetText(*txtDesc, "");
+        texts_.Set(*txtDesc, "");
         ShowFuel();
         const bool ready = ship.CanLaunch();
         btnRefuel->SetActive(!ready);
@@ -206,18 +201,17 @@ void MenuScriptSpaceshipCargo::DrawSlot(int i) {
     bool texts = true;
     if (sell) {
         texts = slot.ResourceType != R::None && slot.ResourceType != R::Workers;
-        SetFitted(SlotPart(i, "TextName"), texts ? Labels::Get(Enums::Name(slot.ResourceType)) : "",
-                  kNameSize);
-        SetText(SlotPart(i, "TextAmount"), texts ? Whole(res.Stored) : "");
-        SetText(SlotPart(i, "TextAmount2"),
-                texts ? Whole(slot.Stored) + "/" + Whole(Cargo::SellLimit(ship, slot)) : "");
-        SetText(SlotPart(i, "TextPrice"), texts ? Helper::FloatToString(res.PriceSell, kPriceFormat) : "");
+        texts_.Set(SlotPart(i, "TextName"), texts ? Labels::Get(Enums::Name(slot.ResourceType)) : "");
+        texts_.Set(SlotPart(i, "TextAmount"), texts ? Whole(res.Stored) : "");
+        texts_.Set(SlotPart(i, "TextAmount2"),
+                   texts ? Whole(slot.Stored) + "/" + Whole(Cargo::SellLimit(ship, slot)) : "");
+        texts_.Set(SlotPart(i, "TextPrice"), texts ? Helper::FloatToString(res.PriceSell, kPriceFormat) : "");
         SetSprite(view, res.Stored > 0.0f ? "Sprites/trade_menu_item2" : "Sprites/trade_menu_item_locked");
     } else {
-        SetFitted(SlotPart(i, "TextName"), Labels::Get(Enums::Name(slot.ResourceType)), kNameSize);
-        SetText(SlotPart(i, "TextAmount"), Whole(res.Stored));
-        SetText(SlotPart(i, "TextAmount2"), "x" + Whole(slot.Stored));
-        SetText(SlotPart(i, "TextPrice"), Helper::FloatToString(res.PriceBuy, kPriceFormat));
+        texts_.Set(SlotPart(i, "TextName"), Labels::Get(Enums::Name(slot.ResourceType)));
+        texts_.Set(SlotPart(i, "TextAmount"), Whole(res.Stored));
+        texts_.Set(SlotPart(i, "TextAmount2"), "x" + Whole(slot.Stored));
+        texts_.Set(SlotPart(i, "TextPrice"), Helper::FloatToString(res.PriceBuy, kPriceFormat));
         SetSprite(view, slot.Stored > 0.0f ? "Sprites/trade_menu_item1" : "Sprites/trade_menu_item_locked");
     }
     // The captions and the credits sign go with the texts they explain; a slot without goods
@@ -243,8 +237,8 @@ void MenuScriptSpaceshipCargo::SlotCenterClickedBuy(int x) {
     if (Cargo::Buy(ship, x) == 0.0f) return;
 
     const SpaceshipSlot& slot = ship.SlotsBuy[x];
-    SetText(SlotPart(x, "TextAmount"), Whole(Resources::Get(slot.ResourceType).Stored));
-    SetText(SlotPart(x, "TextAmount2"), "x" + Format::General(slot.Stored));
+    texts_.Set(SlotPart(x, "TextAmount"), Whole(Resources::Get(slot.ResourceType).Stored));
+    texts_.Set(SlotPart(x, "TextAmount2"), "x" + Format::General(slot.Stored));
     if (slot.Stored == 0.0f) SetSprite(*slots[x], "Sprites/trade_menu_item_locked");
 
     Ports::Hud().UpdateHUD();
@@ -259,11 +253,11 @@ void MenuScriptSpaceshipCargo::SlotCenterClickedSell(int x) {
 
     const SpaceshipSlot& slot = ship.SlotsSell[x];
     const Resource& res = Resources::Get(slot.ResourceType);
-    SetText(SlotPart(x, "TextAmount"), Whole(res.Stored));
-    SetText(SlotPart(x, "TextAmount2"),
-            Whole(slot.Stored) + "/" + Format::General(Cargo::SellLimit(ship, slot)));
-    SetText(SlotPart(x, "TextPrice"), Helper::FloatToString(res.PriceSell, kPriceFormat));
-    SetText(*txtPrice, "");
+    texts_.Set(SlotPart(x, "TextAmount"), Whole(res.Stored));
+    texts_.Set(SlotPart(x, "TextAmount2"),
+               Whole(slot.Stored) + "/" + Format::General(Cargo::SellLimit(ship, slot)));
+    texts_.Set(SlotPart(x, "TextPrice"), Helper::FloatToString(res.PriceSell, kPriceFormat));
+    texts_.Set(*txtPrice, "");
 
     Ports::Hud().UpdateHUD();
     Ports::Sound().PlaySound("sfx_beep");
@@ -274,7 +268,8 @@ void MenuScriptSpaceshipCargo::ShowFuel() {
     if (!currentSpaceship) return;
     const Spaceship& ship = *currentSpaceship;
     const float capacity = ship.FuelCapacity();
-    SetText(*txtFuelValue, Format::Number(ship.FuelAmount, "0.0") + " / " + Format::Number(capacity, "0.0"));
+    texts_.Set(*txtFuelValue,
+               Format::Number(ship.FuelAmount, "0.0") + " / " + Format::Number(capacity, "0.0"));
     // A tank of no size shows empty rather than dividing by zero.
     imgFuel->image->fillAmount = capacity > 0.0f ? std::clamp(ship.FuelAmount / capacity, 0.0f, 1.0f) : 0.0f;
 }

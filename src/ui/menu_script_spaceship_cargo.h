@@ -8,6 +8,7 @@
 
 #include "engine/scene.h"
 #include "sim/save_data.h"
+#include "ui/trade_menu_nodes.h"
 
 class TradeMenuItemScript;
 
@@ -54,6 +55,7 @@ class MenuScriptSpaceshipCargo : public engine::Behaviour {
     int itemAnimation = -1;  // the slot view playing the hint; -1 for none
 
   private:
+    TradeMenuNodes::FittedTexts texts_;
     void Wire();
     void Captions();  // the fixed texts in the current language
     void DrawSlot(int i);

@@ -13,11 +13,6 @@ using namespace TradeMenuNodes;
 
 namespace {
 MenuScriptSpaceshipUpgrade* instance = nullptr;
-constexpr float kNameSize = 40;  // the upgrades' names, at most
-
-void SetText(engine::Node& node, const std::string& text) {
-    if (node.text) node.text->text = text;
-}
 }  // namespace
 
 MenuScriptSpaceshipUpgrade& MenuScriptSpaceshipUpgrade::Install(engine::Scene& scene) {
@@ -61,13 +56,13 @@ MenuScriptSpaceshipUpgrade::~MenuScriptSpaceshipUpgrade() {
 }
 
 void MenuScriptSpaceshipUpgrade::Captions() {
-    SetText(*txtTitle, Labels::Get("SpaceshipUpgrade"));
-    SetCaption(*BtnCargo, Labels::Get("UPGRADE_CARGO"));
-    SetCaption(*BtnClose2, Labels::Get("CARGO_CLOSE"));
+    texts_.Set(*txtTitle, Labels::Get("SpaceshipUpgrade"));
+    texts_.Caption(*BtnCargo, Labels::Get("UPGRADE_CARGO"));
+    texts_.Caption(*BtnClose2, Labels::Get("CARGO_CLOSE"));
     for (int i = 0; i < kUpgrades; ++i) {
-        SetFitted(*txtTitles[i], Labels::Get("SPACESHIP_UPGRADE_NAME" + std::to_string(i)), kNameSize);
-        SetText(*txtDesc[i], Labels::Get("SPACESHIP_UPGRADE_DESC" + std::to_string(i)));
-        SetCaption(*btnUpgrade[i], Labels::Get("UPGRADE_BUY"));
+        texts_.Set(*txtTitles[i], Labels::Get("SPACESHIP_UPGRADE_NAME" + std::to_string(i)));
+        texts_.Set(*txtDesc[i], Labels::Get("SPACESHIP_UPGRADE_DESC" + std::to_string(i)));
+        texts_.Caption(*btnUpgrade[i], Labels::Get("UPGRADE_BUY"));
     }
 }
 
@@ -76,8 +71,8 @@ void MenuScriptSpaceshipUpgrade::Set() {
     Spaceship& ship = SaveData::Instance().Spaceship2;
     for (int i = 0; i < kUpgrades; ++i) {
         const int n = *SpaceshipUpgrades::Level(ship, i);
-        SetText(*txtLevel[i], std::to_string(n) + "/" + std::to_string(SpaceshipUpgrades::MaxLevel));
-        SetText(*txtPrice[i], Format::Number(Price(n), "0"));
+        texts_.Set(*txtLevel[i], std::to_string(n) + "/" + std::to_string(SpaceshipUpgrades::MaxLevel));
+        texts_.Set(*txtPrice[i], Format::Number(Price(n), "0"));
         imgFill[i]->image->fillAmount =
             static_cast<float>(n) / static_cast<float>(SpaceshipUpgrades::MaxLevel);
     }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/scene.h"
+#include "ui/trade_menu_nodes.h"
 
 class MenuScriptSpaceshipUpgrade : public engine::Behaviour {
   public:
@@ -32,6 +33,7 @@ class MenuScriptSpaceshipUpgrade : public engine::Behaviour {
         txtPrice{};
 
   private:
+    TradeMenuNodes::FittedTexts texts_;
     void Buy(int upgrade);
     void Captions();
 };

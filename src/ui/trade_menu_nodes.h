@@ -2,11 +2,15 @@
 // Finding the named parts of the two ship menus. A layout that lacks a node is logged once per
 // name and gets an inert stand-in, hidden, so the menus keep working with what is there.
 
+#include <SDL.h>
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "engine/node.h"
-#include "persist/format.h"
+#include "engine/text_render.h"
 #include "persist/logger.h"
 
 namespace TradeMenuNodes {
@@ -37,29 +41,51 @@ inline engine::Node& NeedButton(engine::Node& root, const std::string& name) {
     return n;
 }
 
-// A one-line text that must stay inside its box in every language: the font shrinks from
-// maxSize for long texts. A bold glyph of DejaVu Sans is at most about 0.68 of the font size wide
-// on average, Cyrillic included.
-inline void SetFitted(engine::Node& node, const std::string& text, float maxSize) {
+// A text that must stay inside its box in every language: the layout's size is the largest it
+// gets, and a longer text (German, Russian) shrinks until it fits, wrapped where the label wraps.
+// Sizes are measured once per text and box.
+inline constexpr float kSmallestFont = 16;
+inline void SetFitted(engine::Node& node, const std::string& text, float largest) {
     if (!node.text) return;
-    node.text->text = text;
-    const auto length = static_cast<float>(Format::Utf16Length(text));
-    const float width = node.Size().x;
-    float size = maxSize;
-    if (length > 0 && width > 0) size = std::min(maxSize, width / (length * 0.68f));
-    node.text->fontSize = size;
+    engine::Text& t = *node.text;
+    t.text = text;
+    const engine::Vec2 box = node.Size();
+    const auto key = fmt::format("{}|{}|{}|{}|{}|{}", text, box.x, box.y, largest, t.bold, t.wrap);
+    static std::map<std::string, float> sizes;
+    if (const auto it = sizes.find(key); it != sizes.end()) {
+        t.fontSize = it->second;
+        return;
+    }
+    static engine::TextRenderer measure;
+    for (t.fontSize = largest; t.fontSize > kSmallestFont; t.fontSize -= 2) {
+        SDL_Surface* s = measure.Render(t, 1.0f, t.wrap ? box.x : 0.0f);
+        if (!s) break;  // nothing to measure with: keep the largest size
+        const bool fits = static_cast<float>(s->w) <= box.x && static_cast<float>(s->h) <= box.y;
+        SDL_FreeSurface(s);
+        if (fits) break;
+    }
+    t.fontSize = std::max(t.fontSize, kSmallestFont);
+    if (sizes.size() > 4096) sizes.clear();  // stock figures keep changing; keep the memory small
+    sizes[key] = t.fontSize;
 }
 
-// A button's caption: its "Text" child, or its own text.
-inline constexpr float kCaptionSize = 40;
-inline void SetCaption(engine::Node& button, const std::string& caption) {
-    engine::Node* label = button.Find("Text");
-    if (label && label->text) {
-        SetFitted(*label, caption, kCaptionSize);
-    } else if (button.text) {
-        SetFitted(button, caption, kCaptionSize);
+// The texts of one menu, each fitted to its box from the size its layout gave it.
+class FittedTexts {
+  public:
+    void Set(engine::Node& node, const std::string& text) {
+        if (!node.text) return;
+        const auto it = largest_.try_emplace(&node, node.text->fontSize).first;
+        SetFitted(node, text, it->second);
     }
-}
+    // A button's caption: its "Text" child, or its own text.
+    void Caption(engine::Node& button, const std::string& caption) {
+        engine::Node* label = button.Find("Text");
+        Set(label && label->text ? *label : button, caption);
+    }
+
+  private:
+    std::map<const engine::Node*, float> largest_;
+};
 
 // The root of a panel: built by the layout, or an empty hidden panel when the layout is missing.
 inline engine::Node& PanelRoot(engine::Node& canvas, const std::string& name) {
