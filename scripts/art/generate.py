@@ -108,6 +108,7 @@ def main():
     save(ui.round_button(ui.g_check, face="#2f9e4f", edge="#9dffb0"), "ui/btn_yes")
     save(ui.round_button(ui.g_close, face="#a8323a", edge="#ff8a80"), "ui/btn_no")
     save(ui.round_button(ui.g_close), "ui/btn_close")
+    save(ui.round_button(ui.g_plus, face="#2f9e4f", edge="#9dffb0"), "ui/btn_plus")
     save(ui.message_box(), "hud/message_box")
     save(ui.banner_reveal(), "hud/banner_reveal")
     save(ui.banner_warning(), "hud/banner_warning")
