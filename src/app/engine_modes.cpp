@@ -19,6 +19,7 @@
 #include "sim/headless_play.h"
 #include "ui/colony_scene.h"
 #include "ui/colony_script_commands.h"
+#include "ui/trade_script_commands.h"
 
 namespace fs = std::filesystem;
 
@@ -122,6 +123,7 @@ int RunEngine(const Options& o) {
     Helper::SetAssetDir(root);
     RegisterScenes();
     RegisterColonyScriptCommands();
+    RegisterTradeScriptCommands();
     ColonyScene::resetGame = o.reset;
     int status = 0;
     if (o.gallery) {
