@@ -1,0 +1,62 @@
+// One frame of the colony scene on a full colony (every buildable slot built), 1080 x 1920:
+// the scene's own work headless, and the same frame drawn by the software renderer.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/app.h"
+#include "engine/assets.h"
+#include "engine/backend.h"
+#include "engine/renderer.h"
+#include "engine/scene.h"
+#include "full_colony.h"
+#include "persist/helper.h"
+#include "ui/colony_scene.h"
+#include "ui/game_view.h"
+
+namespace {
+
+// The colony scene after its opening zoom, with a full colony drawn on the map.
+ColonyScene& FullColonyScene(engine::App& app) {
+    static const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("regolith-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Helper::SetDataDir(dir);
+    engine::Assets::SetRoot(REGOLITH_SOURCE_ASSETS);
+    engine::SceneManager::Register(0, [] { return std::make_unique<ColonyScene>(); });
+    app.Start(0);
+    auto& colony = static_cast<ColonyScene&>(*engine::SceneManager::ActiveScene());
+    InstallFullColony();
+    for (int n = 0; n < Core::GridTotal; ++n) colony.view()->SetBuildingImage(n);
+    for (int i = 0; i < 90; ++i) app.Frame();
+    return colony;
+}
+
+void BM_ColonyFrameHeadless(benchmark::State& state) {
+    engine::App app(std::make_unique<engine::HeadlessBackend>(1080, 1920));
+    FullColonyScene(app);
+    for (auto _ : state) app.Frame();
+    engine::SceneManager::Reset();
+}
+BENCHMARK(BM_ColonyFrameHeadless)->Unit(benchmark::kMillisecond);
+
+void BM_ColonyFrameSoftware(benchmark::State& state) {
+    std::string error;
+    auto backend = engine::OffscreenBackend::Create(1080, 1920, error);
+    if (!backend) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::OffscreenBackend& offscreen = *backend;
+    engine::App app(std::move(backend));
+    FullColonyScene(app);
+    for (auto _ : state) app.Frame();
+    state.counters["draws"] = offscreen.target().renderer().stats().draws;
+    engine::SceneManager::Reset();
+}
+BENCHMARK(BM_ColonyFrameSoftware)->Unit(benchmark::kMillisecond);
+
+}  // namespace
