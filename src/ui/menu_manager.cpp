@@ -79,6 +79,7 @@ constexpr HudButton kHudButtons[] = {
 
 // Overlays of the HUD that must stay above every panel: the help button leads out of a panel,
 // the warning banner explains a refused purchase, messages and the reveal banner speak over all.
+// The hint arrows come last: they point past the message that explains them.
 constexpr const char* kOverlays[] = {"btnHelp", "resourceBarAlert", "animReveal", "MessageBox"};
 
 int ChildIndex(const Node& parent, const Node* child) {
@@ -149,9 +150,14 @@ void MenuManager::Wire(engine::Scene& scene) {
     }
     if (BtnClose && BtnClose->button) BtnClose->button->AddListener([this] { CloseMenu(); });
 
-    for (const char* name : kOverlays) {
-        if (Node* overlay = canvas.FindChild(name)) canvas.AddChild(canvas.RemoveChild(*overlay));
-    }
+    // Moved to the end of the canvas, so that they are drawn over every panel.
+    auto raise = [&canvas](const char* name) {
+        Node* node = canvas.Find(name);
+        if (node && node->parent()) canvas.AddChild(node->parent()->RemoveChild(*node));
+    };
+    for (const char* name : kOverlays) raise(name);
+    raise("imgArrow1");
+    raise("imgArrow2");
 }
 
 Node* MenuManager::BuildFrame(engine::Scene& scene, const std::string& panel) {
@@ -165,8 +171,11 @@ Node* MenuManager::BuildFrame(engine::Scene& scene, const std::string& panel) {
         // "MenuLifeSupport" is titled by the label "PANEL_LifeSupport".
         title->text->text = Format::ToUpper(Labels::Get("PANEL_" + panel.substr(4)));
     }
-    if (Node* close = node.FindChild("BtnClose"); close && close->button)
+    if (Node* close = node.FindChild("BtnClose"); close && close->button) {
         close->button->AddListener([this] { CloseMenu(); });
+        if (Node* caption = close->Find("Text"); caption && caption->text)
+            caption->text->text = Format::ToUpper(Labels::Get("Close"));
+    }
     return &node;
 }
 

@@ -50,6 +50,8 @@ MenuScriptAlerts::~MenuScriptAlerts() {
 
 void MenuScriptAlerts::Start() {
     if (txtTitle && txtTitle->text) txtTitle->text->text = Format::ToUpper(Labels::Get("Alerts"));
+    if (Node* caption = node().FindPath("BtnClose/Text"); caption && caption->text)
+        caption->text->text = Format::ToUpper(Labels::Get("Close"));
 }
 
 void MenuScriptAlerts::SetAndTick() {
