@@ -16,6 +16,12 @@ namespace engine {
 struct Sprite;
 }
 
+// Hides the object it sits on; for buttons and animations that put themselves away.
+class ScriptDeactivateSelf : public engine::Behaviour {
+public:
+    void SetActiveFalse() { node().SetActive(false); }
+};
+
 // The message box: types its text one UTF-16 unit per frame into 150 places.
 class MenuScriptMessageBox : public engine::Behaviour {
 public:
