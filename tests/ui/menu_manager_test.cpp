@@ -294,3 +294,23 @@ TEST_F(MenuManagerTest, TheColonyCloseButtonShowsWithAPanelAndClosesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Map gestures are left to the interface wherever an element named with "Hud" is under the finger.
+TEST_F(MenuManagerTest, PanelsBarsAndTheMessageBoxHoldTheMapStill) {
+    HudScene& scene = Start();
+    TapNode("btnMenuExperience");
+    scene.hud->ShowMessageBox("hello");
+    Frames(1);
+    for (const char* path : {"MenuExperience", "MenuAlerts", "HudTop", "HudBottom", "MessageBox"}) {
+        if (std::string(path) == "MenuAlerts") TapNode("btnMenuAlerts");
+        scene.UpdateView();
+        bool held = false;
+        for (const engine::Node* n : scene.RaycastAll(scene.ScreenCenter(Node(path))))
+            held = held || n->name.find("Hud") != std::string::npos;
+        EXPECT_TRUE(held) << path;
+    }
+}
+
+}  // namespace
