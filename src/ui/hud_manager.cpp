@@ -171,11 +171,11 @@ HudManager& HudManager::Install(engine::Scene& scene) {
 
 HudManager* HudManager::Instance() { return instance; }
 
+// The newest HUD is the instance: a colony scene loaded again builds its HUD before the old scene
+// and its HUD go.
 HudManager::HudManager() {
-    if (!instance) {
-        instance = this;
-        Ports::SetHud(this);
-    }
+    instance = this;
+    Ports::SetHud(this);
 }
 
 HudManager::~HudManager() {

@@ -104,11 +104,10 @@ MenuManager& MenuManager::Install(engine::Scene& scene, GameManager& game) {
 
 MenuManager* MenuManager::Instance() { return instance; }
 
+// The newest is the instance, as for the HUD: a reloaded scene is built before the old one goes.
 MenuManager::MenuManager(GameManager& game) : game_(game) {
-    if (!instance) {
-        instance = this;
-        Ports::SetMenu(this);
-    }
+    instance = this;
+    Ports::SetMenu(this);
 }
 
 MenuManager::~MenuManager() {

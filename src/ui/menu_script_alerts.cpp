@@ -40,9 +40,7 @@ MenuScriptAlerts& MenuScriptAlerts::Install(engine::Scene& scene) {
 
 MenuScriptAlerts* MenuScriptAlerts::Instance() { return instance; }
 
-MenuScriptAlerts::MenuScriptAlerts() {
-    if (!instance) instance = this;
-}
+MenuScriptAlerts::MenuScriptAlerts() { instance = this; }
 
 MenuScriptAlerts::~MenuScriptAlerts() {
     if (instance == this) instance = nullptr;

@@ -99,15 +99,14 @@ std::vector<float> RocketStart() {
 }  // namespace
 
 SoundManager& SoundManager::Install(engine::Scene& scene) {
-    if (instance) return *instance;
+    // Another scene's player goes with its scene; this scene gets its own.
+    if (instance && &instance->scene() == &scene) return *instance;
     return scene.AddBehaviour<SoundManager>(scene.canvas());
 }
 
 SoundManager::SoundManager() {
-    if (!instance) {
-        instance = this;
-        Ports::SetSound(this);
-    }
+    instance = this;
+    Ports::SetSound(this);
     Settings::Initialize();
     if (Settings::Values) settings = *Settings::Values;
     const std::pair<const char*, std::vector<float> (*)()> clips[] = {

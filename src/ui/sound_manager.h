@@ -17,9 +17,10 @@ public:
     static constexpr int kEffectSources = 4;
     static constexpr float SoundLevel = 0.8f;
 
-    // The scene's first sound player; becomes Ports::Sound() while it lives.
+    // The newest sound player (a reloaded scene makes its own before the old one goes); it is
+    // Ports::Sound() while it lives.
     static SoundManager* instance;
-    // Adds a sound player to the scene unless one exists already, and returns the scene's one.
+    // Adds a sound player to the scene unless the scene has one already, and returns the scene's one.
     static SoundManager& Install(engine::Scene& scene);
 
     SoundManager();

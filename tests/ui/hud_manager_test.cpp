@@ -126,18 +126,19 @@ TEST_F(HudManagerTest, IndicatorsAreWholeNumbersColouredByTheirFill) {
 
 TEST_F(HudManagerTest, MessagesSentWhileTheBoxIsOpenComeInOrderOnContinue) {
     HudScene& scene = Start();
+    scene.hud->ShowMessageBox("open");
     scene.hud->ShowMessageBox("first");
     scene.hud->ShowMessageBox("second");
     scene.hud->ShowMessageBox("third");
-    EXPECT_EQ(scene.hud->messageQueue.size(), 2u);
+    EXPECT_EQ(scene.hud->messageQueue, (std::vector<std::string>{"first", "second", "third"}));
     std::vector<std::string> seen;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         Frames(20);
         const std::string shown = TextOf("MessageBox/Txt");
         seen.push_back(shown.substr(0, shown.find(' ')));
         TapNode("MessageBox/BtnAction");
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"open", "first", "second", "third"}));
     EXPECT_FALSE(scene.hud->isMessageBoxActive);
     EXPECT_FALSE(Shown("MessageBox"));
     EXPECT_EQ(TextOf("MessageBox/BtnAction/Text"), "CONTINUE");
@@ -207,7 +208,12 @@ TEST_F(HudManagerTest, ATipIsShownOncePerScene) {
     // A new colony scene has forgotten it.
     HudScene& again = Start();
     ASSERT_NE(&again, &scene);
-    again.hud->ShowTip("TIP_WORKERS_REQUIRED");
+    EXPECT_EQ(HudManager::Instance(), again.hud);
+    EXPECT_EQ(&Ports::Hud(), again.hud);
+    EXPECT_EQ(&Ports::Menu(), again.menus);
+    ASSERT_NE(SoundManager::instance, nullptr);
+    EXPECT_EQ(&SoundManager::instance->scene(), &again);
+    Ports::Hud().ShowTip("TIP_WORKERS_REQUIRED");
     EXPECT_TRUE(again.hud->isMessageBoxActive);
 }
 
