@@ -314,3 +314,24 @@ TEST_F(MenuManagerTest, PanelsBarsAndTheMessageBoxHoldTheMapStill) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuManagerTest, TheSelectedBuildingIsTheRecordOfTheSelectedSlot) {
+    HudScene& scene = Start();
+    game_->currentBuildingIndex = 40;
+    Building b(40);
+    b.ID = "SOLARARRAY";
+    scene.menus->SetSelectedBuilding(b);
+    EXPECT_EQ(SaveData::Instance().Buildings[40].ID, "SOLARARRAY");
+    EXPECT_EQ(&scene.menus->SelectedBuilding(), &SaveData::Instance().Buildings[40]);
+
+    // With no slot selected a reader gets an empty record and an error line, not a crash.
+    game_->currentBuildingIndex = -1;
+    LogCapture log;
+    EXPECT_TRUE(scene.menus->SelectedBuilding().ID.empty());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("MenuManager.SelectedBuilding: no slot selected"), std::string::npos);
+}
+
+}  // namespace
