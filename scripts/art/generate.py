@@ -22,6 +22,7 @@ import icons  # noqa: E402
 import ui  # noqa: E402
 import ships  # noqa: E402
 import title  # noqa: E402
+import detail  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SPRITES = os.path.join(ROOT, "assets", "Sprites")
@@ -99,6 +100,8 @@ def main():
         save(ui.round_button(glyph), "buttons/btn_menu_" + name)
     save(ui.round_button(ui.g_reward, face="#b8861a", edge="#ffd36a"), "buttons/btn_reward")
     save(ui.help_button(), "buttons/btn_help")
+    for rel, fn in detail.PICTURES.items():
+        save(fn(), rel)
     # shared interface pieces
     save(ui.panel(), "ui/panel")
     for kind in ui.BUTTON_COLOURS:
@@ -107,6 +110,7 @@ def main():
     save(ui.round_button(ui.g_check, face="#2f9e4f", edge="#9dffb0"), "ui/btn_yes")
     save(ui.round_button(ui.g_close, face="#a8323a", edge="#ff8a80"), "ui/btn_no")
     save(ui.round_button(ui.g_close), "ui/btn_close")
+    save(ui.round_button(ui.g_plus, face="#2f9e4f", edge="#9dffb0"), "ui/btn_plus")
     save(ui.message_box(), "hud/message_box")
     save(ui.banner_reveal(), "hud/banner_reveal")
     save(ui.banner_warning(), "hud/banner_warning")

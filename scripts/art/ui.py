@@ -36,7 +36,8 @@ def message_box():
 
 # ---------------------------------------------------------------- text buttons (raised and pressed)
 
-BUTTON_COLOURS = {"": ("#2aa9cf", "#0f4e66"), "_green": ("#45d46a", "#17692f"), "_amber": ("#f2b33a", "#8a5710")}
+BUTTON_COLOURS = {"": ("#2aa9cf", "#0f4e66"), "_green": ("#45d46a", "#17692f"), "_amber": ("#f2b33a", "#8a5710"),
+                  "_plain": ("#ffffff", "#b9c2ca")}
 
 
 def text_button(kind, pressed):
@@ -82,6 +83,11 @@ def with_shadow(s, draw):
 def g_close(s, c):
     for a, b in (((42, 42), (86, 86)), ((86, 42), (42, 86))):
         s.line(a[0], a[1], b[0], b[1], stroke=c, stroke_width=14, stroke_linecap="round")
+
+
+def g_plus(s, c):
+    s.line(64, 34, 64, 94, stroke=c, stroke_width=16, stroke_linecap="round")
+    s.line(34, 64, 94, 64, stroke=c, stroke_width=16, stroke_linecap="round")
 
 
 def g_check(s, c):

@@ -42,7 +42,9 @@ int Measure(TTF_Font* font, const std::string& s) {
 }  // namespace
 
 TextRenderer::TextRenderer() {
-    if (!TTF_WasInit() && TTF_Init() < 0) {
+    // Every renderer takes its own count (SDL_ttf counts them), so that one going away never
+    // closes the library under another.
+    if (TTF_Init() < 0) {
         Log::Warn(std::string("text is not drawn: cannot start SDL_ttf: ") + TTF_GetError());
         return;
     }

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "persist/format.h"
+#include "persist/save_json.h"
 #include "progress/kpi.h"
+#include "progress/objective_check.h"
+#include "progress/objectives.h"
 #include "rules/building_data.h"
 #include "rules/resources.h"
 #include "sim/game_manager.h"
@@ -179,6 +182,28 @@ Result Move(CommandContext& c, const Args& args) {
     return {};
 }
 
+// The objectives menu's claim button, which is shown only while the whole set is complete.
+Result Claim(CommandContext& c, const Args& args) {
+    c.screen.TakeAlerts();
+    const SaveData& data = SaveData::Instance();
+    const int set = data.objectiveSet;
+    if (!data.IsObjectivesCompleted()) {
+        if (!Objectives::HasSet(set)) {
+            Refused(c, args, "there is no objective set " + std::to_string(set) + ", every set is claimed");
+            return {};
+        }
+        int complete = 0;
+        for (int state : data.objectiveStates) complete += state == 1;
+        Refused(c, args, std::to_string(complete) + " of " + std::to_string(SaveData::ObjectiveCount) +
+                             " objectives of set " + std::to_string(set) + " are complete");
+        return {};
+    }
+    const float before = data.credit;
+    ObjectiveCheck::BtnActionClicked();
+    Done(c, args, "set " + std::to_string(set) + " claimed for " + Format::General(data.credit - before) + " credits");
+    return {};
+}
+
 Result Save(CommandContext& c, const Args& args) {
     if (!LoopSeams::SaveGame) {
         Refused(c, args, "no save files in this build");
@@ -200,12 +225,13 @@ constexpr GameCommand commands[] = {
     {"repair", "SLOT", Repair},
     {"power", "SLOT", Power},
     {"move", "FROM TO", Move},
+    {"claim", "", Claim},
     {"save", "", Save},
     {"report", "", Report},
 };
 
-// A float as JSON in its shortest form that reads back to the same 32-bit value.
-nlohmann::ordered_json Number(float value) { return std::stod(Format::General(value)); }
+// A float; SaveJson::Dump writes it in the shortest form that reads back to the same 32-bit value.
+nlohmann::ordered_json Number(float value) { return static_cast<double>(value); }
 
 }  // namespace
 
@@ -254,5 +280,6 @@ std::string ReportJson() {
         {"CarbonDioxide", Number(KPI::CarbonDioxide)}, {"Education", Number(KPI::Education)},
         {"Health", Number(KPI::Health)},
     };
-    return report.dump();
+    report["state"] = SaveJson::ToJson(data);
+    return SaveJson::Dump(report);
 }

@@ -37,7 +37,7 @@ struct GameCommand {
     size_t ArgumentCount() const;
 };
 
-// construct, demolish, repair, power, move, save, report.
+// construct, demolish, repair, power, move, claim, save, report.
 std::span<const GameCommand> GameCommands();
 const GameCommand* FindGameCommand(std::string_view name);
 

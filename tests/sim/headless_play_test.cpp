@@ -2,9 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <sstream>
 #include <string>
 
+#include "persist/save_json.h"
+#include "progress/kpi.h"
+#include "progress/objective_check.h"
+#include "progress/objectives.h"
+#include "rules/resources.h"
 #include "sim/headless_play.h"
 #include "support/clean_state.h"
 #include "support/log_capture.h"
@@ -132,4 +138,96 @@ TEST_F(Script, MalformedLinesStopTheRunNamingTheLine) {
         EXPECT_EQ(Run(script), 1) << script;
         EXPECT_EQ(err.str(), message) << script;
     }
+}
+
+// A report figure: written so that it reads back to the same 32-bit float.
+float F(const nlohmann::json& figure) { return static_cast<float>(figure.get<double>()); }
+
+// The report's members, by the names a reader of the line relies on, and the colony exactly as
+// a save file holds it.
+TEST_F(Script, TheReportCarriesTheFiguresAndTheWholeColony) {
+    play.StartUp(false);
+    SaveData& data = SaveData::Instance();
+    data.Time.minutes = 2;  // a colony loaded with two minutes of play behind it
+    data.credit = 1234.5f;
+    ASSERT_EQ(Run("construct SOLARARRAY 0\nwait 3\nreport\n"), 0) << err.str();
+    const auto lines = OutLines();
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string& line = lines[1];
+    const auto report = nlohmann::json::parse(line);
+
+    EXPECT_EQ(report["time"], 120 + 3);
+    EXPECT_EQ(report["scene_time"], 3) << "the scene clock starts at every entry";
+    EXPECT_EQ(report["credit"], 1234.5 - 300);
+    EXPECT_EQ(report["level"], data.Xp.Level);
+    EXPECT_EQ(report["xp"], data.Xp.Value);
+
+    const char* figures[] = {"Stored", "Storage", "Consumption", "Production", "ConsumptionCapacity",
+                             "ProductionCapacity"};
+    ASSERT_EQ(report["resources"].size(), Resources::List().size());
+    for (const Resource& r : Resources::List()) {
+        SCOPED_TRACE(Enums::Name(r.Type));
+        const auto& record = report["resources"].at(Enums::Name(r.Type));
+        ASSERT_EQ(record.size(), std::size(figures));
+        for (const char* figure : figures) EXPECT_TRUE(record.contains(figure)) << figure;
+        EXPECT_EQ(F(record["Stored"]), r.Stored);
+        EXPECT_EQ(F(record["Storage"]), r.Storage());
+        EXPECT_EQ(F(record["Consumption"]), r.Consumption);
+        EXPECT_EQ(F(record["Production"]), r.Production);
+        EXPECT_EQ(F(record["ConsumptionCapacity"]), r.ConsumptionCapacity);
+        EXPECT_EQ(F(record["ProductionCapacity"]), r.ProductionCapacity);
+    }
+    EXPECT_NE(F(report["resources"]["Electricity"]["ConsumptionCapacity"]), 0.0f);
+    EXPECT_EQ(report["workers"].size(), 2u);
+    EXPECT_EQ(F(report["workers"]["busy"]), Resources::WorkersBusy);
+    EXPECT_EQ(F(report["workers"]["jobs"]), Resources::JobsTotal);
+    const std::pair<const char*, float> kpis[] = {
+        {"Happiness", KPI::Happiness}, {"Water", KPI::Water},       {"Oxygen", KPI::Oxygen}, {"Food", KPI::Food},
+        {"CarbonDioxide", KPI::CarbonDioxide}, {"Education", KPI::Education}, {"Health", KPI::Health},
+    };
+    EXPECT_EQ(report["kpi"].size(), std::size(kpis));
+    for (const auto& [name, value] : kpis) EXPECT_EQ(F(report["kpi"].at(name)), value) << name;
+
+    // The last member is the save file's own text, character for character.
+    const std::string state = ",\"state\":" + SaveJson::Encode(data) + "}";
+    ASSERT_GE(line.size(), state.size());
+    EXPECT_EQ(line.substr(line.size() - state.size()), state);
+    EXPECT_EQ(report["state"]["Buildings"][0]["ID"], "SOLARARRAY");
+}
+
+// The objectives menu's claim button: refused while the set is open, and calm past the last set.
+TEST_F(Script, ClaimPaysACompleteSetAndSaysWhyItIsRefused) {
+    LoopSeams::CheckObjectives = [] { ObjectiveCheck::CheckObjectives(); };
+    play.StartUp(false);
+    SaveData& data = SaveData::Instance();
+    ASSERT_TRUE(Objectives::Collection());
+    const int last = static_cast<int>(Objectives::Collection()->sets.size()) - 1;
+
+    data.objectiveStates = {1, 0, 1, 1};
+    data.msgIndex = 8;
+    ASSERT_EQ(Run("claim\n"), 0);
+    data.objectiveStates = {1, 1, 1, 1};
+    ASSERT_EQ(Run("claim\nclaim\n"), 0);
+    EXPECT_EQ(data.objectiveSet, 1);
+    EXPECT_EQ(data.credit, 30000 + 800);
+
+    // The last set the file holds.
+    data.objectiveSet = last;
+    data.objectiveStates = {1, 1, 1, 1};
+    const float credit = data.credit;
+    ASSERT_EQ(Run("claim\nwait 10\nclaim\nreport\n"), 0) << err.str();
+    EXPECT_EQ(data.objectiveSet, last + 1);
+    EXPECT_EQ(data.credit, credit + 300.0f * static_cast<float>(last + 1) + 500.0f);
+    EXPECT_EQ(data.objectiveStates, (std::array<int, 4>{0, 0, 0, 0})) << "nothing past the data is met";
+
+    const auto lines = OutLines();
+    ASSERT_EQ(lines.size(), 6u) << out.str();
+    EXPECT_EQ(lines[0], "claim: refused: 3 of 4 objectives of set 0 are complete");
+    EXPECT_EQ(lines[1], "claim: set 0 claimed for 800 credits");
+    EXPECT_EQ(lines[2], "claim: refused: 0 of 4 objectives of set 1 are complete");
+    EXPECT_EQ(lines[3], "claim: set " + std::to_string(last) + " claimed for " +
+                            std::to_string(300 * (last + 1) + 500) + " credits");
+    EXPECT_EQ(lines[4], "claim: refused: there is no objective set " + std::to_string(last + 1) +
+                            ", every set is claimed");
+    EXPECT_EQ(nlohmann::json::parse(lines[5])["state"]["objectiveSet"], last + 1);
 }

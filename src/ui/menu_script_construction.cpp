@@ -1,0 +1,395 @@
+#include "ui/menu_script_construction.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/application.h"
+#include "engine/assets.h"
+#include "engine/camera.h"
+#include "engine/log.h"
+#include "persist/format.h"
+#include "persist/helper.h"
+#include "persist/labels.h"
+#include "rules/building_data.h"
+#include "rules/resources.h"
+#include "sim/game_manager.h"
+#include "sim/ports.h"
+#include "sim/save_data.h"
+#include "ui/script_camera.h"
+
+using engine::Node;
+using R = Enums::Resource;
+
+const std::array<std::string, MenuScriptConstruction::kItems> MenuScriptConstruction::buildingIDs0 = {
+    "SOLARARRAY", "POWERPLANT",          "BATTERY",         "WORKERHAB",
+    "SERVER",     "QUANTUMSERVER",       "CARBONDIOXIDEREMOVER", "MEDICALCLINIC",
+    "TECHNOLOGYINSTITUTE", "MAINTENANCECENTER", "", ""};
+const std::array<std::string, MenuScriptConstruction::kItems> MenuScriptConstruction::buildingIDs1 = {
+    "MINERALMINER", "IRONMINER", "WATERMINER", "PANTENITEOREMINER", "", "", "", "", "", "", "", ""};
+const std::array<std::string, MenuScriptConstruction::kItems> MenuScriptConstruction::buildingIDs2 = {
+    "CONCRETEFACTORY", "TOOLFACTORY", "GREENHOUSE", "OXYGENGENERATOR", "FUELREFINERY", "PANTENITEREFINERY",
+    "", "", "", "", "", ""};
+const std::array<std::string, MenuScriptConstruction::kItems> MenuScriptConstruction::buildingIDs3 = {
+    "MINERALSTORAGE",    "CONCRETESTORAGE",     "IRONSTORAGE", "TOOLSTORAGE",
+    "WATERSTORAGE",      "FOODSTORAGE",         "OXYGENSTORAGETANK", "HYDROGENSTORAGETANK",
+    "FUELSTORAGE",       "PANTENITEORESTORAGE", "PANTENITESTORAGE",  ""};
+
+namespace {
+MenuScriptConstruction* instance = nullptr;
+
+constexpr engine::Color kRed{1, 0, 0, 1};
+constexpr engine::Color kWhite{1, 1, 1, 1};
+
+// Until the HUD's sprite tables are in reach here, the same assets by path: icons live under
+// "Sprites/icon", the building pictures in the load order of the "Sprites/building" manifest.
+engine::Sprite* IconSprite(const std::string& name) { return engine::Assets::GetSprite("Sprites/icon/" + name); }
+
+engine::Sprite* GetBuildingSprite(int index) {
+    const auto sprites = engine::Assets::SpritesUnder("Sprites/building");
+    if (index < 0 || index >= static_cast<int>(sprites.size())) return nullptr;
+    return sprites[static_cast<size_t>(index)];
+}
+
+void SetImage(Node* node, engine::Sprite* sprite) {
+    if (!node) return;
+    if (!node->image) node->image.emplace();
+    node->image->SetSprite(sprite);
+}
+
+void SetText(Node* node, const std::string& text) {
+    if (node && node->text) node->text->text = text;
+}
+
+void SetColor(Node* node, engine::Color color) {
+    if (node && node->text) node->text->color = color;
+}
+
+void SetParam(Node* node, int value) {
+    if (node && node->animator) node->animator->SetInteger("Param", value);
+}
+
+void SetTabSprite(Node* button, const std::string& stem, bool shown) {
+    if (!button || !button->image) return;
+    button->image->SetSprite(engine::Assets::GetSprite("Sprites/buttons/" + stem + (shown ? "1" : "0")));
+}
+
+std::string Signed(float value) { return Helper::FloatToString(value, "+#.#;-#.#;0.0"); }
+
+// Fills an icon and its value from a list of stats: the first stat, and the second only when the
+// list holds exactly two.
+void FillStats(Node* icon0, Node* value0, Node* icon1, Node* value1, const std::vector<BuildingStat>& stats,
+               engine::Sprite* none) {
+    if (stats.empty()) {
+        SetImage(icon0, none);
+        SetText(value0, "");
+    } else {
+        SetImage(icon0, IconSprite("icon_" + Enums::Name(stats[0].ResourceType)));
+        SetText(value0, Signed(stats[0].Value));
+    }
+    if (stats.size() == 2) {
+        SetImage(icon1, IconSprite("icon_" + Enums::Name(stats[1].ResourceType)));
+        SetText(value1, Signed(stats[1].Value));
+    } else {
+        SetImage(icon1, none);
+        SetText(value1, "");
+    }
+}
+}  // namespace
+
+namespace {
+// Mean advance widths of DejaVu Sans (regular, bold) in em, by kind of letter.
+float Advance(char32_t c, bool bold) {
+    auto pick = [bold](float regular, float boldWidth) { return bold ? boldWidth : regular; };
+    if (c == U' ') return pick(0.32f, 0.35f);
+    if (c >= U'0' && c <= U'9') return pick(0.64f, 0.70f);
+    if (c >= U'A' && c <= U'Z') return pick(0.68f, 0.76f);
+    if (c >= U'a' && c <= U'z') return pick(0.57f, 0.64f);
+    if ((c >= 0x410 && c <= 0x42F) || c == 0x401) return pick(0.77f, 0.86f);  // Cyrillic capitals
+    if ((c >= 0x430 && c <= 0x44F) || c == 0x451) return pick(0.67f, 0.74f);
+    if (c >= 0xC0 && c <= 0xFF) return pick(0.64f, 0.71f);  // German letters
+    return pick(0.50f, 0.55f);                              // punctuation and the rest
+}
+
+std::u32string Decode(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : 4;
+        char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+        for (int k = 1; k < n && i + k < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(c);
+        i += static_cast<size_t>(n);
+    }
+    return out;
+}
+
+float WidthEm(const std::u32string& word, bool bold) {
+    float w = 0;
+    for (const char32_t c : word) w += Advance(c, bold);
+    return w;
+}
+
+// Lines the text takes when broken at spaces into lines at most `widthEm` wide; 0 when one word
+// alone is wider than that.
+int Lines(const std::u32string& text, float widthEm, bool bold) {
+    int lines = 1;
+    float line = 0;
+    const float space = Advance(U' ', bold);
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == U'\n') {
+            ++lines;
+            line = 0;
+            ++i;
+            continue;
+        }
+        if (text[i] == U' ') {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < text.size() && text[j] != U' ' && text[j] != U'\n') ++j;
+        const float w = WidthEm(text.substr(i, j - i), bold);
+        if (w > widthEm) return 0;
+        if (line > 0 && line + space + w > widthEm) {
+            ++lines;
+            line = w;
+        } else {
+            line += (line > 0 ? space : 0) + w;
+        }
+        i = j;
+    }
+    return lines;
+}
+}  // namespace
+
+float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bold, bool wrap, float minSize,
+                  float pixelsPerUnit) {
+    if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1;
+    const size_t end = text.find_last_not_of(' ');
+    const std::u32string t = Decode(end == std::string::npos ? "" : text.substr(0, end + 1));
+    const engine::Vec2 room{box.x * pixelsPerUnit, box.y * pixelsPerUnit};
+    // The font is drawn at whole pixel sizes, where DejaVu's line height of 1.17 em rounds up and
+    // hinted advances come out a little wider than the mean widths.
+    constexpr float kWidthMargin = 1.05f;
+    for (float s = size; s > minSize; s -= 0.5f) {
+        const float px = std::max(1.0f, std::round(s * pixelsPerUnit)) * kWidthMargin;
+        const float lineSkip = std::ceil(1.17f * std::max(1.0f, std::round(s * pixelsPerUnit)));
+        if (wrap) {
+            const int lines = Lines(t, room.x / px, bold);
+            if (lines > 0 && static_cast<float>(lines) * lineSkip <= room.y) return s;
+        } else if (WidthEm(t, bold) * px <= room.x && lineSkip <= room.y) {
+            return s;
+        }
+    }
+    return minSize;
+}
+
+MenuScriptConstruction& MenuScriptConstruction::Install(engine::Scene& scene) {
+    scene.LoadLayout("menu_construction");
+    Node* panel = scene.canvas().Find("MenuConstruction");
+    if (!panel) {
+        // A broken layout still gets a working controller on an empty panel.
+        engine::Log::Warn("menu_construction: no MenuConstruction node; the construction menu is empty");
+        panel = &scene.canvas().CreateChild("MenuConstruction");
+    }
+    auto& menu = scene.AddBehaviour<MenuScriptConstruction>(*panel);
+    menu.Awake();
+    return menu;
+}
+
+MenuScriptConstruction* MenuScriptConstruction::Instance() { return instance; }
+
+MenuScriptConstruction::~MenuScriptConstruction() {
+    if (instance == this) instance = nullptr;
+}
+
+void MenuScriptConstruction::Awake() {
+    if (!instance) instance = this;
+    Node& root = node();
+    txtTitle = root.Find("txtTitle");
+    BtnClose = root.Find("BtnClose");
+    BtnClose2 = root.Find("BtnClose2");
+    btnSet0 = root.Find("btnSet0");
+    btnSet1 = root.Find("btnSet1");
+    btnSet2 = root.Find("btnSet2");
+    btnSet3 = root.Find("btnSet3");
+
+    Node* items = root.Find("Items");
+    const Node* prototype = scene().Template("BuildItem");
+    if (items && prototype) {
+        for (int i = 0; i < kItems; ++i) {
+            const float y = -static_cast<float>(i) * (kItemHeight + kItemGap);
+            Node& item = engine::Instantiate(*prototype, *items, {0, y, 0});
+            item.name = "BtnItem" + std::to_string(i);
+            item.anchoredPosition = {0, y};
+            BtnItems[static_cast<size_t>(i)] = &item;
+        }
+    }
+
+    for (Node* close : {BtnClose, BtnClose2})
+        if (close && close->button) close->button->AddListener([] { Ports::Menu().CloseMenu(); });
+    const std::array<Node*, 4> tabs{btnSet0, btnSet1, btnSet2, btnSet3};
+    for (int t = 0; t < 4; ++t)
+        if (tabs[t] && tabs[t]->button) tabs[t]->button->AddListener([this, t] { Set(t); });
+    for (int i = 0; i < kItems; ++i)
+        if (Node* b = BtnItems[static_cast<size_t>(i)]; b && b->button)
+            b->button->AddListener([this, i] { BuildMenuItemClicked(i); });
+}
+
+void MenuScriptConstruction::Start() { FirstShown(); }
+
+void MenuScriptConstruction::FirstShown() {
+    SizeItems();
+    if (firstShown_) return;
+    firstShown_ = true;
+    SetText(txtTitle, Format::ToUpper(Labels::Get("Buildings")));
+}
+
+float MenuScriptConstruction::CanvasPixels() const {
+    const engine::Rect vp =
+        engine::ViewportPixels(scene().camera().viewport, engine::Screen::width(), engine::Screen::height());
+    return vp.w / scene().referenceResolution.x;
+}
+
+void MenuScriptConstruction::SizeItems() {
+    // ratioWidth scales the entries in screen pixels; the canvas already maps its units onto the
+    // viewport, so the size is taken back into canvas units.
+    float r = 1;
+    const float pixelsPerUnit = CanvasPixels();
+    if (ScriptCamera::Instance && ScriptCamera::Instance->ratioWidth > 0 && pixelsPerUnit > 0)
+        r = ScriptCamera::Instance->ratioWidth / pixelsPerUnit;
+    for (Node* b : BtnItems)
+        if (b) b->SetSize({kItemWidth * r, kItemHeight * r});
+}
+
+Node* MenuScriptConstruction::Item(int i, const char* child) const {
+    Node* b = BtnItems[static_cast<size_t>(i)];
+    return b ? b->Find(child) : nullptr;
+}
+
+void MenuScriptConstruction::Set(int setIndex) {
+    FirstShown();
+    if (setIndex != -1) currentSet = setIndex;
+    if (!spIconNone) spIconNone = IconSprite("icon_" + Enums::Name(R::None));
+    const std::array<const std::array<std::string, kItems>*, 4> sets{&buildingIDs0, &buildingIDs1, &buildingIDs2,
+                                                                     &buildingIDs3};
+    if (currentSet >= 0 && currentSet < 4) buildingIDs = *sets[static_cast<size_t>(currentSet)];
+    SetTabSprite(btnSet0, "btn_nav_build_general", currentSet == 0);
+    SetTabSprite(btnSet1, "btn_nav_build_production", currentSet == 1);
+    SetTabSprite(btnSet2, "btn_nav_build_storageA", currentSet == 2);
+    SetTabSprite(btnSet3, "btn_nav_build_storageB", currentSet == 3);
+    SetAnim();
+    for (int i = 0; i < kItems; ++i) FillItems(i);
+    for (int i = 0; i < kItems; ++i) UpdateItemReqColors(i);
+    Ports::Sound().PlaySound("sfx_beep");
+}
+
+void MenuScriptConstruction::Tick() {
+    for (int i = 0; i < kItems; ++i) UpdateItemReqColors(i);
+}
+
+void MenuScriptConstruction::SetAnim() {
+    const SaveData& data = SaveData::Instance();
+    const int flashing = data.buildMenuFlashSet == currentSet ? data.buildMenuFlashItem : -1;
+    for (int i = 0; i < kItems; ++i) {
+        const int value = i == flashing ? 1 : 0;
+        SetParam(BtnItems[static_cast<size_t>(i)], value);
+        SetParam(Item(i, "ImageFlash"), value);
+    }
+}
+
+void MenuScriptConstruction::FillItems(int i) {
+    FillTexts(i);
+    FitTexts(i);
+}
+
+void MenuScriptConstruction::FillTexts(int i) {
+    Node* button = BtnItems[static_cast<size_t>(i)];
+    if (!button) return;
+    const std::string& id = buildingIDs[static_cast<size_t>(i)];
+    if (id.empty()) {
+        button->SetActive(false);
+        return;
+    }
+    button->SetActive(true);
+    const BuildingDataRef data = BuildingDatas::Get(id);
+
+    Node* title = Item(i, "TextTitle");
+    const std::string name = Format::ToUpper(Labels::Get(id + "_NAME"));
+    SetText(title, name);
+
+    Node* desc = Item(i, "TextDesc");
+    const char* icons[] = {"ImageIconConsp0", "ImageIconConsp1", "ImageIconProd0", "ImageIconProd1"};
+    const char* values[] = {"TextValueConsp0", "TextValueConsp1", "TextValueProd0", "TextValueProd1"};
+    const char* costs[] = {"TextTime", "TextMemory", "TextTools", "TextConcrete", "TextCredit"};
+
+    if (SaveData::Instance().Xp.Level < data->LevelUnlocked) {
+        const std::string text = Labels::Get("UnlockAtLevel", std::to_string(data->LevelUnlocked));
+        SetText(desc, text);
+        for (const char* icon : icons) SetImage(Item(i, icon), spIconNone);
+        for (const char* value : values) SetText(Item(i, value), "--");
+        SetImage(Item(i, "ImageIcon"), engine::Assets::GetSprite("Sprites/buildings/building_locked"));
+        for (const char* cost : costs) SetText(Item(i, cost), "--");
+        return;
+    }
+
+    const std::string text = Helper::FixTextLenght(Labels::Get(id + "_DESC"), 100);
+    SetText(desc, text);
+
+    FillStats(Item(i, icons[0]), Item(i, values[0]), Item(i, icons[1]), Item(i, values[1]), data->Consumptions,
+              spIconNone);
+    FillStats(Item(i, icons[2]), Item(i, values[2]), Item(i, icons[3]), Item(i, values[3]), data->Productions,
+              spIconNone);
+    if (data->Storage.ResourceType != R::None) {
+        SetImage(Item(i, icons[0]), IconSprite("icon_" + Enums::Name(data->Storage.ResourceType)));
+        SetText(Item(i, values[0]), Helper::FloatToString(data->Storage.Value, "0"));
+    }
+    SetImage(Item(i, "ImageIcon"), GetBuildingSprite(data->SpriteIndex));
+
+    SetText(Item(i, "TextTime"), std::to_string(data->ConstructionTime) + "s");
+    const float capacity = Resources::Get(R::CPU).Storage();
+    const float share = capacity > 0 ? data->ConstructionCPU / capacity * 100.0f : capacity;
+    SetText(Item(i, "TextMemory"), Helper::FloatToString(share, "0") + "%");
+    SetText(Item(i, "TextTools"), Format::General(data->ConstructionTools));
+    SetText(Item(i, "TextConcrete"), Format::General(data->ConstructionConcrete));
+    SetText(Item(i, "TextCredit"), Format::General(data->ConstructionCredit));
+}
+
+void MenuScriptConstruction::FitTexts(int i) {
+    Node* button = BtnItems[static_cast<size_t>(i)];
+    if (!button || !button->activeSelf()) return;
+    float pixels = CanvasPixels();
+    for (const Node* n = button->parent(); n; n = n->parent()) pixels *= n->localScale.y;
+    for (const char* name : {"TextTitle", "TextDesc", "TextValueConsp0", "TextValueConsp1", "TextValueProd0",
+                             "TextValueProd1", "TextTime", "TextMemory", "TextTools", "TextConcrete", "TextCredit"}) {
+        Node* label = Item(i, name);
+        if (!label || !label->text) continue;
+        // The layout's size is the largest; a long text goes down to two thirds of it.
+        const float base = fontBase_.emplace(label, label->text->fontSize).first->second;
+        label->text->fontSize = FitFontSize(label->text->text, base, label->Size(), label->text->bold,
+                                            label->text->wrap, base * 2 / 3, pixels * button->localScale.y);
+    }
+}
+
+void MenuScriptConstruction::UpdateItemReqColors(int i) {
+    const BuildingDataRef data = BuildingDatas::Get(buildingIDs[static_cast<size_t>(i)]);
+    const Resource& cpu = Resources::Get(R::CPU);
+    const bool cpuShort = cpu.Available() < data->ConstructionCPU && data->ConstructionCPU > 0;
+    const bool toolsShort = Resources::Get(R::Tools).Stored < -data->ConstructionTools;
+    const bool concreteShort = Resources::Get(R::Concrete).Stored < -data->ConstructionConcrete;
+    const bool creditShort = SaveData::Instance().credit + data->ConstructionCredit < 0;
+    SetColor(Item(i, "TextMemory"), cpuShort ? kRed : kWhite);
+    SetColor(Item(i, "TextTools"), toolsShort ? kRed : kWhite);
+    SetColor(Item(i, "TextConcrete"), concreteShort ? kRed : kWhite);
+    SetColor(Item(i, "TextCredit"), creditShort ? kRed : kWhite);
+}
+
+void MenuScriptConstruction::BuildMenuItemClicked(int i) {
+    if (i < 0 || i >= kItems) return;
+    const std::string id = buildingIDs[static_cast<size_t>(i)];
+    if (id.empty() || !BuildingDatas::CanConstruct(id)) return;
+    SetAnim();
+    if (GameManager* game = GameManager::Instance()) game->ConstructionMenuItemClicked(id);
+    SaveData::Instance().buildMenuFlashItem = -1;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The construction menu: four tabs of up to twelve building types each. Every entry shows the
+// type's name, its description or unlock level, what it consumes, makes or stores, its build time
+// and its costs, with the costs the colony cannot pay in red. A tap on an unlocked entry hands the
+// type to GameManager, which checks the costs and starts placing it on the map.
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "engine/scene.h"
+
+class MenuScriptConstruction : public engine::Behaviour {
+public:
+    static constexpr int kItems = 12;
+    // Design size of an entry; scaled by ScriptCamera's ratioWidth.
+    static constexpr float kItemWidth = 1556.574f, kItemHeight = 200.0f;
+    static constexpr float kItemGap = 8.0f;
+
+    // Loads "menu_construction" and attaches the controller to its MenuConstruction node.
+    static MenuScriptConstruction& Install(engine::Scene& scene);
+    static MenuScriptConstruction* Instance();  // the first one installed, while it lives
+
+    ~MenuScriptConstruction() override;
+    void Start() override;
+
+    // Shows tab setIndex (0 to 3), or keeps the current one for -1, and fills every entry.
+    void Set(int setIndex);
+    // Recolours the cost texts; once a second while the menu is open.
+    void Tick();
+    void FillItems(int i);
+    void UpdateItemReqColors(int i);
+    void SetAnim();
+    void BuildMenuItemClicked(int i);
+    float CanvasPixels() const;  // screen pixels per canvas unit
+
+    engine::Sprite* spIconNone = nullptr;
+    std::array<std::string, kItems> buildingIDs{};
+    static const std::array<std::string, kItems> buildingIDs0, buildingIDs1, buildingIDs2, buildingIDs3;
+    engine::Node* txtTitle = nullptr;
+    std::array<engine::Node*, kItems> BtnItems{};
+    engine::Node *btnSet0 = nullptr, *btnSet1 = nullptr, *btnSet2 = nullptr, *btnSet3 = nullptr;
+    engine::Node *BtnClose = nullptr, *BtnClose2 = nullptr;
+    int currentSet = 0;
+
+private:
+    void Awake();
+    void FirstShown();
+    void SizeItems();
+    engine::Node* Item(int i, const char* child) const;
+    void FillTexts(int i);
+    void FitTexts(int i);  // every label of entry i at the largest font size that fits its box
+    std::map<const engine::Node*, float> fontBase_;  // each label's font size in the layout
+    bool firstShown_ = false;
+};
+
+// The largest font size, from `size` down to `minSize`, at which a label fits a box of that size
+// (one line unless `wrap`, else as many lines as the height takes) when drawn at `pixelsPerUnit`
+// screen pixels per unit. Widths are estimated from the game font's advance widths, so this runs
+// without a renderer; trailing spaces take no room.
+float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bold, bool wrap, float minSize,
+                  float pixelsPerUnit = 1);

@@ -1,0 +1,99 @@
+#pragma once
+// Finding the named parts of the two ship menus. A layout that lacks a node is logged once per
+// name and gets an inert stand-in, hidden, so the menus keep working with what is there.
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "engine/node.h"
+#include "engine/text_render.h"
+#include "persist/logger.h"
+
+namespace TradeMenuNodes {
+
+inline engine::Node& Need(engine::Node& root, const std::string& name) {
+    if (engine::Node* n = root.Find(name)) return *n;
+    Logger::Error("layout: " + root.name + " has no node " + name);
+    engine::Node& n = root.CreateChild(name);
+    n.SetActive(false);
+    return n;
+}
+
+inline engine::Node& NeedText(engine::Node& root, const std::string& name) {
+    engine::Node& n = Need(root, name);
+    if (!n.text) n.text.emplace();
+    return n;
+}
+
+inline engine::Node& NeedImage(engine::Node& root, const std::string& name) {
+    engine::Node& n = Need(root, name);
+    if (!n.image) n.image.emplace();
+    return n;
+}
+
+inline engine::Node& NeedButton(engine::Node& root, const std::string& name) {
+    engine::Node& n = Need(root, name);
+    if (!n.button) n.button.emplace();
+    return n;
+}
+
+// A text that must stay inside its box in every language: the layout's size is the largest it
+// gets, and a longer text (German, Russian) shrinks until it fits, wrapped where the label wraps.
+// Sizes are measured once per text and box.
+inline constexpr float kSmallestFont = 16;
+inline void SetFitted(engine::Node& node, const std::string& text, float largest) {
+    if (!node.text) return;
+    engine::Text& t = *node.text;
+    t.text = text;
+    const engine::Vec2 box = node.Size();
+    const auto key = fmt::format("{}|{}|{}|{}|{}|{}", text, box.x, box.y, largest, t.bold, t.wrap);
+    static std::map<std::string, float> sizes;
+    if (const auto it = sizes.find(key); it != sizes.end()) {
+        t.fontSize = it->second;
+        return;
+    }
+    static engine::TextRenderer measure;
+    for (t.fontSize = largest; t.fontSize > kSmallestFont; t.fontSize -= 2) {
+        SDL_Surface* s = measure.Render(t, 1.0f, t.wrap ? box.x : 0.0f);
+        if (!s) break;  // nothing to measure with: keep the largest size
+        const bool fits = static_cast<float>(s->w) <= box.x && static_cast<float>(s->h) <= box.y;
+        SDL_FreeSurface(s);
+        if (fits) break;
+    }
+    t.fontSize = std::max(t.fontSize, kSmallestFont);
+    if (sizes.size() > 4096) sizes.clear();  // stock figures keep changing; keep the memory small
+    sizes[key] = t.fontSize;
+}
+
+// The texts of one menu, each fitted to its box from the size its layout gave it.
+class FittedTexts {
+  public:
+    void Set(engine::Node& node, const std::string& text) {
+        if (!node.text) return;
+        const auto it = largest_.try_emplace(&node, node.text->fontSize).first;
+        SetFitted(node, text, it->second);
+    }
+    // A button's caption: its "Text" child, or its own text.
+    void Caption(engine::Node& button, const std::string& caption) {
+        engine::Node* label = button.Find("Text");
+        Set(label && label->text ? *label : button, caption);
+    }
+
+  private:
+    std::map<const engine::Node*, float> largest_;
+};
+
+// The root of a panel: built by the layout, or an empty hidden panel when the layout is missing.
+inline engine::Node& PanelRoot(engine::Node& canvas, const std::string& name) {
+    if (engine::Node* n = canvas.FindChild(name)) return *n;
+    Logger::Error("layout: no panel " + name);
+    engine::Node& n = canvas.CreateChild(name);
+    n.SetActive(false);
+    return n;
+}
+
+}  // namespace TradeMenuNodes

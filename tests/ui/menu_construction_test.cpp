@@ -1,0 +1,412 @@
+// The construction menu on a headless scene over a real colony: tabs, entry texts and icons, cost
+// colours, the walkthrough's flash, and a chosen type reaching grid editing.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "../engine/engine_fixture.h"
+#include "engine/text_render.h"
+#include "persist/helper.h"
+#include "rules/building_data.h"
+#include "rules/core.h"
+#include "support/clean_state.h"
+#include "support/recording_hud.h"
+#include "support/recording_ports.h"
+#include "ui/menu_script_construction.h"
+#include "ui/script_camera.h"
+
+using engine::Node;
+using R = Enums::Resource;
+
+namespace {
+
+class MenuScene : public engine::Scene {
+public:
+    void Build() override {
+        AddBehaviour<ScriptCamera>(canvas());
+        menu = &MenuScriptConstruction::Install(*this);
+    }
+    MenuScriptConstruction* menu = nullptr;
+};
+
+class MenuConstruction : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ResetColonyState();
+        data = &SaveData::Instance();  // the starting colony
+        data->UpdateResources();
+        scene = &Run<MenuScene>(ScreenWidth(), ScreenHeight());
+        menu = scene->menu;
+        ASSERT_NE(menu, nullptr);
+    }
+    void TearDown() override {
+        ResetColonyState();
+        ScriptCamera::Reset();
+        EngineTest::TearDown();
+    }
+
+    virtual int ScreenWidth() const { return 1080; }
+    virtual int ScreenHeight() const { return 1920; }
+    Node& Entry(int i) { return *menu->BtnItems[static_cast<size_t>(i)]; }
+    Node& Child(int i, const char* name) {
+        Node* n = Entry(i).Find(name);
+        EXPECT_NE(n, nullptr) << name;
+        return *n;
+    }
+    std::string Text(int i, const char* name) { return Child(i, name).text->text; }
+    std::string SpriteName(int i, const char* name) {
+        const auto* sprite = Child(i, name).image->sprite;
+        return sprite ? sprite->path : "";
+    }
+    engine::Color Colour(int i, const char* name) { return Child(i, name).text->color; }
+    static std::string TabSprite(const Node* tab) { return tab->image->sprite ? tab->image->sprite->name : ""; }
+    int Param(int i) { return Entry(i).animator->GetInteger("Param"); }
+    // Everything a player could afford: tools, concrete, credit and CPU to spare.
+    void Wealthy() {
+        Resources::Get(R::Tools).Stored = 10000;
+        Resources::Get(R::Concrete).Stored = 10000;
+        Resources::Get(R::CPU).SetStorage(1000);
+        Resources::Get(R::CPU).Stored = 0;
+        data->credit = 100000;
+    }
+
+    // Every label of every entry, drawn as the renderer draws it on this screen, stays inside its
+    // box, in every language, locked and unlocked; with too little CPU the shares run past 100 %.
+    void EveryLabelFits() {
+        Frames(1);
+        const float pixels = menu->CanvasPixels() * scene->Find("Items")->localScale.y;
+        engine::TextRenderer renderer;
+        Resources::Get(R::CPU).SetStorage(12);
+        for (const char* language : Settings::LanguageCodes) {
+            Settings::Values->Language = language;
+            Labels::Reset();
+            for (const int level : {1, 30}) {
+                data->Xp.Level = level;
+                for (int tab = 0; tab < 4; ++tab) {
+                    menu->Set(tab);
+                    for (int i = 0; i < MenuScriptConstruction::kItems; ++i) {
+                        if (!Entry(i).activeSelf()) continue;
+                        for (const char* name : {"TextTitle", "TextDesc", "TextValueConsp0", "TextValueConsp1",
+                                                 "TextValueProd0", "TextValueProd1", "TextTime", "TextMemory",
+                                                 "TextTools", "TextConcrete", "TextCredit"})
+                            LabelFits(renderer, Child(i, name), pixels, language);
+                    }
+                }
+            }
+        }
+    }
+    static void LabelFits(engine::TextRenderer& renderer, const Node& label, float pixels, const char* language) {
+        engine::Text shown = *label.text;
+        if (shown.text.empty()) return;
+        shown.text.erase(shown.text.find_last_not_of(' ') + 1);  // padding draws nothing
+        const engine::Vec2 box = label.Size();
+        SDL_Surface* s = renderer.Render(shown, pixels, shown.wrap ? box.x * pixels : 0);
+        ASSERT_NE(s, nullptr) << shown.text;
+        EXPECT_LE(s->w, box.x * pixels) << language << " " << shown.text;
+        EXPECT_LE(s->h, box.y * pixels) << language << " " << shown.text;
+        SDL_FreeSurface(s);
+    }
+
+    SaveData* data = nullptr;
+    MenuScene* scene = nullptr;
+    MenuScriptConstruction* menu = nullptr;
+    RecordingHud hud;
+    RecordingMapView map;
+    RecordingMenus menus;
+    RecordingSound sound;
+    GameManager game;
+};
+
+constexpr engine::Color kRed{1, 0, 0, 1}, kWhite{1, 1, 1, 1};
+
+}  // namespace
+
+TEST_F(MenuConstruction, OpensOnTheFirstTabAndKeepsTheTabShownAcrossReopening) {
+    menu->Set(-1);
+    EXPECT_EQ(menu->currentSet, 0);
+    EXPECT_EQ(Text(0, "TextTitle"), "SOLAR ARRAY");
+    EXPECT_EQ(TabSprite(menu->btnSet0), "btn_nav_build_general1");
+    EXPECT_EQ(TabSprite(menu->btnSet1), "btn_nav_build_production0");
+    EXPECT_EQ(menu->txtTitle->text->text, "BUILDINGS");
+    EXPECT_EQ(sound.played, std::vector<std::string>{"sfx_beep"});
+
+    menu->btnSet2->button->Click();
+    EXPECT_EQ(menu->currentSet, 2);
+    EXPECT_EQ(Text(0, "TextTitle"), "CONCRETE FACTORY");
+    EXPECT_EQ(TabSprite(menu->btnSet0), "btn_nav_build_general0");
+    EXPECT_EQ(TabSprite(menu->btnSet2), "btn_nav_build_storageA1");
+    EXPECT_EQ(TabSprite(menu->btnSet3), "btn_nav_build_storageB0");
+
+    menu->BtnClose->button->Click();
+    menu->BtnClose2->button->Click();
+    EXPECT_EQ(menus.calls, (std::vector<std::string>{"close", "close"}));
+    menu->Set(-1);
+    EXPECT_EQ(menu->currentSet, 2);
+    EXPECT_EQ(Text(0, "TextTitle"), "CONCRETE FACTORY");
+}
+
+TEST_F(MenuConstruction, EachTabShowsItsEntriesAndHidesTheRest) {
+    struct Case {
+        int tab;
+        int shown;
+        const char* first;
+    };
+    for (const Case c : {Case{0, 10, "SOLARARRAY"}, Case{1, 4, "MINERALMINER"}, Case{2, 6, "CONCRETEFACTORY"},
+                         Case{3, 11, "MINERALSTORAGE"}}) {
+        menu->Set(c.tab);
+        EXPECT_EQ(menu->buildingIDs[0], c.first);
+        for (int i = 0; i < MenuScriptConstruction::kItems; ++i)
+            EXPECT_EQ(Entry(i).activeSelf(), i < c.shown) << "tab " << c.tab << " entry " << i;
+    }
+}
+
+TEST_F(MenuConstruction, ChoosingAnIronMinerEntersGridEditingWithTheEmptyIronDepositsMarked) {
+    data->Xp.Level = 4;
+    Wealthy();
+    int taken = -1;
+    for (int i = 0; i < Core::GridTotal && taken < 0; ++i)
+        if (Core::Cell(i) == 8) taken = i;
+    Place(taken, "IRONMINER");
+    std::set<int> expected;
+    for (int i = 0; i < Core::GridTotal; ++i)
+        if (Core::Cell(i) == 8 && i != taken) expected.insert(i);
+    ASSERT_GT(expected.size(), 10u);
+
+    menu->Set(1);
+    ASSERT_EQ(menu->buildingIDs[1], "IRONMINER");
+    Entry(1).button->Click();
+    EXPECT_EQ(game.currentGridMode, Enums::GridMode::CONSTRUCTION);
+    EXPECT_EQ(game.currentBuildingID, "IRONMINER");
+    EXPECT_EQ(map.marks, expected);
+    EXPECT_EQ(menus.calls, std::vector<std::string>{"close"});
+}
+
+TEST_F(MenuConstruction, ARealTapOnAnEntryAndOnTheCloseButtonsReachTheirHandlers) {
+    Wealthy();
+    menu->Set(0);
+    Frames(1);
+    Tap(scene->ScreenCenter(Entry(0)));
+    EXPECT_EQ(game.currentBuildingID, "SOLARARRAY");
+
+    game.DeactiveGridEdit();
+    menus.calls.clear();
+    Tap(scene->ScreenCenter(*menu->BtnClose));
+    EXPECT_EQ(menus.calls, std::vector<std::string>{"close"});
+}
+
+TEST_F(MenuConstruction, AnUnpayableChoiceWarnsAndStaysInTheMenu) {
+    Wealthy();
+    Resources::Get(R::Tools).Stored = 10;  // the solar array needs 25
+    menu->Set(0);
+    Entry(0).button->Click();
+    EXPECT_EQ(hud.calls, (std::vector<std::string>{"alert:" + Labels::Get("NOT_ENOUGH_TOOLS"), "help:Tools"}));
+    EXPECT_TRUE(game.currentBuildingID.empty());
+    EXPECT_TRUE(menus.calls.empty());
+    EXPECT_TRUE(map.marks.empty());
+}
+
+TEST_F(MenuConstruction, AnEntryUnlocksExactlyAtItsLevel) {
+    const int unlock = BuildingDatas::Get("MINERALMINER")->LevelUnlocked;
+    Wealthy();
+    data->Xp.Level = unlock - 1;
+    data->buildMenuFlashSet = 1;
+    data->buildMenuFlashItem = 0;
+    menu->Set(1);
+    EXPECT_EQ(Text(0, "TextDesc"), "Unlocks at level " + std::to_string(unlock));
+    for (const char* value : {"TextValueConsp0", "TextValueConsp1", "TextValueProd0", "TextValueProd1", "TextTime",
+                              "TextMemory", "TextTools", "TextConcrete", "TextCredit"})
+        EXPECT_EQ(Text(0, value), "--") << value;
+    for (const char* icon : {"ImageIconConsp0", "ImageIconConsp1", "ImageIconProd0", "ImageIconProd1"})
+        EXPECT_EQ(SpriteName(0, icon), "Sprites/icon/icon_None") << icon;
+    EXPECT_EQ(SpriteName(0, "ImageIcon"), "Sprites/buildings/building_locked");
+    // A locked entry ignores the tap and leaves the hint alone.
+    Entry(0).button->Click();
+    EXPECT_TRUE(game.currentBuildingID.empty());
+    EXPECT_EQ(data->buildMenuFlashItem, 0);
+
+    data->Xp.Level = unlock;
+    menu->Set(1);
+    EXPECT_EQ(Text(0, "TextDesc"), Helper::FixTextLenght(Labels::Get("MINERALMINER_DESC"), 100));
+    EXPECT_EQ(Text(0, "TextValueConsp0"), "-8");
+    EXPECT_EQ(Text(0, "TextValueConsp1"), "-1");
+    EXPECT_EQ(Text(0, "TextValueProd0"), "+7");
+    EXPECT_EQ(Text(0, "TextValueProd1"), "");
+    EXPECT_EQ(SpriteName(0, "ImageIconProd0"), "Sprites/icon/icon_Mineral");
+    EXPECT_EQ(SpriteName(0, "ImageIconProd1"), "Sprites/icon/icon_None");
+    EXPECT_EQ(SpriteName(0, "ImageIcon"), "Sprites/building/miners/building_mineralminer");
+    EXPECT_EQ(Text(0, "TextTime"), "20s");
+    EXPECT_EQ(Text(0, "TextTools"), "-30");
+    EXPECT_EQ(Text(0, "TextConcrete"), "0");
+    EXPECT_EQ(Text(0, "TextCredit"), "-800");
+    Entry(0).button->Click();
+    EXPECT_EQ(game.currentBuildingID, "MINERALMINER");
+}
+
+TEST_F(MenuConstruction, AStorageShowsItsStoreInPlaceOfTheFirstConsumption) {
+    struct Case {
+        int tab, item;
+        const char* icon;
+        const char* value;
+    };
+    data->Xp.Level = 30;
+    for (const Case c : {Case{0, 2, "icon_Electricity", "400"}, Case{0, 3, "icon_Workers", "10"},
+                         Case{0, 4, "icon_CPU", "60"}, Case{3, 0, "icon_Mineral", "500"},
+                         Case{3, 10, "icon_Pantenite", "400"}}) {
+        menu->Set(c.tab);
+        EXPECT_EQ(SpriteName(c.item, "ImageIconConsp0"), std::string("Sprites/icon/") + c.icon) << menu->buildingIDs[c.item];
+        EXPECT_EQ(Text(c.item, "TextValueConsp0"), c.value) << menu->buildingIDs[c.item];
+    }
+    // Nothing consumed: both slots empty, the product shown.
+    menu->Set(0);
+    EXPECT_EQ(Text(0, "TextValueConsp0"), "");
+    EXPECT_EQ(SpriteName(0, "ImageIconConsp0"), "Sprites/icon/icon_None");
+    EXPECT_EQ(Text(0, "TextValueProd0"), "+15");
+    // Two products.
+    menu->Set(2);
+    EXPECT_EQ(menu->buildingIDs[3], "OXYGENGENERATOR");
+    EXPECT_EQ(SpriteName(3, "ImageIconProd1"), "Sprites/icon/icon_Hydrogen");
+    EXPECT_EQ(Text(3, "TextValueProd1"), "+5");
+}
+
+TEST_F(MenuConstruction, TheMemoryShareIsOfTheColonysCapacity) {
+    Resources::Get(R::CPU).SetStorage(60);
+    menu->Set(0);
+    EXPECT_EQ(Text(0, "TextMemory"), "33%");  // 20 of 60
+    EXPECT_EQ(Text(4, "TextMemory"), "0%");   // a server needs none
+
+    Resources::Get(R::CPU).SetStorage(0);
+    menu->Set(0);
+    for (int i = 0; i < 10; ++i) {
+        if (BuildingDatas::CanConstruct(menu->buildingIDs[static_cast<size_t>(i)])) {
+            EXPECT_EQ(Text(i, "TextMemory"), "0%") << menu->buildingIDs[static_cast<size_t>(i)];
+        }
+    }
+}
+
+TEST_F(MenuConstruction, CostsTheColonyCannotPayTurnRedOnTheNextTick) {
+    Wealthy();
+    menu->Set(0);  // the solar array: 20 CPU, 25 tools, 75 concrete, 300 credits
+    for (const char* cost : {"TextMemory", "TextTools", "TextConcrete", "TextCredit"})
+        EXPECT_EQ(Colour(0, cost), kWhite) << cost;
+
+    struct Case {
+        const char* text;
+        float enough, shortOf;
+        void (*set)(SaveData&, float);
+    };
+    const Case cases[] = {
+        {"TextTools", 25, 24.9f, [](SaveData&, float v) { Resources::Get(R::Tools).Stored = v; }},
+        {"TextConcrete", 75, 74.9f, [](SaveData&, float v) { Resources::Get(R::Concrete).Stored = v; }},
+        {"TextCredit", 300, 299, [](SaveData& d, float v) { d.credit = v; }},
+        {"TextMemory", 20, 19.5f, [](SaveData&, float v) { Resources::Get(R::CPU).Stored = 1000 - v; }},
+    };
+    for (const Case& c : cases) {
+        c.set(*data, c.enough);
+        menu->Tick();
+        EXPECT_EQ(Colour(0, c.text), kWhite) << c.text;
+        c.set(*data, c.shortOf);
+        menu->Tick();
+        EXPECT_EQ(Colour(0, c.text), kRed) << c.text;
+        c.set(*data, 100000);
+        if (std::string(c.text) == "TextMemory") Resources::Get(R::CPU).Stored = 0;
+        menu->Tick();
+    }
+    // No free CPU at all: a server, which needs none, stays white.
+    Resources::Get(R::CPU).Stored = 1000;
+    menu->Tick();
+    EXPECT_EQ(Colour(0, "TextMemory"), kRed);
+    EXPECT_EQ(Colour(4, "TextMemory"), kWhite);
+    // A tick recolours only: the share stays as the last Set wrote it until the next one.
+    Resources::Get(R::CPU).SetStorage(20);
+    menu->Tick();
+    EXPECT_EQ(Text(0, "TextMemory"), "2%");
+    menu->Set(-1);
+    EXPECT_EQ(Text(0, "TextMemory"), "100%");
+}
+
+TEST_F(MenuConstruction, TheWalkthroughsEntryFlashesOnItsTabOnlyUntilAnUnlockedEntryIsTapped) {
+    data->buildMenuFlashSet = 0;
+    data->buildMenuFlashItem = 3;
+    menu->Set(0);
+    for (int i = 0; i < MenuScriptConstruction::kItems; ++i) EXPECT_EQ(Param(i), i == 3 ? 1 : 0) << i;
+    EXPECT_EQ(Child(3, "ImageFlash").animator->GetInteger("Param"), 1);
+    EXPECT_EQ(menu->buildingIDs[3], "WORKERHAB");
+
+    menu->Set(1);
+    for (int i = 0; i < MenuScriptConstruction::kItems; ++i) EXPECT_EQ(Param(i), 0) << i;
+
+    // A tap on an unlocked entry uses the hint up, even when the costs stop the placing.
+    menu->Set(0);
+    Resources::Get(R::Tools).Stored = 0;
+    Entry(0).button->Click();
+    EXPECT_TRUE(game.currentBuildingID.empty());
+    EXPECT_EQ(data->buildMenuFlashItem, -1);
+    menu->Set(0);
+    for (int i = 0; i < MenuScriptConstruction::kItems; ++i) EXPECT_EQ(Param(i), 0) << i;
+}
+
+TEST_F(MenuConstruction, EntriesTakeTheDesignSizeOnTheCanvasAndFitInsideThePanel) {
+    menu->Set(0);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Entry(0).Size().x, MenuScriptConstruction::kItemWidth);
+    EXPECT_FLOAT_EQ(Entry(0).Size().y, MenuScriptConstruction::kItemHeight);
+    // The last position ends above the panel's bottom edge, and every entry within its sides.
+    Node* panel = scene->Find("MenuConstruction/HudPanelConstruction");
+    ASSERT_NE(panel, nullptr);
+    scene->UpdateView();
+    const float scale = scene->CanvasScale();
+    const float panelBottom = scene->ScreenCenter(*panel).y - panel->Size().y * scale / 2;
+    Node& last = Entry(MenuScriptConstruction::kItems - 1);
+    last.SetActive(true);
+    scene->UpdateView();
+    const float itemScale = scene->Find("Items")->localScale.x;
+    const float lastBottom = scene->ScreenCenter(last).y - last.Size().y * itemScale * scale / 2;
+    EXPECT_GT(lastBottom, panelBottom);
+    EXPECT_LT(last.Size().x * itemScale, panel->Size().x);
+}
+
+// A smaller phone with a taller screen: ratioWidth shrinks in step with the canvas, so an entry
+// keeps its size in canvas units.
+class MenuConstructionSmallScreen : public MenuConstruction {
+protected:
+    int ScreenWidth() const override { return 540; }
+    int ScreenHeight() const override { return 1200; }
+};
+
+TEST_F(MenuConstructionSmallScreen, EntriesKeepTheirSizeInCanvasUnits) {
+    Frames(1);
+    ASSERT_NE(ScriptCamera::Instance, nullptr);
+    ASSERT_NEAR(ScriptCamera::Instance->ratioWidth, 0.5f, 1e-4f);
+    menu->Set(-1);
+    EXPECT_NEAR(Entry(0).Size().x, MenuScriptConstruction::kItemWidth, 0.01f);
+    EXPECT_NEAR(Entry(0).Size().y, MenuScriptConstruction::kItemHeight, 0.01f);
+    // And a tap on the letterboxed screen still reaches the entry.
+    Wealthy();
+    Frames(1);
+    Tap(scene->ScreenCenter(Entry(2)));
+    EXPECT_EQ(game.currentBuildingID, "BATTERY");
+}
+
+TEST_F(MenuConstruction, EveryLabelFitsItsBoxInEveryLanguage) { EveryLabelFits(); }
+
+TEST_F(MenuConstructionSmallScreen, EveryLabelFitsItsBoxInEveryLanguage) { EveryLabelFits(); }
+
+TEST(FitFontSize, ShrinksOnlyTextsTooBigForTheBox) {
+    EXPECT_FLOAT_EQ(FitFontSize("SOLAR ARRAY", 38, {585, 50}, true, false, 26), 38);
+    const float wide = FitFontSize("ТЕХНОЛОГИЧЕСКИЙ ИНСТИТУТ", 38, {585, 50}, true, false, 20);
+    EXPECT_LT(wide, 38);
+    EXPECT_GT(wide, 20);
+    EXPECT_FLOAT_EQ(FitFontSize(std::string(200, 'W'), 38, {585, 50}, true, false, 26), 26);
+    // Wrapped: more lines at a smaller size; padding spaces take no room.
+    const std::string text = "Turns sunlight into electricity. It needs no workers and no supplies, but yields only a little power.";
+    EXPECT_FLOAT_EQ(FitFontSize(text + std::string(60, ' '), 27, {585, 130}, false, true, 20), 27);
+    EXPECT_LT(FitFontSize(text, 27, {585, 60}, false, true, 10), 27);
+    // Fewer screen pixels round the font up relatively more: a tight box shrinks sooner.
+    EXPECT_LE(FitFontSize(text, 27, {585, 128}, false, true, 10, 0.3f), FitFontSize(text, 27, {585, 128}, false, true, 10, 1));
+}

@@ -1,0 +1,92 @@
+// Every text of the two ship menus within its rectangle, in every language, with the widest
+// figures play can give them.
+
+#include <SDL.h>
+
+#include "engine/text_render.h"
+#include "rules/resources.h"
+#include "ship_menus_fixture.h"
+
+using R = Enums::Resource;
+using State = Enums::SpaceshipState;
+using Menu = Enums::Menu;
+
+namespace {
+
+class ShipMenusTextsTest : public ShipMenusTest {
+  protected:
+    // Each shown label measured at its size, wrapped where it wraps.
+    void Check(const engine::Node& root, const std::string& where) {
+        std::vector<const engine::Node*> stack{&root};
+        while (!stack.empty()) {
+            const engine::Node* n = stack.back();
+            stack.pop_back();
+            for (const auto& c : n->children())
+                if (c->activeSelf()) stack.push_back(c.get());
+            if (!n->text || n->text->text.empty()) continue;
+            const engine::Vec2 box = n->Size();
+            SDL_Surface* s = measure.Render(*n->text, 1.0f, n->text->wrap ? box.x : 0.0f);
+            ASSERT_NE(s, nullptr);
+            EXPECT_LE(s->w, box.x) << where << " " << n->Path() << ": " << n->text->text;
+            EXPECT_LE(s->h, box.y) << where << " " << n->Path() << ": " << n->text->text;
+            SDL_FreeSurface(s);
+            ++checked;
+        }
+    }
+    engine::TextRenderer measure;
+    int checked = 0;
+};
+
+TEST_F(ShipMenusTextsTest, FitInEveryLanguage) {
+    Start();
+    // Full storages everywhere, an upgraded ship, an order of the top level with a long deadline.
+    for (int i = 0; i < 10; ++i) {
+        const char* stores[] = {"CONCRETESTORAGE", "TOOLSTORAGE",         "WATERSTORAGE",
+                                "FOODSTORAGE",     "OXYGENSTORAGETANK",   "HYDROGENSTORAGETANK",
+                                "FUELSTORAGE",     "PANTENITEORESTORAGE", "PANTENITESTORAGE",
+                                "IRONSTORAGE"};
+        for (int k = 0; k < 8; ++k) {
+            Building& b = Place(300 + i * 8 + k, stores[i]);
+            b.Stored = b.StorageCapacity(b.StorageType());
+        }
+    }
+    SaveData::Instance().UpdateResources();
+    Spaceship& t = Ship(2);
+    t.UpgradeSlotCapacity = 5;
+    t.UpgradeFuelCapacity = 5;
+    t.FuelAmount = 899.5f;
+    for (auto& slot : t.SlotsSell) slot.Stored = 1749.5f;
+    Spaceship& c = Ship(0);
+    c.State = State::LANDED;
+    c.TimeRemain = 3725;
+    c.CreditPenalty = -150.0f * 99 - 500;
+    const R goods[] = {R::PanteniteOre, R::Hydrogen, R::Oxygen};
+    for (int i = 0; i < 3; ++i) {
+        c.SlotsSell[i].ResourceType = goods[i];
+        c.SlotsSell[i].Capacity = 3500.0f;
+        c.SlotsSell[i].Stored = 3499.5f;
+    }
+
+    for (const char* code : Settings::LanguageCodes) {
+        Settings::Values->Language = code;
+        Labels::Reset();
+        menus.OpenMenu(Menu::SpaceshipCargo2);
+        Check(Cargo().node(), std::string(code) + " buy");
+        TapNode("MenuSpaceshipCargo/btnSell");
+        Check(Cargo().node(), std::string(code) + " sell");
+        t.State = State::REFUELING;
+        t.TimeRemain = 3725;
+        menus.UpdateCurrentMenu();
+        Check(Cargo().node(), std::string(code) + " refuelling");
+        t.State = State::LANDED;
+        t.TimeRemain = 0;
+        menus.OpenMenu(Menu::SpaceshipCargo0);
+        Check(Cargo().node(), std::string(code) + " contract");
+        menus.OpenMenu(Menu::SpaceshipUpgrade);
+        Check(Upgrade().node(), std::string(code) + " upgrade");
+        menus.CloseMenu();
+    }
+    EXPECT_GT(checked, 300);
+}
+
+}  // namespace
