@@ -221,7 +221,8 @@ void MenuManager::OpenMenu(M menuType) {
     Logger::Info("OpenMenu: " + Enums::Name(menuType));
 
     ShowPanel(menuType, true);
-    if (BtnClose) BtnClose->SetActive(Panel(menuType) != nullptr);
+    // Every panel brings its own close button; a menu without one still needs a way back.
+    if (BtnClose) BtnClose->SetActive(Panel(menuType) == nullptr);
     switch (menuType) {
         case M::Objectives:
             Hook(menuType, false);

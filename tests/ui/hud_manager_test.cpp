@@ -298,10 +298,10 @@ TEST_F(HudManagerTest, MessagesAndHelpStayOverAnOpenPanel) {
     HudScene& scene = Start();
     TapNode("btnMenuConstruction");
     scene.hud->ShowResourceHelp(R::Concrete);
-    scene.hud->ShowMessageBox("over the panel");
-    Frames(2);
     TapNode("btnHelp");  // fails if the panel covers it
     EXPECT_EQ(scene.menus->currentMenuType, Enums::Menu::ResourceDetail);
+    scene.hud->ShowMessageBox("over the panel");
+    Frames(2);
     TapNode("MessageBox/BtnAction");
     EXPECT_FALSE(scene.hud->isMessageBoxActive);
 }

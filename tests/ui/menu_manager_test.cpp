@@ -283,10 +283,12 @@ TEST_F(MenuManagerTest, TheConstructionFlashPointsTheArrowUntilTheMenuOpens) {
     EXPECT_FALSE(Shown("imgArrow1"));
 }
 
-TEST_F(MenuManagerTest, TheColonyCloseButtonShowsWithAPanelAndClosesIt) {
+TEST_F(MenuManagerTest, TheColonyCloseButtonShowsForAMenuWithoutPanelAndClosesIt) {
     HudScene& scene = Start();
     EXPECT_FALSE(scene.menus->BtnClose->activeSelf());
     TapNode("btnMenuExperience");
+    EXPECT_FALSE(scene.menus->BtnClose->activeSelf());  // the panel has its own
+    Ports::Menu().OpenMenu(M::Tech);
     ASSERT_TRUE(scene.menus->BtnClose->activeSelf());
     Tap(scene.ScreenCenter(*scene.menus->BtnClose));
     EXPECT_EQ(scene.menus->currentMenuType, M::None);
