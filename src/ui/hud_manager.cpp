@@ -244,8 +244,9 @@ void HudManager::Start() {
     if (animReveal) animReveal->SetActive(false);
     buildingSprites = engine::Assets::SpritesUnder("Sprites/building");
     iconSprites = engine::Assets::SpritesUnder("Sprites/icon");
-    // Figures are refreshed once per step; the first frame already shows the colony's.
-    UpdateHUD();
+    // Figures are refreshed once per step. A colony loaded already shows at once; reading none
+    // here would make a new colony before the saved one is loaded.
+    if (SaveData::HasInstance()) UpdateHUD();
 }
 
 void HudManager::Update() {

@@ -92,20 +92,26 @@ int ChildIndex(const Node& parent, const Node* child) {
 }  // namespace
 
 
-MenuManager& MenuManager::Install(engine::Scene& scene, GameManager& game) {
+MenuManager& MenuManager::Install(engine::Scene& scene) {
     scene.LoadLayout("menus");
     SoundManager::Install(scene);
-    MenuManager& menus = scene.AddBehaviour<MenuManager>(scene.canvas(), game);
+    MenuManager& menus = scene.AddBehaviour<MenuManager>(scene.canvas());
     menus.Wire(scene);
     if (MenuScriptAlerts* alerts = MenuScriptAlerts::Instance())
         menus.Register(M::Alerts, {[alerts] { alerts->SetAndTick(); }, [alerts] { alerts->SetAndTick(); }});
     return menus;
 }
 
+MenuManager& MenuManager::Install(engine::Scene& scene, GameManager& game) {
+    MenuManager& menus = Install(scene);
+    menus.game_ = &game;
+    return menus;
+}
+
 MenuManager* MenuManager::Instance() { return instance; }
 
 // The newest is the instance, as for the HUD: a reloaded scene is built before the old one goes.
-MenuManager::MenuManager(GameManager& game) : game_(game) {
+MenuManager::MenuManager(GameManager* game) : game_(game) {
     instance = this;
     Ports::SetMenu(this);
 }
@@ -179,7 +185,8 @@ Node* MenuManager::BuildFrame(engine::Scene& scene, const std::string& panel) {
 }
 
 void MenuManager::Start() {
-    if (SaveData::Instance().msgIndex > 7) SetObjectivesButtonParam(1);
+    // Only a colony that is there already: reading none would make a new one before the load.
+    if (SaveData::HasInstance() && SaveData::Instance().msgIndex > 7) SetObjectivesButtonParam(1);
 }
 
 void MenuManager::Register(M menu, MenuHooks hooks) { hooks_[menu] = std::move(hooks); }
@@ -205,8 +212,9 @@ void MenuManager::Hook(M menu, bool refresh) {
 void MenuManager::PlayClick() { Ports::Sound().PlaySound("sfx_beep"); }
 
 void MenuManager::OpenMenu(M menuType) {
-    if (!game_.currentBuildingID.empty()) {
-        game_.DeactiveGridEdit();
+    GameManager* game = Game();
+    if (game && !game->currentBuildingID.empty()) {
+        game->DeactiveGridEdit();
         return;
     }
     if (menuType != M::Detail && menuType == currentMenuType) {
@@ -244,7 +252,7 @@ void MenuManager::OpenMenu(M menuType) {
             break;
         case M::Settings:
             if (SoundManager::instance) SoundManager::instance->Mute();
-            game_.IsStarted = false;
+            if (game) game->IsStarted = false;
             engine::Time::SetTimeScale(0);
             break;
         case M::None:
@@ -263,7 +271,8 @@ void MenuManager::CloseMenu() {
     switch (currentMenuType) {
         case M::Detail:
             Ports::Map().SetBuildingImageSelected(-1);
-            if (game_.currentGridMode == Enums::GridMode::NONE) game_.currentBuildingIndex = -1;
+            if (GameManager* game = Game(); game && game->currentGridMode == Enums::GridMode::NONE)
+                game->currentBuildingIndex = -1;
             break;
         case M::Construction:
             if (nextMenuType != M::Detail) Ports::Map().SetBuildingImageSelected(-1);
@@ -271,7 +280,7 @@ void MenuManager::CloseMenu() {
         case M::Settings:
             if (SoundManager::instance) SoundManager::instance->UnMute();
             engine::Time::SetTimeScale(1);
-            game_.IsStarted = true;
+            if (GameManager* game = Game()) game->IsStarted = true;
             break;
         default: break;
     }
@@ -283,7 +292,7 @@ void MenuManager::UpdateCurrentMenu() {
 }
 
 void MenuManager::SetDetail(int index) {
-    game_.currentBuildingIndex = index;
+    if (GameManager* game = Game()) game->currentBuildingIndex = index;
     Hook(M::Detail, false);
 }
 
@@ -309,7 +318,7 @@ void MenuManager::ConstructionMenuFlash(int set, int item) { ObjectiveCheck::Con
 
 Building& MenuManager::SelectedBuilding() {
     auto& buildings = SaveData::Instance().Buildings;
-    const int i = game_.currentBuildingIndex;
+    const int i = Game() ? Game()->currentBuildingIndex : -1;
     if (i >= 0 && i < static_cast<int>(buildings.size())) return buildings[static_cast<size_t>(i)];
     // A caller that asks with no slot selected gets an empty slot to read, not a crash.
     Logger::Error("MenuManager.SelectedBuilding: no slot selected (" + std::to_string(i) + ")");
@@ -320,7 +329,7 @@ Building& MenuManager::SelectedBuilding() {
 
 void MenuManager::SetSelectedBuilding(const Building& building) {
     auto& buildings = SaveData::Instance().Buildings;
-    const int i = game_.currentBuildingIndex;
+    const int i = Game() ? Game()->currentBuildingIndex : -1;
     if (i >= 0 && i < static_cast<int>(buildings.size())) {
         buildings[static_cast<size_t>(i)] = building;
     } else {

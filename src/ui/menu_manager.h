@@ -29,11 +29,13 @@ public:
     // Loads the "menus" layout (arrows, the close button, the panel frame), finds the eleven panels
     // under the canvas (building frames for the missing ones), hides them, wires the HUD's menu
     // buttons and the close button, and becomes Ports::Menu(). Install it after the HUD and the
-    // panels' own layouts.
+    // panels' own layouts. Without a game it works on GameManager::Instance() at each call, for a
+    // scene whose manager is made only when the scene starts.
     static MenuManager& Install(engine::Scene& scene, GameManager& game);
+    static MenuManager& Install(engine::Scene& scene);
     static MenuManager* Instance();
 
-    explicit MenuManager(GameManager& game);
+    explicit MenuManager(GameManager* game = nullptr);
     ~MenuManager() override;
 
     void Register(Enums::Menu menu, MenuHooks hooks);
@@ -83,7 +85,10 @@ private:
     void Hook(Enums::Menu menu, bool refresh);
     void PlayClick();
 
-    GameManager& game_;
+    // The colony controller; nothing before the scene has one.
+    GameManager* Game() const { return game_ ? game_ : GameManager::Instance(); }
+
+    GameManager* game_;
     std::map<std::string, engine::Node*> panels_;
     std::map<Enums::Menu, MenuHooks> hooks_;
     engine::Node* btnMenuObjectives_ = nullptr;

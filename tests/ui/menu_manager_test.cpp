@@ -337,3 +337,45 @@ TEST_F(MenuManagerTest, TheSelectedBuildingIsTheRecordOfTheSelectedSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene whose colony is loaded by a behaviour that starts after the HUD and the menus, and whose
+// menu switcher finds the game only when it is needed.
+class LateLoad : public engine::Behaviour {
+public:
+    static inline bool colonyBeforeLoad = true;
+    void Start() override {
+        colonyBeforeLoad = SaveData::HasInstance();
+        HudScene::game->LoadColony();
+        HudScene::game->Start();
+    }
+};
+
+class LateScene : public engine::Scene {
+public:
+    void Build() override {
+        AddBehaviour<LoopDriver>(canvas(), *HudScene::game);
+        HudManager::Install(*this);
+        MenuScriptAlerts::Install(*this);
+        menus = &MenuManager::Install(*this);
+        AddBehaviour<LateLoad>(world());
+    }
+    MenuManager* menus = nullptr;
+};
+
+TEST_F(MenuManagerTest, HudAndMenusWaitForAColonyLoadedAfterThem) {
+    SaveData::Reset();
+    auto& scene = Run<LateScene>();
+    scene_ = nullptr;
+    EXPECT_FALSE(LateLoad::colonyBeforeLoad);
+    ASSERT_TRUE(SaveData::HasInstance());
+    Frames(2);
+    EXPECT_EQ(scene.canvas().Find("txtCredit")->text->text, "30,000");
+    Ports::Menu().OpenMenu(M::Settings);
+    EXPECT_FALSE(game_->IsStarted);
+    scene.menus->CloseMenu();
+    EXPECT_TRUE(game_->IsStarted);
+}
+
+}  // namespace
