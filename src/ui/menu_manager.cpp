@@ -189,6 +189,19 @@ void MenuManager::Start() {
     if (SaveData::HasInstance() && SaveData::Instance().msgIndex > 7) SetObjectivesButtonParam(1);
 }
 
+void MenuManager::Update() {
+    if (!imgArrow2 || !imgArrow2->activeSelf()) return;
+    const Node* ship = scene().world().Find(kTradeShipButton);
+    const auto toCanvas = scene().canvas().view.toScreen.Inverse();
+    if (!ship || !ship->view.shown || !toCanvas) return;
+    // The ship moves with the camera, so the arrow follows it: its tip just above the button.
+    const engine::Rect r = ship->LocalRect();
+    const engine::Vec2 top = toCanvas->Apply(ship->view.toScreen.Apply({r.x + r.w / 2, r.y + r.h}));
+    imgArrow2->anchorMin = imgArrow2->anchorMax = {0.5f, 0.5f};
+    imgArrow2->pivot = {0.5f, 0.0f};
+    imgArrow2->anchoredPosition = top;
+}
+
 void MenuManager::Register(M menu, MenuHooks hooks) { hooks_[menu] = std::move(hooks); }
 
 Node* MenuManager::Panel(M menu) const {

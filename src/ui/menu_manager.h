@@ -65,6 +65,9 @@ public:
 
     // The objectives button's attention animation follows the walkthrough of the loaded colony.
     void Start() override;
+    // While shown, imgArrow2 stays above the trade ship's button on the map (kTradeShipButton).
+    void Update() override;
+    static constexpr const char* kTradeShipButton = "btnSpaceship2";
 
     Enums::Menu currentMenuType = Enums::Menu::None;
     Enums::Menu nextMenuType = Enums::Menu::None;

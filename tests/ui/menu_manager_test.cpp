@@ -379,3 +379,24 @@ TEST_F(MenuManagerTest, HudAndMenusWaitForAColonyLoadedAfterThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuManagerTest, TheShipArrowStaysAboveTheTradeShipOnTheMap) {
+    HudScene& scene = Start();
+    engine::Node& ship = Box(scene.world(), MenuManager::kTradeShipButton, {3, -2}, {2, 4});
+    ship.button.emplace();
+    scene.menus->ShowTradeShipArrow();
+    for (engine::Vec3 camera : {engine::Vec3{0, 0, -10}, engine::Vec3{2, 1, -10}}) {
+        scene.camera().position = camera;
+        Frames(2);
+        scene.UpdateView();
+        const engine::Vec2 shipTop = ship.view.toScreen.Apply({0, 2});  // pixels, y down
+        const engine::Node& arrow = *scene.menus->imgArrow2;
+        const engine::Vec2 arrowTip = arrow.view.toScreen.Apply({0, arrow.LocalRect().y});
+        EXPECT_NEAR(arrowTip.x, shipTop.x, 1.0f);
+        EXPECT_NEAR(arrowTip.y, shipTop.y, 1.0f);
+    }
+}
+
+}  // namespace
