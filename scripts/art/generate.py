@@ -84,6 +84,8 @@ def main():
     for i in (0, 1):
         save(icons.objective(i == 1), f"icon/icon_Objective{i}")
     save(icons.time_icon(), "icon/icon_Time")
+    for name in icons.INDICATORS:
+        save(icons.indicator_icon(name), "icon/icon_" + name)
     for name, fn in icons.ALERTS.items():
         save(fn(), "icons/" + name)
     # buttons of the colony screen

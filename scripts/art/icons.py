@@ -361,3 +361,32 @@ ALERTS = {
     "icon_alert_Stopped": alert_stopped,
     "icon_Stopped": stopped_icon,
 }
+
+
+# ---------------------------------------------------------------- colony indicators without a resource
+
+INDICATORS = {"CarbonDioxide": "#b9c2cc", "Health": "#ff5a6a", "Education": "#7fa8ff"}
+
+
+def indicator_icon(name):
+    s = new()
+    col = INDICATORS[name]
+    frame(s, col)
+    dark = darken(col, 0.6)
+    if name == "CarbonDioxide":
+        for w, c in ((18, dark), (10, col)):
+            glyphs.word(s, "CO", 56, 58, 44, c, w)
+            glyphs.word(s, "2", 100, 84, 22, c, w * 0.6)
+    elif name == "Health":
+        cross = Path().poly([(50, 24), (78, 24), (78, 50), (104, 50), (104, 78), (78, 78), (78, 104), (50, 104),
+                             (50, 78), (24, 78), (24, 50), (50, 50)])
+        s.path(cross, fill=two_tone(s, col, 0.3, 0.3), stroke=dark, stroke_width=3, stroke_linejoin="round")
+        s.polygon([(54, 28), (74, 28), (74, 36), (54, 36)], fill="#ffffff", fill_opacity=0.45)
+    else:  # a graduation cap
+        s.polygon([(64, 30), (112, 52), (64, 74), (16, 52)], fill=two_tone(s, col, 0.3, 0.25), stroke=dark,
+                  stroke_width=3, stroke_linejoin="round")
+        s.path(Path().M(36, 62).L(36, 88).C(50, 100, 78, 100, 92, 88).L(92, 62).L(64, 75).Z(),
+               fill=darken(col, 0.25), stroke=dark, stroke_width=3, stroke_linejoin="round")
+        s.line(104, 56, 104, 90, stroke="#ffd23c", stroke_width=4, stroke_linecap="round")
+        s.circle(104, 94, 6, fill="#ffd23c", stroke=darken("#ffd23c", 0.5), stroke_width=2)
+    return s

@@ -1,0 +1,393 @@
+#include "ui/hud_manager.h"
+
+#include <cmath>
+
+#include "engine/assets.h"
+#include "engine/log.h"
+#include "persist/format.h"
+#include "persist/helper.h"
+#include "persist/labels.h"
+#include "progress/experience.h"
+#include "progress/kpi.h"
+#include "rules/resources.h"
+#include "sim/save_data.h"
+#include "sim/time_manager.h"
+#include "ui/hud_look.h"
+#include "ui/menu_manager.h"
+#include "ui/sound_manager.h"
+
+using engine::Node;
+using R = Enums::Resource;
+
+namespace {
+
+HudManager* instance = nullptr;
+
+using HudLook::ColorByFill;
+using HudLook::IconSprite;
+
+void SetText(Node* node, const std::string& text) {
+    if (node && node->text) node->text->text = text;
+}
+
+void SetColor(Node* node, engine::Color color) {
+    if (node && node->text) node->text->color = color;
+}
+
+void SetFill(Node* node, float amount) {
+    if (node && node->image) node->image->fillAmount = amount;
+}
+
+void SetParam(Node* node, const char* name, int value) {
+    if (node && node->animator) node->animator->SetInteger(name, value);
+}
+
+std::string Whole(float v) { return Helper::FloatToString(v, "0"); }
+
+}  // namespace
+
+engine::Sprite* HudLook::IconSprite(const std::string& name) {
+    // The HUD's own list once it has started; before that the file of that name.
+    if (const HudManager* hud = HudManager::Instance(); hud && !hud->iconSprites.empty()) {
+        for (engine::Sprite* s : hud->iconSprites)
+            if (s && s->name == name) return s;
+        return nullptr;
+    }
+    return engine::Assets::GetSprite("Sprites/icon/" + name);
+}
+
+// ---- MenuScriptMessageBox
+
+std::u16string MenuScriptMessageBox::ToUtf16(const std::string& text) {
+    std::u16string out;
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    for (size_t i = 0; i < n;) {
+        char32_t cp = 0xFFFD;
+        int len = 1;
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            cp = c;
+        } else if ((c >> 5) == 0x6 && i + 1 < n && (s[i + 1] & 0xC0) == 0x80) {
+            cp = ((c & 0x1Fu) << 6) | (s[i + 1] & 0x3Fu);
+            len = 2;
+        } else if ((c >> 4) == 0xE && i + 2 < n && (s[i + 1] & 0xC0) == 0x80 && (s[i + 2] & 0xC0) == 0x80) {
+            cp = ((c & 0x0Fu) << 12) | ((s[i + 1] & 0x3Fu) << 6) | (s[i + 2] & 0x3Fu);
+            len = 3;
+        } else if ((c >> 3) == 0x1E && i + 3 < n && (s[i + 1] & 0xC0) == 0x80 && (s[i + 2] & 0xC0) == 0x80 &&
+                   (s[i + 3] & 0xC0) == 0x80) {
+            cp = ((c & 0x07u) << 18) | ((s[i + 1] & 0x3Fu) << 12) | ((s[i + 2] & 0x3Fu) << 6) | (s[i + 3] & 0x3Fu);
+            len = 4;
+        }
+        i += static_cast<size_t>(len);
+        if (cp >= 0x10000 && cp <= 0x10FFFF) {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp > 0x10FFFF ? 0xFFFD : cp));
+        }
+    }
+    return out;
+}
+
+std::string MenuScriptMessageBox::ToUtf8(const std::u16string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = u' ';  // half a pair, revealed a frame before its other half
+        }
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+void MenuScriptMessageBox::Start() {
+    if (!BtnAction) return;
+    if (BtnAction->button) BtnAction->button->AddListener([this] { Close(); });
+    SetText(BtnAction->Find("Text"), Format::ToUpper(Labels::Get("Continue")));
+}
+
+void MenuScriptMessageBox::Set(const std::string& txt) {
+    msg = ToUtf16(txt);
+    msgAnim.assign(kLength, u' ');
+    msgAnimIndex = 0;
+    msgEnded = false;
+}
+
+void MenuScriptMessageBox::Update() {
+    if (msgEnded) return;
+    // Past the 150th place a long message has nothing more to show.
+    if (msgAnimIndex < static_cast<int>(msg.size()) && msgAnimIndex < kLength) {
+        msgAnim[static_cast<size_t>(msgAnimIndex)] = msg[static_cast<size_t>(msgAnimIndex)];
+        ++msgAnimIndex;
+        SetText(Txt, ToUtf8(msgAnim));
+    } else {
+        msgEnded = true;
+    }
+}
+
+void MenuScriptMessageBox::Close() {
+    if (HudManager* hud = HudManager::Instance()) hud->CloseMessageBox();
+}
+
+// ---- HudManager
+
+HudManager& HudManager::Install(engine::Scene& scene) {
+    scene.LoadLayout("hud");
+    SoundManager::Install(scene);
+    Node* root = scene.canvas().FindChild("Hud");
+    if (!root) {
+        engine::Log::Warn("hud: the layout has no node \"Hud\"; the HUD shows nothing");
+        root = &scene.canvas().CreateChild("Hud");
+    }
+    HudManager& hud = scene.AddBehaviour<HudManager>(*root);
+    hud.Find(*root);
+    if (hud.MessageBox) {
+        hud.messageBox = &scene.AddBehaviour<MenuScriptMessageBox>(*hud.MessageBox);
+        hud.messageBox->Txt = hud.MessageBox->Find("Txt");
+        hud.messageBox->BtnAction = hud.MessageBox->Find("BtnAction");
+    }
+    return hud;
+}
+
+HudManager* HudManager::Instance() { return instance; }
+
+// The newest HUD is the instance: a colony scene loaded again builds its HUD before the old scene
+// and its HUD go.
+HudManager::HudManager() {
+    instance = this;
+    Ports::SetHud(this);
+}
+
+HudManager::~HudManager() {
+    if (instance == this) {
+        instance = nullptr;
+        Ports::SetHud(nullptr);
+    }
+}
+
+void HudManager::Find(Node& root) {
+    struct Field {
+        Node** field;
+        const char* name;
+    };
+    const Field fields[] = {
+        {&txtLevel, "txtLevel"},
+        {&imgLevel, "imgLevel"},
+        {&txtCredit, "txtCredit"},
+        {&txtCPU, "txtCPU"},
+        {&txtHappiness, "txtHappiness"},
+        {&imgHappiness, "imgHappiness"},
+        {&txtWorkers, "txtWorkers"},
+        {&txtElectricity, "txtElectricity"},
+        {&txtElectricityProd, "txtElectricityProd"},
+        {&txtConcrete, "txtConcrete"},
+        {&txtConcreteProd, "txtConcreteProd"},
+        {&txtTools, "txtTools"},
+        {&txtToolsProd, "txtToolsProd"},
+        {&txtPantenite, "txtPantenite"},
+        {&txtPanteniteProd, "txtPanteniteProd"},
+        {&txtWater, "txtWater"},
+        {&txtFood, "txtFood"},
+        {&txtOxygen, "txtOxygen"},
+        {&txtCarbondioxide, "txtCarbondioxide"},
+        {&txtHealth, "txtHealth"},
+        {&txtEducation, "txtEducation"},
+        {&txtTest, "txtTest"},
+        {&resourceBarAlert, "resourceBarAlert"},
+        {&btnReward, "btnReward"},
+        {&btnHelp, "btnHelp"},
+        {&MessageBox, "MessageBox"},
+        {&animReveal, "animReveal"},
+        {&btnAnimRevealClose, "btnAnimRevealClose"},
+        {&txtSpaceshipTimer0, "txtSpaceshipTimer0"},
+        {&txtSpaceshipTimer1, "txtSpaceshipTimer1"},
+        {&txtSpaceshipTimer2, "txtSpaceshipTimer2"},
+        {&btnMenuConstruction, "btnMenuConstruction"},
+    };
+    for (const Field& f : fields) {
+        *f.field = root.Find(f.name);
+        if (!*f.field) engine::Log::Warn(std::string("hud: the layout has no ") + f.name);
+    }
+    for (const char* name : {"btnMenuExperience", "btnMenuObjectives", "btnMenuAlerts", "btnMenuPerformance",
+                             "btnMenuResources", "btnMenuSettings"}) {
+        if (Node* b = root.Find(name)) menuButtons.push_back(b);
+    }
+}
+
+void HudManager::Start() {
+    if (MessageBox && !isMessageBoxActive) MessageBox->SetActive(false);
+    if (btnReward) btnReward->SetActive(false);
+    if (btnHelp && btnHelp->button) btnHelp->button->AddListener([this] { BtnHelpClicked(); });
+    if (btnHelp) btnHelp->SetActive(false);
+    if (btnAnimRevealClose && btnAnimRevealClose->button)
+        btnAnimRevealClose->button->AddListener([this] { HideRevealAnimation(); });
+    if (animReveal) animReveal->SetActive(false);
+    buildingSprites = engine::Assets::SpritesUnder("Sprites/building");
+    iconSprites = engine::Assets::SpritesUnder("Sprites/icon");
+    // Figures are refreshed once per step. A colony loaded already shows at once; reading none
+    // here would make a new colony before the saved one is loaded.
+    if (SaveData::HasInstance()) UpdateHUD();
+}
+
+void HudManager::Update() {
+    const Experience::Poured poured = Experience::PourFrame();
+    if (poured.any) SetFill(imgLevel, SaveData::Instance().Xp.Ratio());
+    if (poured.levelUp) SetText(txtLevel, Format::Number(SaveData::Instance().Xp.Level, "0"));
+}
+
+void HudManager::UpdateHUD() {
+    SaveData& data = SaveData::Instance();
+    SetText(txtLevel, Format::Number(data.Xp.Level, "0"));
+    SetFill(imgLevel, data.Xp.Ratio());
+    SetText(txtCredit, Format::Number(data.credit, "#,#"));
+
+    const float cpu = Resources::Get(R::CPU).StoredPercent();
+    SetText(txtCPU, Whole(cpu) + "%");
+
+    SetText(txtHappiness, Whole(KPI::Happiness));
+    SetColor(txtHappiness, ColorByFill(KPI::Happiness / 100.0f));
+    if (imgHappiness && imgHappiness->image) {
+        const char* face = KPI::Happiness > 65 ? "icon_Happiness" : KPI::Happiness > 35 ? "icon_Happiness1" : "icon_Happiness2";
+        imgHappiness->image->SetSprite(IconSprite(face));
+    }
+    SetText(txtWorkers, Whole(Resources::WorkersIdle()) + "/" + Whole(Resources::Get(R::Workers).Stored));
+
+    struct Stock {
+        Node* value;
+        Node* rate;
+        R type;
+    };
+    for (const Stock& s : {Stock{txtElectricity, txtElectricityProd, R::Electricity},
+                           Stock{txtConcrete, txtConcreteProd, R::Concrete}, Stock{txtTools, txtToolsProd, R::Tools},
+                           Stock{txtPantenite, txtPanteniteProd, R::Pantenite}}) {
+        const Resource& r = Resources::Get(s.type);
+        SetText(s.value, Whole(r.Stored));
+        SetText(s.rate, Helper::FloatToString(r.Net(), "+#.#;-#.#;0.0"));
+    }
+    SetColor(txtCPU, cpu < 80.0f ? HudLook::GREEN : HudLook::RED);
+
+    struct Indicator {
+        Node* text;
+        float value;
+    };
+    for (const Indicator& i : {Indicator{txtWater, KPI::Water}, Indicator{txtFood, KPI::Food},
+                               Indicator{txtOxygen, KPI::Oxygen}, Indicator{txtCarbondioxide, KPI::CarbonDioxide},
+                               Indicator{txtHealth, KPI::Health}, Indicator{txtEducation, KPI::Education}}) {
+        SetText(i.text, Format::Number(i.value, "0"));
+        SetColor(i.text, ColorByFill(i.value / 100.0f));
+    }
+
+    SetText(txtSpaceshipTimer0, Helper::ToTimeString(data.Spaceship0.TimeRemain));
+    SetText(txtSpaceshipTimer1, Helper::ToTimeString(data.Spaceship1.TimeRemain));
+    SetText(txtSpaceshipTimer2, Helper::ToTimeString(data.Spaceship2.TimeRemain));
+
+    const TimeManager* clock = TimeManager::Instance();
+    const int session = clock ? static_cast<int>(clock->totalSeconds()) : 0;
+    SetText(txtTest, Labels::Get("HUD_TEST_LINE", Helper::ToTimeString(session), data.Time.TimeString()));
+
+    if (helpResourceTimer > 0) {
+        --helpResourceTimer;
+        if (helpResourceTimer == 0) HideResourceHelp();
+    }
+}
+
+void HudManager::ShowMessageBox(const std::string& txt) {
+    if (isMessageBoxActive) {
+        messageQueue.push_back(txt);
+        return;
+    }
+    if (messageBox) messageBox->Set(txt);
+    if (MessageBox) MessageBox->SetActive(true);
+    isMessageBoxActive = true;
+}
+
+void HudManager::CloseMessageBox() {
+    if (!messageQueue.empty()) {
+        if (messageBox) messageBox->Set(messageQueue.front());
+        messageQueue.erase(messageQueue.begin());
+        return;
+    }
+    if (MessageBox) MessageBox->SetActive(false);
+    isMessageBoxActive = false;
+}
+
+void HudManager::ShowTip(const std::string& id) {
+    for (const auto& shown : shownTips)
+        if (shown == id) return;
+    shownTips.push_back(id);
+    ShowMessageBox(Labels::Get(id));
+}
+
+void HudManager::ShowAlert(const std::string& txt) {
+    if (resourceBarAlert) {
+        SetText(resourceBarAlert->Find("Text"), txt);
+        if (resourceBarAlert->animator) resourceBarAlert->animator->SetTrigger("Trig");
+    }
+    Ports::Sound().PlaySound("sfx_warning_negative");
+}
+
+void HudManager::ShowResourceHelp(Enums::Resource _resourceType) {
+    if (btnHelp) {
+        btnHelp->SetActive(true);
+        SetParam(btnHelp, "Param", 1);
+        if (Node* icon = btnHelp->Find("ImageIcon"); icon && icon->image)
+            icon->image->SetSprite(IconSprite("icon_" + Enums::Name(_resourceType)));
+    }
+    helpResourceType = _resourceType;
+    helpResourceTimer = 20;
+}
+
+void HudManager::BtnHelpClicked() {
+    if (helpResourceType == R::None) return;
+    if (MenuManager* menus = MenuManager::Instance()) menus->OpenMenuResourceDetail(helpResourceType);
+    HideResourceHelp();
+}
+
+void HudManager::HideResourceHelp() {
+    SetParam(btnHelp, "Param", 0);
+    if (btnHelp) btnHelp->SetActive(false);
+    helpResourceType = R::None;
+}
+
+void HudManager::ShowRevealAnim(const std::string& txt) {
+    if (animReveal) {
+        SetText(animReveal->Find("Text"), Format::ToUpper(txt));
+        animReveal->SetActive(true);
+        SetParam(animReveal, "Param", 1);
+    }
+    Ports::Sound().PlaySound("sfx_achievement");
+}
+
+void HudManager::HideRevealAnimation() {
+    SetParam(animReveal, "Param", 0);
+    if (animReveal) animReveal->SetActive(false);
+}
+
+void HudManager::SetMenuButtonsActive(bool active) {
+    for (Node* b : menuButtons) b->SetActive(active);
+}
+
+void HudManager::SetConstructionButtonSprite(const std::string& name) {
+    if (btnMenuConstruction && btnMenuConstruction->image)
+        btnMenuConstruction->image->SetSprite(engine::Assets::GetSprite("Sprites/" + name));
+}

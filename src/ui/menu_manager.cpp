@@ -1,0 +1,351 @@
+#include "ui/menu_manager.h"
+
+#include "engine/log.h"
+#include "engine/time.h"
+#include "persist/format.h"
+#include "persist/labels.h"
+#include "persist/logger.h"
+#include "progress/objective_check.h"
+#include "sim/save_data.h"
+#include "ui/menu_script_alerts.h"
+#include "ui/pan_zoom_manager.h"
+#include "ui/sound_manager.h"
+
+using M = Enums::Menu;
+using engine::Node;
+
+namespace {
+
+MenuManager* instance = nullptr;
+
+const char* PanelName(M menu) {
+    switch (menu) {
+        case M::Detail: return "MenuDetail";
+        case M::Objectives: return "MenuObjectives";
+        case M::Alerts: return "MenuAlerts";
+        case M::LifeSupport: return "MenuLifeSupport";
+        case M::Resources: return "MenuResources";
+        case M::ResourceDetail: return "MenuResourceDetail";
+        case M::Construction: return "MenuConstruction";
+        case M::SpaceshipCargo0:
+        case M::SpaceshipCargo1:
+        case M::SpaceshipCargo2: return "MenuSpaceshipCargo";
+        case M::SpaceshipUpgrade: return "MenuSpaceshipUpgrade";
+        case M::Settings: return "MenuSettings";
+        case M::Experience: return "MenuExperience";
+        case M::None:
+        case M::Tech: break;
+    }
+    return nullptr;
+}
+
+// The menus the loop refreshes once per second while they are open.
+bool Refreshes(M menu) {
+    switch (menu) {
+        case M::Detail:
+        case M::Objectives:
+        case M::Alerts:
+        case M::LifeSupport:
+        case M::Resources:
+        case M::Construction:
+        case M::SpaceshipCargo0:
+        case M::SpaceshipCargo1:
+        case M::SpaceshipCargo2: return true;
+        default: return false;
+    }
+}
+
+const Spaceship* CargoShip(M menu) {
+    SaveData& data = SaveData::Instance();
+    switch (menu) {
+        case M::SpaceshipCargo0: return &data.Spaceship0;
+        case M::SpaceshipCargo1: return &data.Spaceship1;
+        case M::SpaceshipCargo2: return &data.Spaceship2;
+        default: return nullptr;
+    }
+}
+
+// The HUD's menu buttons and what they open.
+struct HudButton {
+    const char* name;
+    M menu;
+};
+constexpr HudButton kHudButtons[] = {
+    {"btnMenuExperience", M::Experience},   {"btnMenuObjectives", M::Objectives},
+    {"btnMenuAlerts", M::Alerts},           {"btnMenuPerformance", M::LifeSupport},
+    {"btnMenuResources", M::Resources},     {"btnMenuConstruction", M::Construction},
+    {"btnMenuSettings", M::Settings},
+};
+
+// Overlays of the HUD that must stay above every panel: the help button leads out of a panel,
+// the warning banner explains a refused purchase, messages and the reveal banner speak over all.
+// The hint arrows come last: they point past the message that explains them.
+constexpr const char* kOverlays[] = {"btnHelp", "resourceBarAlert", "animReveal", "MessageBox"};
+
+int ChildIndex(const Node& parent, const Node* child) {
+    const auto& kids = parent.children();
+    for (size_t i = 0; i < kids.size(); ++i)
+        if (kids[i].get() == child) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+
+MenuManager& MenuManager::Install(engine::Scene& scene) {
+    scene.LoadLayout("menus");
+    SoundManager::Install(scene);
+    MenuManager& menus = scene.AddBehaviour<MenuManager>(scene.canvas());
+    menus.Wire(scene);
+    if (MenuScriptAlerts* alerts = MenuScriptAlerts::Instance())
+        menus.Register(M::Alerts, {[alerts] { alerts->SetAndTick(); }, [alerts] { alerts->SetAndTick(); }});
+    return menus;
+}
+
+MenuManager& MenuManager::Install(engine::Scene& scene, GameManager& game) {
+    MenuManager& menus = Install(scene);
+    menus.game_ = &game;
+    return menus;
+}
+
+MenuManager* MenuManager::Instance() { return instance; }
+
+// The newest is the instance, as for the HUD: a reloaded scene is built before the old one goes.
+MenuManager::MenuManager(GameManager* game) : game_(game) {
+    instance = this;
+    Ports::SetMenu(this);
+}
+
+MenuManager::~MenuManager() {
+    if (instance == this) {
+        instance = nullptr;
+        Ports::SetMenu(nullptr);
+    }
+}
+
+void MenuManager::Wire(engine::Scene& scene) {
+    Node& canvas = scene.canvas();
+    imgArrow1 = canvas.FindChild("imgArrow1");
+    imgArrow2 = canvas.FindChild("imgArrow2");
+    BtnClose = canvas.FindChild("BtnClose");
+    for (Node* arrow : {imgArrow1, imgArrow2}) {
+        if (arrow && arrow->animator) arrow->animator->SetInteger("Bounce", 1);
+    }
+
+    // Frames go below the arrows and the close button.
+    for (const char* name : kPanelNames) {
+        Node* panel = canvas.FindChild(name);
+        if (!panel) panel = BuildFrame(scene, name);
+        if (!panel) {
+            engine::Log::Warn(std::string("menus: no panel ") + name);
+            continue;
+        }
+        panels_[name] = panel;
+        panel->SetActive(false);
+    }
+
+    for (const HudButton& b : kHudButtons) {
+        Node* node = canvas.Find(b.name);
+        if (!node || !node->button) {
+            engine::Log::Warn(std::string("menus: no HUD button ") + b.name);
+            continue;
+        }
+        node->button->AddListener([this, menu = b.menu] { OpenMenu(menu); });
+        if (b.menu == M::Objectives) btnMenuObjectives_ = node;
+    }
+    if (BtnClose && BtnClose->button) BtnClose->button->AddListener([this] { CloseMenu(); });
+
+    // Moved to the end of the canvas, so that they are drawn over every panel.
+    auto raise = [&canvas](const char* name) {
+        Node* node = canvas.Find(name);
+        if (node && node->parent()) canvas.AddChild(node->parent()->RemoveChild(*node));
+    };
+    for (const char* name : kOverlays) raise(name);
+    raise("imgArrow1");
+    raise("imgArrow2");
+}
+
+Node* MenuManager::BuildFrame(engine::Scene& scene, const std::string& panel) {
+    const Node* frame = scene.Template("MenuFrame");
+    if (!frame) return nullptr;
+    Node& canvas = scene.canvas();
+    const int index = imgArrow1 ? ChildIndex(canvas, imgArrow1) : -1;
+    Node& node = canvas.AddChild(frame->Clone(), index);
+    node.name = panel;
+    if (Node* title = node.FindChild("txtTitle"); title && title->text) {
+        // "MenuLifeSupport" is titled by the label "PANEL_LifeSupport".
+        title->text->text = Format::ToUpper(Labels::Get("PANEL_" + panel.substr(4)));
+    }
+    if (Node* close = node.FindChild("BtnClose"); close && close->button) {
+        close->button->AddListener([this] { CloseMenu(); });
+        if (Node* caption = close->Find("Text"); caption && caption->text)
+            caption->text->text = Format::ToUpper(Labels::Get("Close"));
+    }
+    return &node;
+}
+
+void MenuManager::Start() {
+    // Only a colony that is there already: reading none would make a new one before the load.
+    if (SaveData::HasInstance() && SaveData::Instance().msgIndex > 7) SetObjectivesButtonParam(1);
+}
+
+void MenuManager::Update() {
+    if (!imgArrow2 || !imgArrow2->activeSelf()) return;
+    const Node* ship = scene().world().Find(kTradeShipButton);
+    const auto toCanvas = scene().canvas().view.toScreen.Inverse();
+    if (!ship || !ship->view.shown || !toCanvas) return;
+    // The ship moves with the camera, so the arrow follows it: its tip just above the button.
+    const engine::Rect r = ship->LocalRect();
+    const engine::Vec2 top = toCanvas->Apply(ship->view.toScreen.Apply({r.x + r.w / 2, r.y + r.h}));
+    imgArrow2->anchorMin = imgArrow2->anchorMax = {0.5f, 0.5f};
+    imgArrow2->pivot = {0.5f, 0.0f};
+    imgArrow2->anchoredPosition = top;
+}
+
+void MenuManager::Register(M menu, MenuHooks hooks) { hooks_[menu] = std::move(hooks); }
+
+Node* MenuManager::Panel(M menu) const {
+    const char* name = PanelName(menu);
+    if (!name) return nullptr;
+    const auto it = panels_.find(name);
+    return it == panels_.end() ? nullptr : it->second;
+}
+
+void MenuManager::ShowPanel(M menu, bool shown) {
+    if (Node* panel = Panel(menu)) panel->SetActive(shown);
+}
+
+void MenuManager::Hook(M menu, bool refresh) {
+    const auto it = hooks_.find(menu);
+    if (it == hooks_.end()) return;
+    const auto& f = refresh ? it->second.refresh : it->second.set;
+    if (f) f();
+}
+
+void MenuManager::PlayClick() { Ports::Sound().PlaySound("sfx_beep"); }
+
+void MenuManager::OpenMenu(M menuType) {
+    GameManager* game = Game();
+    if (game && !game->currentBuildingID.empty()) {
+        game->DeactiveGridEdit();
+        return;
+    }
+    if (menuType != M::Detail && menuType == currentMenuType) {
+        CloseMenu();
+        return;
+    }
+    if (const Spaceship* ship = CargoShip(menuType); ship && !ship->CanOpenMenu()) return;
+
+    nextMenuType = menuType;
+    CloseMenu();
+    currentMenuType = menuType;
+    Logger::Info("OpenMenu: " + Enums::Name(menuType));
+
+    ShowPanel(menuType, true);
+    // Every panel brings its own close button; a menu without one still needs a way back.
+    if (BtnClose) BtnClose->SetActive(Panel(menuType) == nullptr);
+    switch (menuType) {
+        case M::Objectives:
+            Hook(menuType, false);
+            SetObjectivesButtonParam(0);
+            break;
+        case M::Resources:
+        case M::ResourceDetail:
+            if (menuType == M::Resources) Hook(menuType, false);
+            PanZoomManager::Lock = true;
+            break;
+        case M::Construction:
+            Hook(menuType, false);
+            PanZoomManager::Lock = true;
+            if (imgArrow1) imgArrow1->SetActive(false);
+            break;
+        case M::SpaceshipCargo2:
+            Hook(menuType, false);
+            if (imgArrow2) imgArrow2->SetActive(false);
+            break;
+        case M::Settings:
+            if (SoundManager::instance) SoundManager::instance->Mute();
+            if (game) game->IsStarted = false;
+            engine::Time::SetTimeScale(0);
+            break;
+        case M::None:
+        case M::Tech: break;
+        default: Hook(menuType, false); break;
+    }
+    PlayClick();
+}
+
+void MenuManager::CloseMenu() {
+    if (currentMenuType == M::None) return;
+    Logger::Info("CloseMenu: " + Enums::Name(currentMenuType));
+    PanZoomManager::Lock = false;
+    ShowPanel(currentMenuType, false);
+    if (BtnClose) BtnClose->SetActive(false);
+    switch (currentMenuType) {
+        case M::Detail:
+            Ports::Map().SetBuildingImageSelected(-1);
+            if (GameManager* game = Game(); game && game->currentGridMode == Enums::GridMode::NONE)
+                game->currentBuildingIndex = -1;
+            break;
+        case M::Construction:
+            if (nextMenuType != M::Detail) Ports::Map().SetBuildingImageSelected(-1);
+            break;
+        case M::Settings:
+            if (SoundManager::instance) SoundManager::instance->UnMute();
+            engine::Time::SetTimeScale(1);
+            if (GameManager* game = Game()) game->IsStarted = true;
+            break;
+        default: break;
+    }
+    currentMenuType = M::None;
+}
+
+void MenuManager::UpdateCurrentMenu() {
+    if (Refreshes(currentMenuType)) Hook(currentMenuType, true);
+}
+
+void MenuManager::SetDetail(int index) {
+    if (GameManager* game = Game()) game->currentBuildingIndex = index;
+    Hook(M::Detail, false);
+}
+
+void MenuManager::ShowConstructionArrow() {
+    if (imgArrow1) imgArrow1->SetActive(true);
+}
+
+void MenuManager::ShowTradeShipArrow() {
+    if (imgArrow2) imgArrow2->SetActive(true);
+}
+
+void MenuManager::SetObjectivesButtonParam(int value) {
+    if (btnMenuObjectives_ && btnMenuObjectives_->animator) btnMenuObjectives_->animator->SetInteger("Param", value);
+}
+
+void MenuManager::OpenMenuResourceDetail(Enums::Resource type) {
+    selectedResource_ = type;
+    Hook(M::ResourceDetail, false);
+    OpenMenu(M::ResourceDetail);
+}
+
+void MenuManager::ConstructionMenuFlash(int set, int item) { ObjectiveCheck::ConstructionMenuFlash(set, item); }
+
+Building& MenuManager::SelectedBuilding() {
+    auto& buildings = SaveData::Instance().Buildings;
+    const int i = Game() ? Game()->currentBuildingIndex : -1;
+    if (i >= 0 && i < static_cast<int>(buildings.size())) return buildings[static_cast<size_t>(i)];
+    // A caller that asks with no slot selected gets an empty slot to read, not a crash.
+    Logger::Error("MenuManager.SelectedBuilding: no slot selected (" + std::to_string(i) + ")");
+    static Building none(-1);
+    none = Building(-1);
+    return none;
+}
+
+void MenuManager::SetSelectedBuilding(const Building& building) {
+    auto& buildings = SaveData::Instance().Buildings;
+    const int i = Game() ? Game()->currentBuildingIndex : -1;
+    if (i >= 0 && i < static_cast<int>(buildings.size())) {
+        buildings[static_cast<size_t>(i)] = building;
+    } else {
+        Logger::Error("MenuManager.SelectedBuilding: no slot selected (" + std::to_string(i) + ")");
+    }
+}

@@ -1,0 +1,99 @@
+#pragma once
+// Menu switching on the colony screen: at most one panel open over the map. Opening a panel closes
+// the open one first; the settings panel pauses the game (loop stopped, time scale 0, sound off);
+// the resources, resource detail and construction panels lock map panning. The panel controllers
+// plug in through Register; a panel whose layout is not there yet is built as a frame (title and
+// close button) so that every menu has its panel.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/scene.h"
+#include "rules/enums.h"
+#include "sim/game_manager.h"
+#include "sim/ports.h"
+#include "sim/building.h"
+
+class MenuManager : public engine::Behaviour, public MenuPort {
+public:
+    // What a panel's controller does when its menu opens (set) and once per second while it is
+    // open (refresh). Refresh runs only for the menus the loop refreshes: Detail, Objectives,
+    // Alerts, LifeSupport, Resources, Construction and the three cargo menus.
+    struct MenuHooks {
+        std::function<void()> set;
+        std::function<void()> refresh;
+    };
+
+    // Loads the "menus" layout (arrows, the close button, the panel frame), finds the eleven panels
+    // under the canvas (building frames for the missing ones), hides them, wires the HUD's menu
+    // buttons and the close button, and becomes Ports::Menu(). Install it after the HUD and the
+    // panels' own layouts. Without a game it works on GameManager::Instance() at each call, for a
+    // scene whose manager is made only when the scene starts.
+    static MenuManager& Install(engine::Scene& scene, GameManager& game);
+    static MenuManager& Install(engine::Scene& scene);
+    static MenuManager* Instance();
+
+    explicit MenuManager(GameManager* game = nullptr);
+    ~MenuManager() override;
+
+    void Register(Enums::Menu menu, MenuHooks hooks);
+
+    // MenuPort.
+    void OpenMenu(Enums::Menu menuType) override;
+    void CloseMenu() override;
+    void UpdateCurrentMenu() override;
+    Enums::Menu CurrentMenu() const override { return currentMenuType; }
+    void SetDetail(int index) override;
+    void ShowConstructionArrow() override;
+    void ShowTradeShipArrow() override;
+    void SetObjectivesButtonParam(int value) override;
+
+    // Sets the resource detail panel up for a resource, then opens it.
+    void OpenMenuResourceDetail(Enums::Resource type);
+    // The construction menu flashes entry `item` of tab `set`; the arrow points at the menu button.
+    void ConstructionMenuFlash(int set, int item);
+    // The building of the selected slot; only while currentBuildingIndex is a slot index.
+    Building& SelectedBuilding();
+    void SetSelectedBuilding(const Building& building);
+    // The resource the resource detail panel was last set up for.
+    Enums::Resource SelectedResource() const { return selectedResource_; }
+
+    // The panel object of a menu value (the three cargo menus share one); nothing for None and Tech.
+    engine::Node* Panel(Enums::Menu menu) const;
+
+    // The objectives button's attention animation follows the walkthrough of the loaded colony.
+    void Start() override;
+    // While shown, imgArrow2 stays above the trade ship's button on the map (kTradeShipButton).
+    void Update() override;
+    static constexpr const char* kTradeShipButton = "btnSpaceship2";
+
+    Enums::Menu currentMenuType = Enums::Menu::None;
+    Enums::Menu nextMenuType = Enums::Menu::None;
+    engine::Node* imgArrow1 = nullptr;
+    engine::Node* imgArrow2 = nullptr;
+    engine::Node* BtnClose = nullptr;
+
+    // The names of the panels, in the order of their fields.
+    static constexpr std::array<const char*, 11> kPanelNames = {
+        "MenuExperience",   "MenuDetail",         "MenuObjectives",       "MenuAlerts",
+        "MenuLifeSupport",  "MenuResources",      "MenuResourceDetail",   "MenuConstruction",
+        "MenuSpaceshipCargo", "MenuSpaceshipUpgrade", "MenuSettings"};
+
+private:
+    void Wire(engine::Scene& scene);
+    engine::Node* BuildFrame(engine::Scene& scene, const std::string& panel);
+    void ShowPanel(Enums::Menu menu, bool shown);
+    void Hook(Enums::Menu menu, bool refresh);
+    void PlayClick();
+
+    // The colony controller; nothing before the scene has one.
+    GameManager* Game() const { return game_ ? game_ : GameManager::Instance(); }
+
+    GameManager* game_;
+    std::map<std::string, engine::Node*> panels_;
+    std::map<Enums::Menu, MenuHooks> hooks_;
+    engine::Node* btnMenuObjectives_ = nullptr;
+    Enums::Resource selectedResource_ = Enums::Resource::None;
+};

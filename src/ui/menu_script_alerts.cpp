@@ -1,0 +1,79 @@
+#include "ui/menu_script_alerts.h"
+
+#include <string>
+
+#include "engine/log.h"
+#include "persist/format.h"
+#include "persist/labels.h"
+#include "sim/alerts.h"
+#include "sim/ports.h"
+#include "sim/save_data.h"
+#include "ui/hud_look.h"
+
+using engine::Node;
+
+namespace {
+MenuScriptAlerts* instance = nullptr;
+
+void SetImage(Node* node, engine::Sprite* sprite) {
+    if (node && node->image) node->image->SetSprite(sprite);
+}
+}  // namespace
+
+MenuScriptAlerts& MenuScriptAlerts::Install(engine::Scene& scene) {
+    scene.LoadLayout("menu_alerts");
+    Node* root = scene.canvas().FindChild("MenuAlerts");
+    if (!root) {
+        engine::Log::Warn("alerts menu: the layout has no node \"MenuAlerts\"");
+        root = &scene.canvas().CreateChild("MenuAlerts");
+    }
+    MenuScriptAlerts& menu = scene.AddBehaviour<MenuScriptAlerts>(*root);
+    menu.txtTitle = root->FindChild("txtTitle");
+    for (int i = 0; i < kRows; ++i) {
+        menu.items[static_cast<size_t>(i)] = root->Find("Item" + std::to_string(i));
+        if (!menu.items[static_cast<size_t>(i)]) engine::Log::Warn("alerts menu: no row Item" + std::to_string(i));
+    }
+    if (Node* close = root->FindChild("BtnClose"); close && close->button)
+        close->button->AddListener([] { Ports::Menu().CloseMenu(); });
+    return menu;
+}
+
+MenuScriptAlerts* MenuScriptAlerts::Instance() { return instance; }
+
+MenuScriptAlerts::MenuScriptAlerts() { instance = this; }
+
+MenuScriptAlerts::~MenuScriptAlerts() {
+    if (instance == this) instance = nullptr;
+}
+
+void MenuScriptAlerts::Start() {
+    if (txtTitle && txtTitle->text) txtTitle->text->text = Format::ToUpper(Labels::Get("Alerts"));
+    if (Node* caption = node().FindPath("BtnClose/Text"); caption && caption->text)
+        caption->text->text = Format::ToUpper(Labels::Get("Close"));
+}
+
+void MenuScriptAlerts::SetAndTick() {
+    const auto& alerts = SaveData::Instance().Alerts;
+    for (int i = 0; i < kRows; ++i) {
+        Node* row = items[static_cast<size_t>(i)];
+        if (!row) continue;
+        const Alert copy = alerts[static_cast<size_t>(i)];
+        row->SetActive(copy.Type != Enums::AlertType::NONE);
+        if (copy.Type != Enums::AlertType::NONE) FillItem(i, copy);
+    }
+}
+
+void MenuScriptAlerts::FillItem(int i, const Alert& alert) {
+    Node* row = (i >= 0 && i < kRows) ? items[static_cast<size_t>(i)] : nullptr;
+    if (!row) return;
+    SetImage(row->Find("ImageAlert"), HudLook::Resolve(AlertLook::AlertIcon(alert.Type)));
+    SetImage(row->Find("ImageIcon"), HudLook::Resolve(AlertLook::AlertIconResource(alert.Type, alert.ResourceType)));
+    const engine::Color color = HudLook::Named(AlertLook::AlertColor(alert.Type));
+    if (Node* title = row->Find("TextTitle"); title && title->text) {
+        title->text->text = alert.BuildingTitle();
+        title->text->color = color;
+    }
+    if (Node* desc = row->Find("TextDesc"); desc && desc->text)
+        desc->text->text = AlertLook::AlertDescription(alert.Type, alert.ResourceType);
+    if (Node* stamp = row->Find("TextTimestamp"); stamp && stamp->text) stamp->text->color = color;
+}
