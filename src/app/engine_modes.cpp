@@ -19,7 +19,6 @@
 #include "sim/headless_play.h"
 #include "ui/colony_scene.h"
 #include "ui/colony_script_commands.h"
-#include "ui/trade_script_commands.h"
 
 namespace fs = std::filesystem;
 
@@ -122,8 +121,7 @@ int RunEngine(const Options& o) {
     engine::Assets::SetRoot(root);
     Helper::SetAssetDir(root);
     RegisterScenes();
-    RegisterColonyScriptCommands();
-    RegisterTradeScriptCommands();
+    RegisterGameScriptCommands();
     ColonyScene::resetGame = o.reset;
     int status = 0;
     if (o.gallery) {

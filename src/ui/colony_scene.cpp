@@ -8,6 +8,12 @@
 #include "sim/save_data.h"
 #include "ui/game_seams.h"
 #include "ui/game_view.h"
+#include "ui/hud_manager.h"
+#include "ui/menu_manager.h"
+#include "ui/menu_script_construction.h"
+#include "ui/menu_script_detail.h"
+#include "ui/menu_script_spaceship_cargo.h"
+#include "ui/menu_script_spaceship_upgrade.h"
 #include "ui/pan_zoom_manager.h"
 #include "ui/script_camera.h"
 #include "ui/spaceship_manager.h"
@@ -26,14 +32,6 @@ private:
     ColonyScene& colony_;
 };
 
-// The experience pour of every frame, also while the game is paused. The HUD does this once it
-// is installed; until then the scene must, or no level would ever be reached.
-class ExperiencePourScript : public engine::Behaviour {
-public:
-    void Update() override {
-        if (LoopSeams::PourExperience) LoopSeams::PourExperience();
-    }
-};
 }  // namespace
 
 void ColonyScene::Build() {
@@ -55,13 +53,23 @@ void ColonyScene::Build() {
     camera().position = {0.0f, 0.0f, -10.0f};
     camera().orthographicSize = pan.zoomOutMax;  // where the opening zoom starts
 
-    // ---- HUD: HudManager::Install(*this) goes here (coordinator). It pours the experience each
-    // frame; remove the ExperiencePourScript below when it comes in.
-    AddBehaviour<ExperiencePourScript>(canvas());
-
-    // ---- Panels: each panel controller's Install(*this) goes here (coordinator).
-
-    // ---- Menus: MenuManager::Install(*this) goes here, last of the installs (coordinator).
+    // The HUD before the panels, the menu switching last so that it finds every panel.
+    HudManager::Install(*this);
+    auto& construction = MenuScriptConstruction::Install(*this);
+    auto& detail = MenuScriptDetail::Install(*this);
+    auto& cargo = MenuScriptSpaceshipCargo::Install(*this);
+    auto& upgrade = MenuScriptSpaceshipUpgrade::Install(*this);
+    auto& menus = MenuManager::Install(*this);
+    using Enums::Menu;
+    menus.Register(Menu::Construction, {[&construction] { construction.Set(-1); }, [&construction] { construction.Tick(); }});
+    menus.Register(Menu::Detail, {[&detail, &menus] { detail.Set(menus.SelectedBuilding()); }, [&detail] { detail.Tick(); }});
+    const auto cargoHooks = [&cargo](Spaceship& (*ship)()) {
+        return MenuManager::MenuHooks{[&cargo, ship] { cargo.Set(ship()); }, [&cargo] { cargo.Tick(-1); }};
+    };
+    menus.Register(Menu::SpaceshipCargo0, cargoHooks([]() -> Spaceship& { return SaveData::Instance().Spaceship0; }));
+    menus.Register(Menu::SpaceshipCargo1, cargoHooks([]() -> Spaceship& { return SaveData::Instance().Spaceship1; }));
+    menus.Register(Menu::SpaceshipCargo2, cargoHooks([]() -> Spaceship& { return SaveData::Instance().Spaceship2; }));
+    menus.Register(Menu::SpaceshipUpgrade, {[&upgrade] { upgrade.Set(); }, {}});
 
     AddBehaviour<StartUpScript>(world(), *this);
 }

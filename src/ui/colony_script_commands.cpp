@@ -1,5 +1,8 @@
 #include "ui/colony_script_commands.h"
 
+#include "ui/hud_script_commands.h"
+#include "ui/trade_script_commands.h"
+
 #include <fmt/format.h>
 
 #include <string>
@@ -141,4 +144,10 @@ void RegisterColonyScriptCommands() {
     for (const GameCommand& command : GameCommands()) RegisterGameCommand(command);
     engine::ScriptCommands::Register({"tapslot", {engine::ScriptCommand::Arg::Count}, "tapslot N", TapSlot});
     engine::ScriptCommands::Register({"choose", {engine::ScriptCommand::Arg::Word}, "choose ID", Choose});
+}
+
+void RegisterGameScriptCommands() {
+    RegisterColonyScriptCommands();
+    RegisterHudScriptCommands();
+    RegisterTradeScriptCommands();
 }

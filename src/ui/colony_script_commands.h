@@ -7,3 +7,7 @@
 //                the level and the costs allow it, else the line says why not
 
 void RegisterColonyScriptCommands();
+
+// Every command the colony scene understands: the ones above, the HUD's (continue, open) and the
+// ship menus' (buy, sell, mode, refuel, launch, upgrade).
+void RegisterGameScriptCommands();

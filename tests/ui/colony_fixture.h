@@ -30,7 +30,7 @@ protected:
         std::filesystem::create_directories(dir);
         Helper::SetDataDir(dir);
         Clean();
-        RegisterColonyScriptCommands();
+        RegisterGameScriptCommands();
     }
     void TearDown() override {
         EngineTest::TearDown();

@@ -186,28 +186,8 @@ TEST_F(ColonyPlay, ClaimPaysACompleteSetAndSaysWhyItIsRefused) {
                             ", every set is claimed");
 }
 
-// Where the walkthrough points: the construction menu's flashing entry, or the trade ship.
-class Arrows : public MenuPort {
-public:
-    Arrows() { Ports::SetMenu(this); }
-    ~Arrows() override { Ports::SetMenu(nullptr); }
-    Arrows(const Arrows&) = delete;
-    Arrows& operator=(const Arrows&) = delete;
-
-    void ShowConstructionArrow() override {
-        const SaveData& data = SaveData::Instance();
-        calls.push_back("construction:" + std::to_string(data.buildMenuFlashSet) + ":" +
-                        std::to_string(data.buildMenuFlashItem));
-    }
-    void ShowTradeShipArrow() override { calls.push_back("tradeship"); }
-
-    Calls calls;
-};
-
 // A new colony's walkthrough played by the script that builds what its messages ask for.
 TEST_F(ColonyPlay, BuildingWhatTheWalkthroughAsksForLeadsToTheTradeShip) {
-    RecordingHud hud;
-    Arrows arrows;
     const std::string path = REGOLITH_TEST_DATA "/walkthrough_to_trade_ship.txt";
     std::ifstream file(path);
     ASSERT_TRUE(file) << path;
@@ -218,12 +198,17 @@ TEST_F(ColonyPlay, BuildingWhatTheWalkthroughAsksForLeadsToTheTradeShip) {
 
     ASSERT_EQ(Script(text), 0) << err.str();
     EXPECT_EQ(out.str().find("refused"), std::string::npos) << out.str();
+    // Each message box, read once it has typed out, is the next walkthrough message.
     Calls boxes, expected;
-    for (const auto& call : hud.calls)
-        if (call.rfind("box:", 0) == 0) boxes.push_back(call);
-    for (int step = 0; step <= 5; ++step) expected.push_back("box:" + Labels::Get("S0-" + std::to_string(step)));
+    for (const auto& line : OutLines())
+        if (line.rfind("under construction") == std::string::npos && line.front() != '{')
+            boxes.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+    for (int step = 0; step <= 5; ++step) expected.push_back(Labels::Get("S0-" + std::to_string(step)));
     EXPECT_EQ(boxes, expected);
-    EXPECT_EQ(arrows.calls, (Calls{"construction:0:0", "construction:0:2", "construction:0:3", "tradeship"}));
+    // The last step points at the trade ship.
+    const auto* arrow = colony->Find("imgArrow2");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->activeInHierarchy());
     EXPECT_EQ(data.msgIndex, 6) << "waiting for the workers bought from the trade ship";
     EXPECT_EQ(data.objectiveStates, (std::array<int, 4>{1, 1, 1, 0}));
     for (const char* id : {"SOLARARRAY", "BATTERY", "WORKERHAB"}) EXPECT_EQ(data.BuildingAvailableCount(id), 1) << id;

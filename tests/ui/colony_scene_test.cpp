@@ -28,12 +28,10 @@ std::vector<std::string> Lines(const std::string& text) {
 using ColonyScript = ColonySceneTest;
 
 TEST_F(ColonyScript, TapslotReachesTheSlotsTapThroughTheCamera) {
-    RecordingMenus menus;
     Start();
     ASSERT_EQ(Script("tapslot 230\n"), 0) << err.str();
     EXPECT_EQ(Game().currentBuildingIndex, 230);
-    ASSERT_FALSE(menus.calls.empty());
-    EXPECT_EQ(menus.calls.back(), "open:Detail");
+    EXPECT_EQ(Ports::Menu().CurrentMenu(), Enums::Menu::Detail);
     EXPECT_TRUE(View().BuildingViews[230]->imgSelected->activeSelf());
 
     // Once the opening zoom has closed in, the top corner of the map is off screen.
@@ -90,7 +88,6 @@ TEST_F(ColonyScript, ShipsShowWhereTheyAreWhenAGameOpens) {
         SaveDataManager::SaveGame();
         SaveData::Reset();
     }
-    RecordingMenus menus;
     Start();
     SpaceshipManager& ships = *colony->ships();
     ASSERT_EQ(ships.spaceshipObjects.size(), 3u);
@@ -114,7 +111,7 @@ TEST_F(ColonyScript, ShipsShowWhereTheyAreWhenAGameOpens) {
     // A ship's button opens its cargo menu.
     colony->camera().position = {-29, 9, -10};
     ASSERT_EQ(Script("tap btnSpaceship2\n"), 0) << err.str();
-    EXPECT_EQ(menus.calls.back(), "open:SpaceshipCargo2");
+    EXPECT_EQ(Ports::Menu().CurrentMenu(), Enums::Menu::SpaceshipCargo2);
 }
 
 TEST_F(ColonyScript, HeadlessPlayWithoutSlotViewsRunsItsStepsAndSavesOnClosing) {
