@@ -16,14 +16,12 @@ using A = Enums::AlertType;
 
 std::function<void()> LoopSeams::UpdateSpaceships;
 std::function<void()> LoopSeams::CheckObjectives;
-std::function<void()> LoopSeams::PourExperience;
 std::function<void(bool)> LoopSeams::LoadGame;
 std::function<void()> LoopSeams::SaveGame;
 
 void LoopSeams::Reset() {
     UpdateSpaceships = nullptr;
     CheckObjectives = nullptr;
-    PourExperience = nullptr;
     LoadGame = nullptr;
     SaveGame = nullptr;
 }

@@ -15,7 +15,6 @@
 struct LoopSeams {
     static std::function<void()> UpdateSpaceships;  // ships 0, 1 and 2, once per step
     static std::function<void()> CheckObjectives;   // after each production cycle
-    static std::function<void()> PourExperience;    // the HUD's work of every frame (headless play)
     static std::function<void(bool reset)> LoadGame;
     static std::function<void()> SaveGame;
 

@@ -1,7 +1,6 @@
 #include "ui/game_seams.h"
 
 #include "persist/save_data_manager.h"
-#include "progress/experience.h"
 #include "progress/objective_check.h"
 #include "sim/game_manager.h"
 #include "sim/save_data.h"
@@ -11,5 +10,4 @@ void InstallGameSeams() {
     LoopSeams::SaveGame = [] { SaveDataManager::SaveGame(); };
     LoopSeams::UpdateSpaceships = [] { SaveData::Instance().UpdateSpaceships(); };
     LoopSeams::CheckObjectives = [] { ObjectiveCheck::CheckObjectives(); };
-    LoopSeams::PourExperience = [] { Experience::PourFrame(); };
 }
