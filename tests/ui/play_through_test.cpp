@@ -46,7 +46,7 @@ TEST_F(PlayThrough, ANewColonyReachesLevelThreeThroughTheWalkthroughAndThreeObje
     for (const auto& line : OutLines()) {
         if (line.rfind("claim: ", 0) == 0) {
             claims.push_back(line);
-        } else if (line.find(": under construction") == std::string::npos && line.front() != '{') {
+        } else if (!line.empty() && line.rfind("choose ", 0) != 0 && line.front() != '{') {
             boxes.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
         }
     }
@@ -60,6 +60,11 @@ TEST_F(PlayThrough, ANewColonyReachesLevelThreeThroughTheWalkthroughAndThreeObje
     EXPECT_GE(data.objectiveSet, 3);
     EXPECT_GE(data.Xp.Level, 3);
     EXPECT_GE(data.credit, 0.0f) << "the play never ran into debt";
+    // Every building placed by taps stands and runs (or waits for room or stock).
+    const std::pair<const char*, int> built[] = {{"SOLARARRAY", 3},     {"BATTERY", 1},        {"WORKERHAB", 2},
+                                                 {"SERVER", 2},         {"MINERALMINER", 1},   {"MINERALSTORAGE", 1},
+                                                 {"CONCRETEFACTORY", 2}};
+    for (const auto& [id, count] : built) EXPECT_EQ(data.BuildingAvailableCount(id), count) << id;
 
     // The report at the end carries the same colony.
     const auto lines = OutLines();
