@@ -12,6 +12,7 @@
 #include "ui/menu_manager.h"
 #include "ui/menu_script_construction.h"
 #include "ui/menu_script_detail.h"
+#include "ui/menu_script_life_support.h"
 #include "ui/menu_script_spaceship_cargo.h"
 #include "ui/menu_script_spaceship_upgrade.h"
 #include "ui/pan_zoom_manager.h"
@@ -59,6 +60,7 @@ void ColonyScene::Build() {
     auto& detail = MenuScriptDetail::Install(*this);
     auto& cargo = MenuScriptSpaceshipCargo::Install(*this);
     auto& upgrade = MenuScriptSpaceshipUpgrade::Install(*this);
+    auto& lifeSupport = MenuScriptLifeSupport::Install(*this);
     auto& menus = MenuManager::Install(*this);
     using Enums::Menu;
     menus.Register(Menu::Construction, {[&construction] { construction.Set(-1); }, [&construction] { construction.Tick(); }});
@@ -70,6 +72,7 @@ void ColonyScene::Build() {
     menus.Register(Menu::SpaceshipCargo1, cargoHooks([]() -> Spaceship& { return SaveData::Instance().Spaceship1; }));
     menus.Register(Menu::SpaceshipCargo2, cargoHooks([]() -> Spaceship& { return SaveData::Instance().Spaceship2; }));
     menus.Register(Menu::SpaceshipUpgrade, {[&upgrade] { upgrade.Set(); }, {}});
+    menus.Register(Menu::LifeSupport, {[&lifeSupport] { lifeSupport.Set(); }, [&lifeSupport] { lifeSupport.Tick(); }});
 
     AddBehaviour<StartUpScript>(world(), *this);
 }
