@@ -13,6 +13,8 @@
 #include "ui/menu_script_construction.h"
 #include "ui/menu_script_detail.h"
 #include "ui/menu_script_life_support.h"
+#include "ui/menu_script_resource_detail.h"
+#include "ui/menu_script_resources.h"
 #include "ui/menu_script_spaceship_cargo.h"
 #include "ui/menu_script_spaceship_upgrade.h"
 #include "ui/pan_zoom_manager.h"
@@ -61,6 +63,8 @@ void ColonyScene::Build() {
     auto& cargo = MenuScriptSpaceshipCargo::Install(*this);
     auto& upgrade = MenuScriptSpaceshipUpgrade::Install(*this);
     auto& lifeSupport = MenuScriptLifeSupport::Install(*this);
+    auto& resources = MenuScriptResources::Install(*this);
+    auto& resourceDetail = MenuScriptResourceDetail::Install(*this);
     auto& menus = MenuManager::Install(*this);
     using Enums::Menu;
     menus.Register(Menu::Construction, {[&construction] { construction.Set(-1); }, [&construction] { construction.Tick(); }});
@@ -73,6 +77,9 @@ void ColonyScene::Build() {
     menus.Register(Menu::SpaceshipCargo2, cargoHooks([]() -> Spaceship& { return SaveData::Instance().Spaceship2; }));
     menus.Register(Menu::SpaceshipUpgrade, {[&upgrade] { upgrade.Set(); }, {}});
     menus.Register(Menu::LifeSupport, {[&lifeSupport] { lifeSupport.Set(); }, [&lifeSupport] { lifeSupport.Tick(); }});
+    menus.Register(Menu::Resources, {[&resources] { resources.SetAndTick(); }, [&resources] { resources.SetAndTick(); }});
+    // OpenMenuResourceDetail keeps the resource and runs this set-up before the panel opens.
+    menus.Register(Menu::ResourceDetail, {[&resourceDetail, &menus] { resourceDetail.Set(menus.SelectedResource()); }, {}});
 
     AddBehaviour<StartUpScript>(world(), *this);
 }

@@ -1,0 +1,120 @@
+#include "ui/menu_script_resource_detail.h"
+
+#include <string>
+
+#include "engine/log.h"
+#include "persist/format.h"
+#include "persist/helper.h"
+#include "persist/labels.h"
+#include "rules/resources.h"
+#include "sim/ports.h"
+#include "ui/icon_sprites.h"
+
+using engine::Node;
+using R = Enums::Resource;
+
+namespace {
+MenuScriptResourceDetail* instance = nullptr;
+
+constexpr const char* kSigned = "+#.#;-#.#;0.0";
+
+void SetText(Node* node, const std::string& text) {
+    if (node && node->text) node->text->text = text;
+}
+Node* Need(Node& root, const std::string& name) {
+    Node* node = root.Find(name);
+    if (!node) engine::Log::Warn("resource detail menu: no node " + name);
+    return node;
+}
+
+// The text nodes inside the chain pictures and the building each one names.
+struct ChainName {
+    const char* node;
+    const char* building;
+};
+constexpr ChainName kChainNames[] = {
+    {"txtMineralExtracter", "MINERALMINER"},         {"txtConcreteFactory", "CONCRETEFACTORY"},
+    {"txtIronExtracter", "IRONMINER"},               {"txtToolFactory", "TOOLFACTORY"},
+    {"txtPanteniteOreExtractor", "PANTENITEOREMINER"}, {"txtPanteniteRefinery", "PANTENITEREFINERY"},
+    {"txtWaterExtractor", "WATERMINER"},             {"txtOxygenGenerator", "OXYGENGENERATOR"},
+    {"txtGreenhouse", "GREENHOUSE"},                 {"txtFuelRefinery", "FUELREFINERY"}};
+}  // namespace
+
+MenuScriptResourceDetail& MenuScriptResourceDetail::Install(engine::Scene& scene) {
+    scene.LoadLayout("menu_resource_detail");
+    Node* root = scene.canvas().FindChild("MenuResourceDetail");
+    if (!root) {
+        engine::Log::Warn("resource detail menu: the layout has no node \"MenuResourceDetail\"");
+        root = &scene.canvas().CreateChild("MenuResourceDetail");
+    }
+    MenuScriptResourceDetail& m = scene.AddBehaviour<MenuScriptResourceDetail>(*root);
+    m.txtTitle = Need(*root, "txtTitle");
+    m.btnClose = Need(*root, "btnClose");
+    m.btnClose2 = Need(*root, "btnClose2");
+    m.btnBack = Need(*root, "btnBack");
+    m.txtName = Need(*root, "txtName");
+    m.txtDesc = Need(*root, "txtDesc");
+    m.imgIcon = Need(*root, "imgIcon");
+    m.txtConsp = Need(*root, "txtConsp");
+    m.txtProd = Need(*root, "txtProd");
+    m.txtStored = Need(*root, "txtStored");
+    m.txtStorage = Need(*root, "txtStorage");
+    m.ProdViewConcrete = Need(*root, "ProdViewConcrete");
+    m.ProdViewTool = Need(*root, "ProdViewTool");
+    m.ProdViewPantenite = Need(*root, "ProdViewPantenite");
+    m.ProdViewWater = Need(*root, "ProdViewWater");
+    for (Node* close : {m.btnClose, m.btnClose2})
+        if (close && close->button) close->button->AddListener([] { Ports::Menu().CloseMenu(); });
+    if (m.btnBack && m.btnBack->button)
+        m.btnBack->button->AddListener([] { Ports::Menu().OpenMenu(Enums::Menu::Resources); });
+    return m;
+}
+
+MenuScriptResourceDetail* MenuScriptResourceDetail::Instance() { return instance; }
+
+MenuScriptResourceDetail::MenuScriptResourceDetail() { instance = this; }
+
+MenuScriptResourceDetail::~MenuScriptResourceDetail() {
+    if (instance == this) instance = nullptr;
+}
+
+void MenuScriptResourceDetail::Start() {
+    SetText(txtTitle, Format::ToUpper(Labels::Get("ResourceDescription")));
+    for (const ChainName& c : kChainNames) SetText(node().Find(c.node), Labels::Get(std::string(c.building) + "_NAME"));
+    if (btnClose) SetText(btnClose->Find("Text"), Format::ToUpper(Labels::Get("Close")));
+    if (btnBack) SetText(btnBack->Find("Text"), Format::ToUpper(Labels::Get("Back")));
+    SetText(node().Find("txtConspCaption"), Labels::Get("消费"));
+    SetText(node().Find("txtProdCaption"), Labels::Get("生产"));
+    SetText(node().Find("txtStoredCaption"), Labels::Get("Stored"));
+    SetText(node().Find("txtStorageCaption"), Labels::Get("存储"));
+}
+
+void MenuScriptResourceDetail::Set(R type) {
+    const std::string name = Enums::Name(type);
+    SetText(txtName, Format::ToUpper(Labels::Get(name)));
+    SetText(txtDesc, Labels::Get(name + "_DESC"));
+    if (imgIcon && imgIcon->image) imgIcon->image->SetSprite(IconSprites::IconSprite("icon_" + name));
+    const Resource& r = Resources::Get(type);
+    SetText(txtConsp, Helper::FloatToString(r.Consumption, kSigned));
+    SetText(txtProd, Helper::FloatToString(r.Production, kSigned));
+    SetText(txtStored, Helper::FloatToString(r.Stored, "0"));
+    SetText(txtStorage, Helper::FloatToString(r.Storage(), "0"));
+
+    Node* shown = nullptr;
+    switch (type) {
+        case R::Mineral:
+        case R::Concrete: shown = ProdViewConcrete; break;
+        case R::Iron:
+        case R::Tools: shown = ProdViewTool; break;
+        case R::PanteniteOre:
+        case R::Pantenite: shown = ProdViewPantenite; break;
+        case R::Water:
+        case R::Oxygen:
+        case R::Hydrogen:
+        case R::Food:
+        case R::Fuel: shown = ProdViewWater; break;
+        default: break;
+    }
+    for (Node* view : {ProdViewConcrete, ProdViewTool, ProdViewPantenite, ProdViewWater})
+        if (view) view->SetActive(view == shown);
+}

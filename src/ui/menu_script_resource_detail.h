@@ -1,0 +1,36 @@
+#pragma once
+// The resource detail menu: one resource's name, description, icon and figures of the moment it
+// opened, and the production chain it belongs to.
+
+#include "engine/scene.h"
+#include "rules/enums.h"
+
+class MenuScriptResourceDetail : public engine::Behaviour {
+public:
+    // Loads the "menu_resource_detail" layout (root node "MenuResourceDetail") and adds the controller.
+    static MenuScriptResourceDetail& Install(engine::Scene& scene);
+    static MenuScriptResourceDetail* Instance();
+
+    MenuScriptResourceDetail();
+    ~MenuScriptResourceDetail() override;
+
+    engine::Node* txtTitle = nullptr;
+    engine::Node* btnClose = nullptr;
+    engine::Node* btnClose2 = nullptr;
+    engine::Node* btnBack = nullptr;
+    engine::Node* txtName = nullptr;
+    engine::Node* txtDesc = nullptr;
+    engine::Node* imgIcon = nullptr;
+    engine::Node* txtConsp = nullptr;
+    engine::Node* txtProd = nullptr;
+    engine::Node* txtStored = nullptr;
+    engine::Node* txtStorage = nullptr;
+    engine::Node* ProdViewConcrete = nullptr;
+    engine::Node* ProdViewTool = nullptr;
+    engine::Node* ProdViewPantenite = nullptr;
+    engine::Node* ProdViewWater = nullptr;
+
+    void Start() override;  // the title, the captions and the building names of the chains
+    // Fills the panel for a resource; runs before the panel is shown.
+    void Set(Enums::Resource type);
+};

@@ -1,0 +1,111 @@
+#include "ui/menu_script_resources.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log.h"
+#include "persist/format.h"
+#include "persist/helper.h"
+#include "persist/labels.h"
+#include "sim/ports.h"
+#include "ui/icon_sprites.h"
+#include "ui/menu_manager.h"
+
+using engine::Node;
+
+namespace {
+MenuScriptResources* instance = nullptr;
+
+constexpr const char* kSigned = "+#.#;-#.#;0.0";
+const engine::Color kRowLow = engine::Color::Bytes(255, 61, 59, 60);
+const engine::Color kRowNormal = engine::Color::Bytes(220, 248, 255, 15);
+
+void SetText(Node* node, const std::string& text) {
+    if (node && node->text) node->text->text = text;
+}
+Node* Need(Node& root, const std::string& name) {
+    Node* node = root.Find(name);
+    if (!node) engine::Log::Warn("resources menu: no node " + name);
+    return node;
+}
+}  // namespace
+
+MenuScriptResources& MenuScriptResources::Install(engine::Scene& scene) {
+    scene.LoadLayout("menu_resources");
+    Node* root = scene.canvas().FindChild("MenuResources");
+    if (!root) {
+        engine::Log::Warn("resources menu: the layout has no node \"MenuResources\"");
+        root = &scene.canvas().CreateChild("MenuResources");
+    }
+    MenuScriptResources& m = scene.AddBehaviour<MenuScriptResources>(*root);
+    m.txtTitle = Need(*root, "txtTitle");
+    m.BtnClose = Need(*root, "BtnClose");
+    m.BtnClose2 = Need(*root, "BtnClose2");
+    m.txtName = Need(*root, "txtName");
+    m.txtStorage = Need(*root, "txtStorage");
+    m.txtConsumption = Need(*root, "txtConsumption");
+    m.txtProduction = Need(*root, "txtProduction");
+    m.txtActual0 = Need(*root, "txtActual0");
+    m.txtActual1 = Need(*root, "txtActual1");
+    m.txtNet = Need(*root, "txtNet");
+    for (Node* close : {m.BtnClose, m.BtnClose2})
+        if (close && close->button) close->button->AddListener([] { Ports::Menu().CloseMenu(); });
+    for (int n = 0; n < kRows; ++n) {
+        Node* row = Need(*root, "Row" + std::to_string(n));
+        m.rowObjects[static_cast<size_t>(n)] = row;
+        Node* button = row ? row->FindChild("Button") : nullptr;
+        if (button && button->button)
+            button->button->AddListener([type = kRowResources[static_cast<size_t>(n)]] { OpenMenuDetail(type); });
+    }
+    return m;
+}
+
+MenuScriptResources* MenuScriptResources::Instance() { return instance; }
+
+MenuScriptResources::MenuScriptResources() { instance = this; }
+
+MenuScriptResources::~MenuScriptResources() {
+    if (instance == this) instance = nullptr;
+}
+
+void MenuScriptResources::Start() {
+    SetText(txtTitle, Format::ToUpper(Labels::Get("Resources")));
+    SetText(txtName, Labels::Get("Name"));
+    SetText(txtStorage, Labels::Get("存储"));
+    SetText(txtConsumption, Labels::Get("消费"));
+    SetText(txtProduction, Labels::Get("生产"));
+    const std::string actual = Labels::Get("Actual") + "/" + Labels::Get("容量");
+    SetText(txtActual0, actual);
+    SetText(txtActual1, actual);
+    SetText(txtNet, Labels::Get("Net"));
+    if (BtnClose) SetText(BtnClose->Find("Text"), Format::ToUpper(Labels::Get("Close")));
+}
+
+void MenuScriptResources::SetAndTick() {
+    for (int n = 0; n < kRows; ++n) FillItem(n, Resources::Get(kRowResources[static_cast<size_t>(n)]));
+}
+
+void MenuScriptResources::FillItem(int n, const Resource& resource) {
+    Node* row = (n >= 0 && n < kRows) ? rowObjects[static_cast<size_t>(n)] : nullptr;
+    if (!row) return;
+    const float s = resource.Stored;
+    const float c = resource.Storage();
+    const std::string name = Enums::Name(resource.Type);
+    if (Node* icon = row->FindChild("ImageIcon"); icon && icon->image)
+        icon->image->SetSprite(IconSprites::IconSprite("icon_" + name));
+    SetText(row->FindChild("TextName"), Labels::Get(name));
+    // No storage at all: an empty bar.
+    if (Node* fill = row->FindChild("ImageFill"); fill && fill->image)
+        fill->image->fillAmount = c > 0.0f ? std::clamp(s / c, 0.0f, 1.0f) : 0.0f;
+    SetText(row->FindChild("TextStored"), Helper::FloatToString(s, "0.0") + " / " + Helper::FloatToString(c, "0.0"));
+    SetText(row->FindChild("TextCons0"), Helper::FloatToString(resource.Consumption, kSigned));
+    SetText(row->FindChild("TextCons1"), Helper::FloatToString(resource.ConsumptionCapacity, kSigned));
+    SetText(row->FindChild("TextProd0"), Helper::FloatToString(resource.Production, kSigned));
+    SetText(row->FindChild("TextProd1"), Helper::FloatToString(resource.ProductionCapacity, kSigned));
+    SetText(row->FindChild("TextTotal"), Helper::FloatToString(resource.Production + resource.Consumption, kSigned));
+    if (row->image) row->image->color = (c > 0.0f && s < c * 0.1f) ? kRowLow : kRowNormal;
+}
+
+void MenuScriptResources::OpenMenuDetail(Enums::Resource type) {
+    if (MenuManager* menus = MenuManager::Instance()) menus->OpenMenuResourceDetail(type);
+}
