@@ -1,0 +1,90 @@
+// Every text of the life-support, resources and resource detail menus within its rectangle, in
+// every language, with the widest figures play can give them.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/text_render.h"
+#include "persist/labels.h"
+#include "persist/settings.h"
+#include "progress/kpi.h"
+#include "rules/resources.h"
+#include "ui/colony_fixture.h"
+#include "ui/menu_script_life_support.h"
+#include "ui/menu_manager.h"
+#include "ui/menu_script_resources.h"
+
+using R = Enums::Resource;
+
+namespace {
+
+class LifeResourcesTextsTest : public ColonySceneTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    // Each shown label measured at its size, wrapped where it wraps.
+    void Check(const engine::Node& root, const std::string& where) {
+        std::vector<const engine::Node*> stack{&root};
+        while (!stack.empty()) {
+            const engine::Node* n = stack.back();
+            stack.pop_back();
+            for (const auto& c : n->children())
+                if (c->activeSelf()) stack.push_back(c.get());
+            if (!n->text || n->text->text.empty()) continue;
+            EXPECT_EQ(n->text->text.find("?N/A?"), std::string::npos) << where << " " << n->Path();
+            const engine::Vec2 box = n->Size();
+            SDL_Surface* s = measure.Render(*n->text, 1.0f, n->text->wrap ? box.x : 0.0f);
+            ASSERT_NE(s, nullptr);
+            EXPECT_LE(s->w, box.x) << where << " " << n->Path() << ": " << n->text->text;
+            EXPECT_LE(s->h, box.y) << where << " " << n->Path() << ": " << n->text->text;
+            SDL_FreeSurface(s);
+            ++checked;
+        }
+    }
+    engine::Node& Panel(const char* name) { return *colony->canvas().FindChild(name); }
+    engine::TextRenderer measure;
+    int checked = 0;
+};
+
+TEST_P(LifeResourcesTextsTest, FitWithTheWidestFigures) {
+    Settings::Values->Language = GetParam();
+    Labels::Reset();
+    Start();
+    Game().IsStarted = false;
+    // Big storages, fast rates with a deficit (the longest net), service buildings by the dozen.
+    for (Resource& r : Resources::List()) {
+        r.SetStorage(45000);
+        r.Stored = 44999.5f;
+        r.Consumption = r.ConsumptionCapacity = -2345.5f;
+        r.Production = r.ProductionCapacity = 1234.5f;
+    }
+    Resources::Get(R::Food).Production = 2345.5f;  // the production note with both figures
+    // Workers live in habitats: thousands at most, not storage tens of thousands.
+    Resource& workers = Resources::Get(R::Workers);
+    workers.Stored = 9999;
+    workers.SetStorage(9999);
+    Resources::WorkersBusy = 8888;
+    Resources::JobsTotal = 9999;
+    for (int i = 0; i < 12; ++i) {
+        Place(100 + 2 * i, "CARBONDIOXIDEREMOVER");
+        Place(150 + 2 * i, "MEDICALCLINIC");
+        Place(200 + 2 * i, "TECHNOLOGYINSTITUTE");
+    }
+    KPI::Happiness = 100;
+
+    ASSERT_EQ(Script("open LifeSupport\n"), 0) << err.str();
+    Check(Panel("MenuLifeSupport"), std::string(GetParam()) + " life support");
+    ASSERT_EQ(Script("open Resources\n"), 0) << err.str();
+    Check(Panel("MenuResources"), std::string(GetParam()) + " resources");
+    for (int n = 0; n < MenuScriptResources::kRows; ++n) {
+        ASSERT_EQ(Script("tap MenuResources/Row" + std::to_string(n) + "/Button\n"), 0) << err.str();
+        Check(Panel("MenuResourceDetail"), std::string(GetParam()) + " detail " + std::to_string(n));
+        ASSERT_EQ(Script("tap MenuResourceDetail/btnBack\n"), 0) << err.str();
+    }
+    // The help button can open the credits too.
+    if (MenuManager* menus = MenuManager::Instance()) menus->OpenMenuResourceDetail(R::Credits);
+    Check(Panel("MenuResourceDetail"), std::string(GetParam()) + " credits");
+    EXPECT_GT(checked, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LifeResourcesTextsTest, ::testing::Values("ENG", "RUS", "DEU"));
+
+}  // namespace
