@@ -62,6 +62,8 @@ public:
     virtual void ShowTradeShipArrow() {}
     // The objectives button's attention animation ("Param": 1 pulses, 0 stops).
     virtual void SetObjectivesButtonParam(int /*value*/) {}
+    // The resource detail menu set up for a resource, then opened.
+    virtual void OpenMenuResourceDetail(Enums::Resource /*type*/) {}
 };
 
 // Sound effects and music (SoundManager).

@@ -51,7 +51,7 @@ public:
     void SetObjectivesButtonParam(int value) override;
 
     // Sets the resource detail panel up for a resource, then opens it.
-    void OpenMenuResourceDetail(Enums::Resource type);
+    void OpenMenuResourceDetail(Enums::Resource type) override;
     // The construction menu flashes entry `item` of tab `set`; the arrow points at the menu button.
     void ConstructionMenuFlash(int set, int item);
     // The building of the selected slot; only while currentBuildingIndex is a slot index.

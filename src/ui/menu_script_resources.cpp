@@ -9,7 +9,6 @@
 #include "persist/labels.h"
 #include "sim/ports.h"
 #include "ui/icon_sprites.h"
-#include "ui/menu_manager.h"
 
 using engine::Node;
 
@@ -107,5 +106,5 @@ void MenuScriptResources::FillItem(int n, const Resource& resource) {
 }
 
 void MenuScriptResources::OpenMenuDetail(Enums::Resource type) {
-    if (MenuManager* menus = MenuManager::Instance()) menus->OpenMenuResourceDetail(type);
+    Ports::Menu().OpenMenuResourceDetail(type);
 }
