@@ -172,4 +172,24 @@ TEST_F(MenuResourcesTest, DetailClosesByEitherButtonAndUnlocksTheMap) {
     EXPECT_FALSE(Shown("MenuResources"));
 }
 
+// The panels stop above the HUD's bottom bar: every menu button stays tappable over each of them.
+TEST_F(MenuResourcesTest, TheBottomBarStaysTappableOverEachPanel) {
+    const Menu panels[] = {Menu::LifeSupport, Menu::Resources, Menu::ResourceDetail};
+    const Menu buttons[] = {Menu::Experience, Menu::Objectives,   Menu::Alerts,  Menu::LifeSupport,
+                            Menu::Resources,  Menu::Construction, Menu::Settings};
+    for (const Menu panel : panels) {
+        for (const Menu target : buttons) {
+            if (target == panel) continue;
+            if (panel == Menu::ResourceDetail)
+                Ports::Menu().OpenMenuResourceDetail(R::Water);
+            else
+                Ports::Menu().OpenMenu(panel);
+            ASSERT_EQ(Ports::Menu().CurrentMenu(), panel);
+            EXPECT_EQ(Script("open " + Enums::Name(target) + "\n"), 0) << Enums::Name(panel) << ": " << err.str();
+            EXPECT_EQ(Ports::Menu().CurrentMenu(), target) << Enums::Name(panel);
+            Ports::Menu().CloseMenu();
+        }
+    }
+}
+
 }  // namespace
