@@ -172,6 +172,31 @@ TEST_F(MenuResourcesTest, DetailClosesByEitherButtonAndUnlocksTheMap) {
     EXPECT_FALSE(Shown("MenuResources"));
 }
 
+// With the loop running: the list follows the storages within the production cycle, the detail
+// keeps the figures of its opening until it is opened again.
+TEST_F(MenuResourcesTest, TheListFollowsProductionCyclesAndTheDetailDoesNot) {
+    Game().IsStarted = true;
+    Building* store = nullptr;
+    for (Building& b : SaveData::Instance().Buildings)
+        if (b.ID == "CONCRETESTORAGE") store = &b;
+    ASSERT_NE(store, nullptr) << "a new colony has a concrete storage";
+    const std::string capacity = Helper::FloatToString(store->StorageCapacity(Enums::Resource::Concrete), "0.0");
+    Run("open Resources\n");
+    store->Stored = 123;
+    Run("wait 2\n");
+    EXPECT_EQ(Text(Row(R::Concrete) + "/TextStored"), "123.0 / " + capacity);
+
+    Run("tap " + Row(R::Concrete) + "/Button\n");
+    EXPECT_EQ(Text("MenuResourceDetail/txtStored"), "123");
+    store->Stored = 50;
+    Run("wait 3\n");
+    EXPECT_EQ(Text("MenuResourceDetail/txtStored"), "123") << "filled once, when it opened";
+    N("MenuResourceDetail/btnBack").button->Click();  // the walkthrough's message may lie over it by now
+    EXPECT_EQ(Text(Row(R::Concrete) + "/TextStored"), "50.0 / " + capacity);
+    Run("tap " + Row(R::Concrete) + "/Button\n");
+    EXPECT_EQ(Text("MenuResourceDetail/txtStored"), "50");
+}
+
 // The panels stop above the HUD's bottom bar: every menu button stays tappable over each of them.
 TEST_F(MenuResourcesTest, TheBottomBarStaysTappableOverEachPanel) {
     const Menu panels[] = {Menu::LifeSupport, Menu::Resources, Menu::ResourceDetail};
