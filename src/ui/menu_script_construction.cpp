@@ -216,6 +216,8 @@ void MenuScriptConstruction::Awake() {
     btnSet3 = root.Find("btnSet3");
 
     Node* items = root.Find("Items");
+    items_ = items;
+    panel_ = root.Find("HudPanelConstruction");
     const Node* prototype = scene().Template("BuildItem");
     if (items && prototype) {
         for (int i = 0; i < kItems; ++i) {
@@ -238,6 +240,20 @@ void MenuScriptConstruction::Awake() {
 }
 
 void MenuScriptConstruction::Start() { FirstShown(); }
+
+void MenuScriptConstruction::Update() { FitPanel(); }
+
+void MenuScriptConstruction::FitPanel() {
+    if (!panel_ || !items_) return;
+    int shown = 0;  // up to the last shown position
+    for (int i = 0; i < kItems; ++i)
+        if (BtnItems[static_cast<size_t>(i)] && BtnItems[static_cast<size_t>(i)]->activeSelf()) shown = i + 1;
+    if (shown == panelEntries_) return;
+    panelEntries_ = shown;
+    constexpr float kBottomMargin = 10;
+    const float entries = static_cast<float>(shown) * (kItemHeight + kItemGap) - (shown > 0 ? kItemGap : 0);
+    panel_->SetSize({panel_->Size().x, -items_->anchoredPosition.y + entries * items_->localScale.y + kBottomMargin});
+}
 
 void MenuScriptConstruction::FirstShown() {
     SizeItems();
@@ -282,6 +298,7 @@ void MenuScriptConstruction::Set(int setIndex) {
     SetAnim();
     for (int i = 0; i < kItems; ++i) FillItems(i);
     for (int i = 0; i < kItems; ++i) UpdateItemReqColors(i);
+    FitPanel();
     Ports::Sound().PlaySound("sfx_beep");
 }
 

@@ -133,6 +133,11 @@ MenuScriptDetail::MenuScriptDetail(Node& panel)
       btnPower(Need(panel, "btnPower")),
       btnMove(Need(panel, "btnMove")),
       BtnClose(Need(panel, "BtnClose")) {
+    // The right column's rows keep the layout's first place and spacing when they close up.
+    if (pnlStorage && objProd0) {
+        rightColumnTop_ = pnlStorage->anchoredPosition.y;
+        rightColumnStep_ = pnlStorage->anchoredPosition.y - objProd0->anchoredPosition.y;
+    }
     // The pictures are read once, as the HUD keeps them for the scene.
     buildingSprites_ = engine::Assets::SpritesUnder("Sprites/building");
     iconSprites_ = engine::Assets::SpritesUnder("Sprites/icon");
@@ -367,11 +372,11 @@ void MenuScriptDetail::SetAlert() {
 // The right column holds the store and the products; whichever are shown sit from the top down,
 // and its heading goes when it holds nothing.
 void MenuScriptDetail::StackRightColumn() {
-    float y = -440;
+    float y = rightColumnTop_;
     for (Node* n : {pnlStorage, objProd0, objProd1}) {
         if (!Shown(n)) continue;
         n->anchoredPosition.y = y;
-        y -= 80;
+        y -= rightColumnStep_;
     }
     Show(txtTitle2, Shown(pnlStorage) || Shown(objProd0));
 }

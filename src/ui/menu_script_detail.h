@@ -68,4 +68,5 @@ class MenuScriptDetail : public engine::Behaviour {
     std::map<const engine::Node*, float> largestFont_;  // each label's size in the layout
 
     int currentIndex_ = -1;
+    float rightColumnTop_ = 0, rightColumnStep_ = 80;
 };
