@@ -60,10 +60,3 @@ private:
     engine::Node* items_ = nullptr;
     int panelEntries_ = -1;  // positions the panel was last sized for
 };
-
-// The largest font size, from `size` down to `minSize`, at which a label fits a box of that size
-// (one line unless `wrap`, else as many lines as the height takes) when drawn at `pixelsPerUnit`
-// screen pixels per unit. Widths are estimated from the game font's advance widths, so this runs
-// without a renderer; trailing spaces take no room.
-float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bold, bool wrap, float minSize,
-                  float pixelsPerUnit = 1);

@@ -19,6 +19,7 @@
 #include "support/recording_ports.h"
 #include "ui/menu_script_construction.h"
 #include "ui/script_camera.h"
+#include "ui/text_fit.h"
 
 using engine::Node;
 using R = Enums::Resource;
