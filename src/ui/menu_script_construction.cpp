@@ -144,8 +144,14 @@ void MenuScriptConstruction::FitPanel() {
     if (shown == panelEntries_) return;
     panelEntries_ = shown;
     constexpr float kBottomMargin = 10;
+    // A panel that reaches into the HUD's figures starts under their top row instead of cutting
+    // through a lower one (the HUD's rows end 420 and 120 units below the canvas top).
+    const float top = scene().referenceResolution.y - panel_->anchoredPosition.y;
+    const float kBelowHud = top - 420, kUnderTopRow = top - 120;
     const float entries = static_cast<float>(shown) * (kItemHeight + kItemGap) - (shown > 0 ? kItemGap : 0);
-    panel_->SetSize({panel_->Size().x, -items_->anchoredPosition.y + entries * items_->localScale.y + kBottomMargin});
+    float height = -items_->anchoredPosition.y + entries * items_->localScale.y + kBottomMargin;
+    if (height > kBelowHud) height = std::max(height, kUnderTopRow);
+    panel_->SetSize({panel_->Size().x, height});
 }
 
 void MenuScriptConstruction::FirstShown() {
