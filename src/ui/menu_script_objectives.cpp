@@ -70,6 +70,8 @@ void MenuScriptObjectives::SetAndTick() {
         if (Node* image = item->FindChild("Image"); image && image->image)
             image->image->SetSprite(HudLook::IconSprite("icon_Objective" + std::to_string(state == 1 ? 1 : 0)));
     }
+    // Nothing is left to complete, so the call to complete them goes with the sets.
+    if (txtDesc) txtDesc->SetActive(!allDone);
     if (BtnAction) BtnAction->SetActive(data.IsObjectivesCompleted());
 }
 

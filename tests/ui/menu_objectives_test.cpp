@@ -71,6 +71,7 @@ TEST_F(ObjectivesMenuTest, TheHudButtonOpensTheMenuAndStopsItsPulse) {
     EXPECT_EQ(button.animator->GetInteger("Param"), 0);
     EXPECT_EQ(TextOf("MenuObjectives/txtTitle"), Format::ToUpper(Labels::Get("Objectives")));
     EXPECT_EQ(TextOf("MenuObjectives/txtDesc"), Labels::Get("MENU_OBJECTIVE_DESC"));
+    EXPECT_TRUE(Shown("MenuObjectives/txtDesc"));
     EXPECT_EQ(TextOf("MenuObjectives/BtnAction/Text"), Format::ToUpper(Labels::Get("ClaimReward")));
     EXPECT_NE(TextOf("MenuObjectives/txtDesc"), "?N/A?");
 
@@ -164,6 +165,7 @@ TEST_F(ObjectivesMenuTest, PastTheLastSetOneCalmLineStays) {
     EXPECT_EQ(TextOf("MenuObjectives/Item0/Text"), Labels::Get("OBJECTIVES_ALL_DONE"));
     EXPECT_EQ(Mark(0), "icon_Objective1");
     for (int i = 1; i < 4; ++i) EXPECT_FALSE(Shown("MenuObjectives/Item" + std::to_string(i))) << i;
+    EXPECT_FALSE(Shown("MenuObjectives/txtDesc"));
     EXPECT_FALSE(Shown("MenuObjectives/BtnAction"));
     EXPECT_EQ(data.objectiveStates, (std::array<int, 4>{0, 0, 0, 0}));
     for (size_t i = logged; i < logs.lines.size(); ++i)
