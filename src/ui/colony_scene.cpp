@@ -12,6 +12,8 @@
 #include "ui/menu_manager.h"
 #include "ui/menu_script_construction.h"
 #include "ui/menu_script_detail.h"
+#include "ui/menu_script_experience.h"
+#include "ui/menu_script_objectives.h"
 #include "ui/menu_script_spaceship_cargo.h"
 #include "ui/menu_script_spaceship_upgrade.h"
 #include "ui/pan_zoom_manager.h"
@@ -59,6 +61,8 @@ void ColonyScene::Build() {
     auto& detail = MenuScriptDetail::Install(*this);
     auto& cargo = MenuScriptSpaceshipCargo::Install(*this);
     auto& upgrade = MenuScriptSpaceshipUpgrade::Install(*this);
+    auto& objectives = MenuScriptObjectives::Install(*this);
+    auto& profile = MenuScriptExperience::Install(*this);
     auto& menus = MenuManager::Install(*this);
     using Enums::Menu;
     menus.Register(Menu::Construction, {[&construction] { construction.Set(-1); }, [&construction] { construction.Tick(); }});
@@ -70,6 +74,8 @@ void ColonyScene::Build() {
     menus.Register(Menu::SpaceshipCargo1, cargoHooks([]() -> Spaceship& { return SaveData::Instance().Spaceship1; }));
     menus.Register(Menu::SpaceshipCargo2, cargoHooks([]() -> Spaceship& { return SaveData::Instance().Spaceship2; }));
     menus.Register(Menu::SpaceshipUpgrade, {[&upgrade] { upgrade.Set(); }, {}});
+    menus.Register(Menu::Objectives, {[&objectives] { objectives.SetAndTick(); }, [&objectives] { objectives.SetAndTick(); }});
+    menus.Register(Menu::Experience, {[&profile] { profile.Set(); }, {}});
 
     AddBehaviour<StartUpScript>(world(), *this);
 }
