@@ -29,7 +29,11 @@ struct Piece {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer) { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1"); }
+Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Renderer::~Renderer() {
     for (auto& [path, steps] : sprites_) {
@@ -113,17 +117,68 @@ bool Renderer::Outside(const Rect& local, const Affine2& m) const {
     return x1 < clip_.x || y1 < clip_.y || x0 > clip_.x + clip_.w || y0 > clip_.y + clip_.h;
 }
 
-void Renderer::Quad(SDL_Texture* texture, const Rect& local, const Rect& source, Vec2 textureSize,
-                    const Affine2& m, Color color) {
+namespace {
+
+// Cuts a copy of whole-picture pixels (src to dst) down to the pixels a trimmed texture holds, in
+// the texture's own pixels. A copy the software renderer makes one to one stays on the very pixels
+// it had; anything else keeps its place to a fraction of a pixel.
+bool TrimCopy(int tx, int ty, int tw, int th, bool flipX, bool flipY, bool software, SDL_Rect& src, SDL_FRect& dst) {
+    const int x0 = std::max(src.x, tx), x1 = std::min(src.x + src.w, tx + tw);
+    const int y0 = std::max(src.y, ty), y1 = std::min(src.y + src.h, ty + th);
+    if (x0 >= x1 || y0 >= y1) return false;
+    // The software renderer truncates the destination to whole pixels and copies without
+    // stretching when the sizes then match.
+    const bool oneToOne = software && !flipX && !flipY && static_cast<int>(dst.w) == src.w &&
+                          static_cast<int>(dst.h) == src.h;
+    if (oneToOne) {
+        const int X = static_cast<int>(dst.x), Y = static_cast<int>(dst.y);
+        dst = {static_cast<float>(X + x0 - src.x), static_cast<float>(Y + y0 - src.y), static_cast<float>(x1 - x0),
+               static_cast<float>(y1 - y0)};
+    } else {
+        const float kx = dst.w / static_cast<float>(src.w), ky = dst.h / static_cast<float>(src.h);
+        const float a0 = static_cast<float>(x0 - src.x) * kx, a1 = static_cast<float>(x1 - src.x) * kx;
+        const float b0 = static_cast<float>(y0 - src.y) * ky, b1 = static_cast<float>(y1 - src.y) * ky;
+        dst.x = flipX ? dst.x + dst.w - a1 : dst.x + a0;
+        dst.y = flipY ? dst.y + dst.h - b1 : dst.y + b0;
+        dst.w = a1 - a0;
+        dst.h = b1 - b0;
+    }
+    src = {x0 - tx, y0 - ty, x1 - x0, y1 - y0};
+    return true;
+}
+
+// The part of a convex polygon inside the half plane where side(p) >= 0 (side is linear).
+template <class Side>
+std::vector<Vec2> ClipPolygon(const std::vector<Vec2>& in, Side side) {
+    std::vector<Vec2> out;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const Vec2 a = in[i], b = in[(i + 1) % in.size()];
+        const float da = side(a), db = side(b);
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) != (db >= 0)) {
+            const float t = da / (da - db);
+            out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void Renderer::Quad(const Picture* picture, const Rect& localRect, const Rect& sourceRect, const Affine2& m,
+                    Color color) {
+    Rect local = localRect, source = sourceRect;
     if (local.w <= 0 || local.h <= 0 || source.w <= 0 || source.h <= 0) return;
     const SDL_Color c = Sdl(color);
     if (Outside(local, m)) return;
-    ++stats_.draws;
+    SDL_Texture* texture = picture ? picture->texture : nullptr;
+    const bool trimmed = picture && picture->Trimmed();
     if (m.AxisAligned()) {
         const Vec2 p0 = m.Apply({local.x, local.y + local.h});
         const Vec2 p1 = m.Apply({local.x + local.w, local.y});
         const SDL_FRect full{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
         if (!texture) {
+            ++stats_.draws;
             SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(sdl_, &full);
@@ -136,6 +191,20 @@ void Renderer::Quad(SDL_Texture* texture, const Rect& local, const Rect& source,
         SDL_Rect src;
         SDL_FRect dst;
         if (!Visible(source, full, flipX, flipY, src, dst)) return;
+        if (picture && !flip && source.x == 0 && source.y == 0 && source.w == static_cast<float>(picture->w) &&
+            source.h == static_cast<float>(picture->h) && std::fabs(full.w - source.w) <= 0.501f &&
+            std::fabs(full.h - source.h) <= 0.501f) {
+            // A picture made at the size it is drawn goes one to one onto whole pixels; the
+            // software renderer would truncate the size and stretch it by a pixel instead.
+            const float x0 = std::round(full.x), y0 = std::round(full.y);
+            dst = {x0 + static_cast<float>(src.x), y0 + static_cast<float>(src.y), static_cast<float>(src.w),
+                   static_cast<float>(src.h)};
+        }
+        if (trimmed &&
+            !TrimCopy(picture->tx, picture->ty, picture->tw, picture->th, flipX, flipY, software_, src, dst)) {
+            return;  // only transparent margin would show
+        }
+        ++stats_.draws;
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         if (flip) {
@@ -145,6 +214,20 @@ void Renderer::Quad(SDL_Texture* texture, const Rect& local, const Rect& source,
         }
         return;
     }
+    Vec2 textureSize{1, 1};
+    if (picture) textureSize = {static_cast<float>(picture->w), static_cast<float>(picture->h)};
+    if (trimmed) {
+        // The quad cut to the rectangle the texture holds (local y runs up, source y down).
+        const float tx = static_cast<float>(picture->tx), ty = static_cast<float>(picture->ty);
+        const float x0 = std::max(source.x, tx), x1 = std::min(source.x + source.w, tx + static_cast<float>(picture->tw));
+        const float y0 = std::max(source.y, ty), y1 = std::min(source.y + source.h, ty + static_cast<float>(picture->th));
+        if (x0 >= x1 || y0 >= y1) return;
+        const float kx = local.w / source.w, ky = local.h / source.h;
+        local = {local.x + (x0 - source.x) * kx, local.y + (source.y + source.h - y1) * ky, (x1 - x0) * kx, (y1 - y0) * ky};
+        source = {x0 - tx, y0 - ty, x1 - x0, y1 - y0};
+        textureSize = {static_cast<float>(picture->tw), static_cast<float>(picture->th)};
+    }
+    ++stats_.draws;
     const Vec2 corners[4] = {{local.x, local.y + local.h},
                              {local.x + local.w, local.y + local.h},
                              {local.x + local.w, local.y},
@@ -163,6 +246,54 @@ void Renderer::Quad(SDL_Texture* texture, const Rect& local, const Rect& source,
         SDL_SetTextureAlphaMod(texture, 255);
     }
     SDL_RenderGeometry(sdl_, texture, v, 4, indices, 6);
+}
+
+void Renderer::Fan(const Picture* picture, const std::vector<Vec2>& fan, const Rect& r, const Affine2& m,
+                   Color color) {
+    // The texture's part of the unit square (v up).
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    const bool trimmed = picture && picture->Trimmed();
+    if (trimmed) {
+        const float w = static_cast<float>(picture->w), h = static_cast<float>(picture->h);
+        u0 = static_cast<float>(picture->tx) / w;
+        u1 = static_cast<float>(picture->tx + picture->tw) / w;
+        v0 = 1 - static_cast<float>(picture->ty + picture->th) / h;
+        v1 = 1 - static_cast<float>(picture->ty) / h;
+    }
+    const SDL_Color c = Sdl(color);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> indices;
+    auto add = [&](const std::vector<Vec2>& polygon) {
+        if (polygon.size() < 3) return;
+        const int base = static_cast<int>(v.size());
+        for (const Vec2& f : polygon) {
+            const Vec2 p = m.Apply({r.x + f.x * r.w, r.y + f.y * r.h});
+            v.push_back({{p.x, p.y}, c, {(f.x - u0) / (u1 - u0), (v1 - f.y) / (v1 - v0)}});
+        }
+        for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) indices.insert(indices.end(), {base, base + i, base + i + 1});
+    };
+    if (!trimmed) {
+        add(fan);
+    } else {
+        // Each triangle of the fan cut to the texture's rectangle.
+        for (size_t i = 1; i + 1 < fan.size(); ++i) {
+            std::vector<Vec2> t{fan[0], fan[i], fan[i + 1]};
+            t = ClipPolygon(t, [&](Vec2 p) { return p.x - u0; });
+            t = ClipPolygon(t, [&](Vec2 p) { return u1 - p.x; });
+            t = ClipPolygon(t, [&](Vec2 p) { return p.y - v0; });
+            t = ClipPolygon(t, [&](Vec2 p) { return v1 - p.y; });
+            add(t);
+        }
+    }
+    if (indices.empty()) return;
+    SDL_Texture* texture = picture ? picture->texture : nullptr;
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(sdl_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    ++stats_.draws;
 }
 
 namespace {
@@ -203,14 +334,46 @@ void Stretch(SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, const SDL_
 
 }  // namespace
 
-bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* surface) {
+bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trim) {
     w = -1;  // failed, unless the texture comes
     if (!surface) return false;
-    texture = SDL_CreateTextureFromSurface(sdl, surface);
+    const int fw = surface->w, fh = surface->h;
+    int x0 = 0, y0 = 0, x1 = fw, y1 = fh;
+    if (trim && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockSurface(surface) == 0) {
+        x0 = fw, y0 = fh, x1 = 0, y1 = 0;
+        const auto* bytes = static_cast<const Uint8*>(surface->pixels);
+        for (int y = 0; y < fh; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(bytes + static_cast<ptrdiff_t>(y) * surface->pitch);
+            int first = 0;
+            while (first < fw && (row[first] >> 24) == 0) ++first;
+            if (first == fw) continue;
+            int last = fw - 1;
+            while ((row[last] >> 24) == 0) --last;
+            x0 = std::min(x0, first);
+            x1 = std::max(x1, last + 1);
+            y0 = std::min(y0, y);
+            y1 = y + 1;
+        }
+        SDL_UnlockSurface(surface);
+        if (x0 >= x1) {
+            x0 = 0, y0 = 0, x1 = 1, y1 = 1;  // nothing shows: one transparent pixel
+        } else {
+            x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+            x1 = std::min(fw, x1 + 1), y1 = std::min(fh, y1 + 1);
+        }
+    }
+    SDL_Surface* part = surface;
+    if (x0 > 0 || y0 > 0 || x1 < fw || y1 < fh) {
+        auto* first = static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y0) * surface->pitch + x0 * 4;
+        part = SDL_CreateRGBSurfaceWithFormatFrom(first, x1 - x0, y1 - y0, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+    }
+    texture = part ? SDL_CreateTextureFromSurface(sdl, part) : nullptr;
+    if (part && part != surface) SDL_FreeSurface(part);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        w = surface->w;
-        h = surface->h;
+        w = fw;
+        h = fh;
+        tx = x0, ty = y0, tw = x1 - x0, th = y1 - y0;
     }
     SDL_FreeSurface(surface);
     return texture != nullptr;
@@ -238,7 +401,7 @@ const Renderer::Picture* Renderer::SpritePicture(Sprite& sprite, float pixelsPer
     pic.lastUsed = frame_;
     if (pic.texture) return &pic;
     if (pic.w < 0) return nullptr;  // failed before; do not try every frame
-    if (!pic.Make(sdl_, Rasterise(sprite, std::exp2(static_cast<float>(step) / 4.f)))) return nullptr;
+    if (!pic.Make(sdl_, Rasterise(sprite, std::exp2(static_cast<float>(step) / 4.f)), trim)) return nullptr;
     ++stats_.rasterised;
     return &pic;
 }
@@ -285,7 +448,7 @@ const Renderer::Picture* Renderer::ExactPicture(Sprite& sprite, const Image& ima
         }
         if (raster) SDL_FreeSurface(raster);
     }
-    if (!pic.Make(sdl_, out)) return nullptr;
+    if (!pic.Make(sdl_, out, trim)) return nullptr;
     ++stats_.rasterised;
     return &pic;
 }
@@ -304,9 +467,12 @@ void Renderer::DrawImage(Node& node) {
     const Rect r = node.LocalRect();
     if (color.a <= 0 || r.w == 0 || r.h == 0) return;
     const Affine2& m = node.view.toScreen;
+    // Every piece of an image lies inside its rectangle: one wholly off screen costs nothing,
+    // not even a picture.
+    if (Outside(r, m)) return;
     const float sx = std::hypot(m.a, m.c), sy = std::hypot(m.b, m.d);  // pixels per unit along x and y
 
-    SDL_Texture* texture = nullptr;
+    const Picture* picture = nullptr;
     Vec2 size{1, 1};
     Vec2 natural{1, 1};
     bool exact = false;
@@ -324,7 +490,7 @@ void Renderer::DrawImage(Node& node) {
             pic = SpritePicture(*im.sprite, std::fabs(k));
         }
         if (!pic) return;
-        texture = pic->texture;
+        picture = pic;
         size = {static_cast<float>(pic->w), static_cast<float>(pic->h)};
     } else if (!im.flat) {
         return;  // a sprite that is missing draws nothing
@@ -350,8 +516,8 @@ void Renderer::DrawImage(Node& node) {
         const float vs[4] = {size.y, size.y - b * ky, t * ky, 0};  // texture rows matching ys
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) {
-                Quad(texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
-                     {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, size, m, color);
+                Quad(picture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                     {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, m, color);
             }
         }
         return;
@@ -361,21 +527,7 @@ void Renderer::DrawImage(Node& node) {
     if (im.fillMethod == FillMethod::Radial360 && im.fillAmount < 1) {
         const std::vector<Vec2> fan = FillShape(im.fillMethod, im.fillOrigin, im.fillClockwise, im.fillAmount);
         if (fan.size() < 3) return;
-        const SDL_Color c = Sdl(color);
-        std::vector<SDL_Vertex> v;
-        for (const Vec2& f : fan) {
-            const Vec2 p = m.Apply({r.x + f.x * r.w, r.y + f.y * r.h});
-            v.push_back({{p.x, p.y}, c, {f.x, 1 - f.y}});
-        }
-        std::vector<int> indices;
-        for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-        if (texture) {
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
-        }
-        SDL_RenderGeometry(sdl_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
-                           static_cast<int>(indices.size()));
-        ++stats_.draws;
+        Fan(picture, fan, r, m, color);
         return;
     }
     if (im.fillMethod != FillMethod::None) {
@@ -396,8 +548,8 @@ void Renderer::DrawImage(Node& node) {
         }
     }
     for (const Piece& p : pieces) {
-        Quad(texture, {r.x + p.lu0 * r.w, r.y + p.lv0 * r.h, (p.lu1 - p.lu0) * r.w, (p.lv1 - p.lv0) * r.h},
-             {p.u0 * size.x, (1 - p.v1) * size.y, (p.u1 - p.u0) * size.x, (p.v1 - p.v0) * size.y}, size, m, color);
+        Quad(picture, {r.x + p.lu0 * r.w, r.y + p.lv0 * r.h, (p.lu1 - p.lu0) * r.w, (p.lv1 - p.lv0) * r.h},
+             {p.u0 * size.x, (1 - p.v1) * size.y, (p.u1 - p.u0) * size.x, (p.v1 - p.v0) * size.y}, m, color);
     }
 }
 
@@ -429,8 +581,8 @@ void Renderer::DrawText(Node& node) {
         x += (std::round(p.x) - p.x) / m.a;
         y += (std::round(p.y) - p.y) / m.d;
     }
-    Quad(pic.texture, {x, y, bw, bh}, {0, 0, static_cast<float>(pic.w), static_cast<float>(pic.h)},
-         {static_cast<float>(pic.w), static_cast<float>(pic.h)}, m, {1, 1, 1, node.view.alpha});
+    Quad(&pic, {x, y, bw, bh}, {0, 0, static_cast<float>(pic.w), static_cast<float>(pic.h)}, m,
+         {1, 1, 1, node.view.alpha});
 }
 
 void Renderer::DrawParticles(Node& node) {
@@ -446,10 +598,10 @@ void Renderer::DrawParticles(Node& node) {
             if (natural.x <= 0) continue;
             if (const Picture* pic = SpritePicture(*burst.sprite, burst.size * scale / natural.x)) {
                 const Vec2 size{static_cast<float>(pic->w), static_cast<float>(pic->h)};
-                Quad(pic->texture, local, {0, 0, size.x, size.y}, size, m, color);
+                Quad(pic, local, {0, 0, size.x, size.y}, m, color);
             }
         } else {
-            Quad(nullptr, local, {0, 0, 1, 1}, {1, 1}, m, color);
+            Quad(nullptr, local, {0, 0, 1, 1}, m, color);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/text_render.h"
@@ -46,22 +47,36 @@ public:
     };
     const Stats& stats() const { return stats_; }
 
+    // Sprite pictures keep only the part inside their fully transparent margins, which the
+    // software renderer then need not blend. Applies to pictures made from now on.
+    bool trim = true;
+
 private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;  // w is -1 after a failure, so it is not tried every frame
+        // The part of the w x h picture the texture holds (with trimming, the fully transparent
+        // margins are left out); the texture is tw x th.
+        int tx = 0, ty = 0, tw = 0, th = 0;
         long lastUsed = 0;
-        bool Make(SDL_Renderer* sdl, SDL_Surface* surface);  // takes the surface
+        bool Trimmed() const { return tx > 0 || ty > 0 || tw < w || th < h; }
+        // Takes the surface. With `trim` (a 32-bit ARGB surface) only the smallest rectangle
+        // holding every pixel that is not fully transparent becomes the texture, with one
+        // transparent pixel around it so that filtering at its edges sees what it saw before.
+        bool Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trim = false);
     };
 
     void DrawTree(Node& node);
     void DrawImage(Node& node);
     void DrawText(Node& node);
     void DrawParticles(Node& node);
-    // A textured (or, with no texture, flat) quad: a rectangle of the node's space mapped through
-    // toScreen, showing the source rectangle of the texture (pixels, y down).
-    void Quad(SDL_Texture* texture, const Rect& local, const Rect& source, Vec2 textureSize, const Affine2& toScreen,
-              Color color);
+    // A textured (or, with no picture, flat) quad: a rectangle of the node's space mapped through
+    // toScreen, showing the source rectangle of the whole picture (pixels, y down). Of a trimmed
+    // picture only the part its texture holds is drawn, at the place it has in the whole.
+    void Quad(const Picture* picture, const Rect& local, const Rect& source, const Affine2& toScreen, Color color);
+    // A fill's triangle fan (unit square, v up) over the rectangle, cut to what the texture holds.
+    void Fan(const Picture* picture, const std::vector<Vec2>& fan, const Rect& local, const Affine2& toScreen,
+             Color color);
     bool Outside(const Rect& local, const Affine2& toScreen) const;  // wholly outside the viewport
     // The whole source pixels that show inside the viewport and where they go.
     bool Visible(const Rect& source, const SDL_FRect& full, bool flipX, bool flipY, SDL_Rect& src, SDL_FRect& dst) const;
@@ -74,6 +89,7 @@ private:
     void Evict();
 
     SDL_Renderer* sdl_;
+    bool software_ = false;  // the software renderer (whole-pixel copies)
     TextRenderer text_;
     std::map<std::string, std::map<int, Picture>> sprites_;  // by path, then by size step
     std::map<std::string, Picture> exact_;  // by path, size and slicing
