@@ -37,14 +37,10 @@ Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer) {
 
 Renderer::~Renderer() {
     for (auto& [path, steps] : sprites_) {
-        for (auto& [step, pic] : steps) {
-            if (pic.texture) SDL_DestroyTexture(pic.texture);
-        }
+        for (auto& [step, pic] : steps) pic.Free();
     }
     for (auto* cache : {&texts_, &exact_}) {
-        for (auto& [key, pic] : *cache) {
-            if (pic.texture) SDL_DestroyTexture(pic.texture);
-        }
+        for (auto& [key, pic] : *cache) pic.Free();
     }
 }
 
@@ -120,47 +116,20 @@ bool Renderer::Outside(const Rect& local, const Affine2& m) const {
 namespace {
 
 // Cuts a copy of whole-picture pixels (src to dst) down to the pixels a trimmed texture holds, in
-// the texture's own pixels. A copy the software renderer makes one to one stays on the very pixels
-// it had; anything else keeps its place to a fraction of a pixel.
-bool TrimCopy(int tx, int ty, int tw, int th, bool flipX, bool flipY, bool software, SDL_Rect& src, SDL_FRect& dst) {
+// the texture's own pixels. A one-to-one copy onto whole pixels stays on the very same pixels.
+bool TrimCopy(int tx, int ty, int tw, int th, bool flipX, bool flipY, SDL_Rect& src, SDL_FRect& dst) {
     const int x0 = std::max(src.x, tx), x1 = std::min(src.x + src.w, tx + tw);
     const int y0 = std::max(src.y, ty), y1 = std::min(src.y + src.h, ty + th);
     if (x0 >= x1 || y0 >= y1) return false;
-    // The software renderer truncates the destination to whole pixels and copies without
-    // stretching when the sizes then match.
-    const bool oneToOne = software && !flipX && !flipY && static_cast<int>(dst.w) == src.w &&
-                          static_cast<int>(dst.h) == src.h;
-    if (oneToOne) {
-        const int X = static_cast<int>(dst.x), Y = static_cast<int>(dst.y);
-        dst = {static_cast<float>(X + x0 - src.x), static_cast<float>(Y + y0 - src.y), static_cast<float>(x1 - x0),
-               static_cast<float>(y1 - y0)};
-    } else {
-        const float kx = dst.w / static_cast<float>(src.w), ky = dst.h / static_cast<float>(src.h);
-        const float a0 = static_cast<float>(x0 - src.x) * kx, a1 = static_cast<float>(x1 - src.x) * kx;
-        const float b0 = static_cast<float>(y0 - src.y) * ky, b1 = static_cast<float>(y1 - src.y) * ky;
-        dst.x = flipX ? dst.x + dst.w - a1 : dst.x + a0;
-        dst.y = flipY ? dst.y + dst.h - b1 : dst.y + b0;
-        dst.w = a1 - a0;
-        dst.h = b1 - b0;
-    }
+    const float kx = dst.w / static_cast<float>(src.w), ky = dst.h / static_cast<float>(src.h);
+    const float a0 = static_cast<float>(x0 - src.x) * kx, a1 = static_cast<float>(x1 - src.x) * kx;
+    const float b0 = static_cast<float>(y0 - src.y) * ky, b1 = static_cast<float>(y1 - src.y) * ky;
+    dst.x = flipX ? dst.x + dst.w - a1 : dst.x + a0;
+    dst.y = flipY ? dst.y + dst.h - b1 : dst.y + b0;
+    dst.w = a1 - a0;
+    dst.h = b1 - b0;
     src = {x0 - tx, y0 - ty, x1 - x0, y1 - y0};
     return true;
-}
-
-// The part of a convex polygon inside the half plane where side(p) >= 0 (side is linear).
-template <class Side>
-std::vector<Vec2> ClipPolygon(const std::vector<Vec2>& in, Side side) {
-    std::vector<Vec2> out;
-    for (size_t i = 0; i < in.size(); ++i) {
-        const Vec2 a = in[i], b = in[(i + 1) % in.size()];
-        const float da = side(a), db = side(b);
-        if (da >= 0) out.push_back(a);
-        if ((da >= 0) != (db >= 0)) {
-            const float t = da / (da - db);
-            out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -200,11 +169,21 @@ void Renderer::Quad(const Picture* picture, const Rect& localRect, const Rect& s
             dst = {x0 + static_cast<float>(src.x), y0 + static_cast<float>(src.y), static_cast<float>(src.w),
                    static_cast<float>(src.h)};
         }
-        if (trimmed &&
-            !TrimCopy(picture->tx, picture->ty, picture->tw, picture->th, flipX, flipY, software_, src, dst)) {
-            return;  // only transparent margin would show
+        if (trimmed) {
+            // The software renderer truncates the destination to whole pixels and stretches when
+            // the sizes then differ; a stretch of the cut part would sample the picture a little
+            // differently, so only copies it makes one to one are cut.
+            const bool oneToOne = !flip && static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h &&
+                                  dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y);
+            if (software_ && !oneToOne) {
+                texture = WholeTexture(*picture);
+                if (!texture) return;
+            } else if (!TrimCopy(picture->tx, picture->ty, picture->tw, picture->th, flipX, flipY, src, dst)) {
+                return;  // only transparent margin would show
+            }
         }
         ++stats_.draws;
+        stats_.copiedPixels += static_cast<long>(src.w) * src.h;
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         if (flip) {
@@ -214,19 +193,12 @@ void Renderer::Quad(const Picture* picture, const Rect& localRect, const Rect& s
         }
         return;
     }
+    // The triangle rasteriser works on whole pixels, so a cut quad would not land exactly where
+    // the whole one did: turned pictures are drawn whole.
+    if (trimmed) texture = WholeTexture(*picture);
+    if (picture && !texture) return;
     Vec2 textureSize{1, 1};
     if (picture) textureSize = {static_cast<float>(picture->w), static_cast<float>(picture->h)};
-    if (trimmed) {
-        // The quad cut to the rectangle the texture holds (local y runs up, source y down).
-        const float tx = static_cast<float>(picture->tx), ty = static_cast<float>(picture->ty);
-        const float x0 = std::max(source.x, tx), x1 = std::min(source.x + source.w, tx + static_cast<float>(picture->tw));
-        const float y0 = std::max(source.y, ty), y1 = std::min(source.y + source.h, ty + static_cast<float>(picture->th));
-        if (x0 >= x1 || y0 >= y1) return;
-        const float kx = local.w / source.w, ky = local.h / source.h;
-        local = {local.x + (x0 - source.x) * kx, local.y + (source.y + source.h - y1) * ky, (x1 - x0) * kx, (y1 - y0) * ky};
-        source = {x0 - tx, y0 - ty, x1 - x0, y1 - y0};
-        textureSize = {static_cast<float>(picture->tw), static_cast<float>(picture->th)};
-    }
     ++stats_.draws;
     const Vec2 corners[4] = {{local.x, local.y + local.h},
                              {local.x + local.w, local.y + local.h},
@@ -250,43 +222,16 @@ void Renderer::Quad(const Picture* picture, const Rect& localRect, const Rect& s
 
 void Renderer::Fan(const Picture* picture, const std::vector<Vec2>& fan, const Rect& r, const Affine2& m,
                    Color color) {
-    // The texture's part of the unit square (v up).
-    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
-    const bool trimmed = picture && picture->Trimmed();
-    if (trimmed) {
-        const float w = static_cast<float>(picture->w), h = static_cast<float>(picture->h);
-        u0 = static_cast<float>(picture->tx) / w;
-        u1 = static_cast<float>(picture->tx + picture->tw) / w;
-        v0 = 1 - static_cast<float>(picture->ty + picture->th) / h;
-        v1 = 1 - static_cast<float>(picture->ty) / h;
-    }
     const SDL_Color c = Sdl(color);
     std::vector<SDL_Vertex> v;
-    std::vector<int> indices;
-    auto add = [&](const std::vector<Vec2>& polygon) {
-        if (polygon.size() < 3) return;
-        const int base = static_cast<int>(v.size());
-        for (const Vec2& f : polygon) {
-            const Vec2 p = m.Apply({r.x + f.x * r.w, r.y + f.y * r.h});
-            v.push_back({{p.x, p.y}, c, {(f.x - u0) / (u1 - u0), (v1 - f.y) / (v1 - v0)}});
-        }
-        for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) indices.insert(indices.end(), {base, base + i, base + i + 1});
-    };
-    if (!trimmed) {
-        add(fan);
-    } else {
-        // Each triangle of the fan cut to the texture's rectangle.
-        for (size_t i = 1; i + 1 < fan.size(); ++i) {
-            std::vector<Vec2> t{fan[0], fan[i], fan[i + 1]};
-            t = ClipPolygon(t, [&](Vec2 p) { return p.x - u0; });
-            t = ClipPolygon(t, [&](Vec2 p) { return u1 - p.x; });
-            t = ClipPolygon(t, [&](Vec2 p) { return p.y - v0; });
-            t = ClipPolygon(t, [&](Vec2 p) { return v1 - p.y; });
-            add(t);
-        }
+    for (const Vec2& f : fan) {
+        const Vec2 p = m.Apply({r.x + f.x * r.w, r.y + f.y * r.h});
+        v.push_back({{p.x, p.y}, c, {f.x, 1 - f.y}});
     }
-    if (indices.empty()) return;
-    SDL_Texture* texture = picture ? picture->texture : nullptr;
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_Texture* texture = picture ? (picture->Trimmed() ? WholeTexture(*picture) : picture->texture) : nullptr;
+    if (picture && !texture) return;
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -294,6 +239,32 @@ void Renderer::Fan(const Picture* picture, const std::vector<Vec2>& fan, const R
     SDL_RenderGeometry(sdl_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
                        static_cast<int>(indices.size()));
     ++stats_.draws;
+}
+
+SDL_Texture* Renderer::WholeTexture(const Picture& picture) {
+    if (picture.whole) return picture.whole;
+    // The trimmed texture copied back into a clear picture of the full size, once.
+    SDL_Texture* whole = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, picture.w, picture.h);
+    if (!whole) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(sdl_);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(sdl_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(sdl_);
+    SDL_SetRenderTarget(sdl_, whole);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+    SDL_RenderClear(sdl_);
+    const SDL_Rect dst{picture.tx, picture.ty, picture.tw, picture.th};
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    SDL_RenderCopy(sdl_, picture.texture, nullptr, &dst);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(sdl_, before);
+    SDL_RenderSetClipRect(sdl_, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_BLEND);
+    picture.whole = whole;
+    return whole;
 }
 
 namespace {
@@ -334,12 +305,20 @@ void Stretch(SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, const SDL_
 
 }  // namespace
 
+void Renderer::Picture::Free() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (whole) SDL_DestroyTexture(whole);
+    texture = whole = nullptr;
+}
+
 bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trim) {
     w = -1;  // failed, unless the texture comes
     if (!surface) return false;
     const int fw = surface->w, fh = surface->h;
     int x0 = 0, y0 = 0, x1 = fw, y1 = fh;
-    if (trim && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockSurface(surface) == 0) {
+    // A trimmed picture may have to be put back together on a target texture.
+    if (trim && SDL_RenderTargetSupported(sdl) && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+        SDL_LockSurface(surface) == 0) {
         x0 = fw, y0 = fh, x1 = 0, y1 = 0;
         const auto* bytes = static_cast<const Uint8*>(surface->pixels);
         for (int y = 0; y < fh; ++y) {
@@ -606,27 +585,30 @@ void Renderer::DrawParticles(Node& node) {
     }
 }
 
+namespace {
+
+// Drops the pictures of a cache not used since `old` (a failure stays, so it is not retried).
+template <class Map>
+void DropOld(Map& cache, long old, bool keepFailures) {
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.lastUsed >= old || (keepFailures && !it->second.texture)) {
+            ++it;
+        } else {
+            it->second.Free();
+            it = cache.erase(it);
+        }
+    }
+}
+
+}  // namespace
+
 void Renderer::Evict() {
     if (frame_ % 60 != 0) return;
     const long old = frame_ - 120;
-    for (auto& [path, steps] : sprites_) {
-        std::erase_if(steps, [&](auto& e) {
-            if (e.second.lastUsed >= old || !e.second.texture) return false;
-            SDL_DestroyTexture(e.second.texture);
-            return true;
-        });
-    }
-    std::erase_if(exact_, [&](auto& e) {
-        if (e.second.lastUsed >= old) return false;
-        if (e.second.texture) SDL_DestroyTexture(e.second.texture);
-        return true;
-    });
-    std::erase_if(seen_, [&](auto& e) { return e.second < old; });
-    std::erase_if(texts_, [&](auto& e) {
-        if (e.second.lastUsed >= old) return false;
-        if (e.second.texture) SDL_DestroyTexture(e.second.texture);
-        return true;
-    });
+    for (auto& [path, steps] : sprites_) DropOld(steps, old, true);
+    DropOld(exact_, old, false);
+    std::erase_if(seen_, [&](const auto& e) { return e.second < old; });
+    DropOld(texts_, old, false);
 }
 
 }  // namespace engine

@@ -44,6 +44,7 @@ public:
         int draws = 0;           // draw calls of the last frame
         int rasterised = 0;      // sprite pictures made in the last frame
         int textsRendered = 0;   // texts rendered in the last frame
+        long copiedPixels = 0;   // texture pixels copied (blended) by the last frame's plain copies
     };
     const Stats& stats() const { return stats_; }
 
@@ -59,11 +60,15 @@ private:
         // margins are left out); the texture is tw x th.
         int tx = 0, ty = 0, tw = 0, th = 0;
         long lastUsed = 0;
+        // A trimmed picture's texture at its full size, made the first time it is drawn turned or
+        // (by the software renderer) stretched.
+        mutable SDL_Texture* whole = nullptr;
         bool Trimmed() const { return tx > 0 || ty > 0 || tw < w || th < h; }
         // Takes the surface. With `trim` (a 32-bit ARGB surface) only the smallest rectangle
         // holding every pixel that is not fully transparent becomes the texture, with one
         // transparent pixel around it so that filtering at its edges sees what it saw before.
         bool Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trim = false);
+        void Free();
     };
 
     void DrawTree(Node& node);
@@ -74,7 +79,7 @@ private:
     // toScreen, showing the source rectangle of the whole picture (pixels, y down). Of a trimmed
     // picture only the part its texture holds is drawn, at the place it has in the whole.
     void Quad(const Picture* picture, const Rect& local, const Rect& source, const Affine2& toScreen, Color color);
-    // A fill's triangle fan (unit square, v up) over the rectangle, cut to what the texture holds.
+    // A fill's triangle fan (unit square, v up) over the rectangle.
     void Fan(const Picture* picture, const std::vector<Vec2>& fan, const Rect& local, const Affine2& toScreen,
              Color color);
     bool Outside(const Rect& local, const Affine2& toScreen) const;  // wholly outside the viewport
@@ -85,11 +90,12 @@ private:
     // The sprite (nine-sliced when the image says so) rasterised at exactly w x h pixels, so it is
     // copied one to one; nothing until the same size has been asked for two frames running.
     const Picture* ExactPicture(Sprite& sprite, const Image& image, int w, int h, float unitScale);
+    SDL_Texture* WholeTexture(const Picture& picture);
     bool Stable(const std::string& key);
     void Evict();
 
     SDL_Renderer* sdl_;
-    bool software_ = false;  // the software renderer (whole-pixel copies)
+    bool software_ = false;  // the software renderer: whole-pixel copies, truncated
     TextRenderer text_;
     std::map<std::string, std::map<int, Picture>> sprites_;  // by path, then by size step
     std::map<std::string, Picture> exact_;  // by path, size and slicing
