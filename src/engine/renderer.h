@@ -5,7 +5,8 @@
 //
 // Sprites are rasterised at the size they are drawn, in steps of a quarter octave, and kept while
 // they are in use; rendered texts are cached the same way, so a frame that changes nothing makes
-// no new pictures.
+// no new pictures. A picture keeps only the part inside its fully transparent margins, and an
+// image wholly outside the viewport is skipped before its picture is even asked for.
 
 #include <map>
 #include <memory>
