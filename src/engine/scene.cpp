@@ -68,8 +68,16 @@ Look CurrentLook(const Node& node) { return node.animator ? node.animator->Curre
 Affine LocalAffine(const Node& node, const Look& look) {
     const Vec3 p = node.LocalPosition();
     const Vec3 s = node.localScale;
-    return Affine::Translation({p.x + look.offset.x, p.y + look.offset.y, p.z}) * node.localRotation *
-           Affine::Scale({s.x * look.scale, s.y * look.scale, s.z});
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the offset
+    // added to its last column. Two matrix products fewer for every shown node, every frame.
+    const float scale[3] = {s.x * look.scale, s.y * look.scale, s.z};
+    const float offset[3] = {p.x + look.offset.x, p.y + look.offset.y, p.z};
+    Affine local;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) local.m[i][j] = node.localRotation.m[i][j] * scale[j];
+        local.m[i][3] = offset[i] + node.localRotation.m[i][3];
+    }
+    return local;
 }
 
 void Hide(Node& node) {
