@@ -53,8 +53,15 @@ void BM_ColonyFrameSoftware(benchmark::State& state) {
     engine::OffscreenBackend& offscreen = *backend;
     engine::App app(std::move(backend));
     FullColonyScene(app);
-    for (auto _ : state) app.Frame();
+    long rasterised = 0;
+    for (auto _ : state) {
+        app.Frame();
+        rasterised += offscreen.target().renderer().stats().rasterised;
+    }
     state.counters["draws"] = offscreen.target().renderer().stats().draws;
+    state.counters["pixels"] = static_cast<double>(offscreen.target().renderer().stats().copiedPixels);
+    // Pictures made per frame: a frame that changes nothing should make none.
+    state.counters["rasterised"] = benchmark::Counter(static_cast<double>(rasterised), benchmark::Counter::kAvgIterations);
     engine::SceneManager::Reset();
 }
 BENCHMARK(BM_ColonyFrameSoftware)->Unit(benchmark::kMillisecond);

@@ -112,6 +112,7 @@ def main():
     save(ui.round_button(ui.g_close), "ui/btn_close")
     save(ui.round_button(ui.g_plus, face="#2f9e4f", edge="#9dffb0"), "ui/btn_plus")
     save(ui.message_box(), "hud/message_box")
+    save(icons.badge(), "hud/level_badge")
     save(ui.banner_reveal(), "hud/banner_reveal")
     save(ui.banner_warning(), "hud/banner_warning")
     for d in ("down", "up", "left", "right"):

@@ -227,11 +227,26 @@ SYMBOLS = {
 }
 
 
+def empty_place(s):
+    """Where no resource goes: only a faint outline of the frame, so an empty place reads as empty."""
+    s.path(Path().rrect(8, 8, 112, 112, 26), fill="none", stroke="#8aa4b8", stroke_width=3, stroke_opacity=0.16)
+
+
 def resource_icon(name):
     s = new()
+    if name == "None":
+        empty_place(s)
+        return s
     col = RES[name]
     frame(s, col)
     SYMBOLS[name](s, col)
+    return s
+
+
+def badge():
+    """The empty resource frame, for a figure written over it (the HUD's level)."""
+    s = new()
+    frame(s, RES["None"])
     return s
 
 

@@ -29,18 +29,18 @@ struct Piece {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer) { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1"); }
+Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Renderer::~Renderer() {
     for (auto& [path, steps] : sprites_) {
-        for (auto& [step, pic] : steps) {
-            if (pic.texture) SDL_DestroyTexture(pic.texture);
-        }
+        for (auto& [step, pic] : steps) pic.Free();
     }
     for (auto* cache : {&texts_, &exact_}) {
-        for (auto& [key, pic] : *cache) {
-            if (pic.texture) SDL_DestroyTexture(pic.texture);
-        }
+        for (auto& [key, pic] : *cache) pic.Free();
     }
 }
 
@@ -113,17 +113,41 @@ bool Renderer::Outside(const Rect& local, const Affine2& m) const {
     return x1 < clip_.x || y1 < clip_.y || x0 > clip_.x + clip_.w || y0 > clip_.y + clip_.h;
 }
 
-void Renderer::Quad(SDL_Texture* texture, const Rect& local, const Rect& source, Vec2 textureSize,
-                    const Affine2& m, Color color) {
+namespace {
+
+// Cuts a copy of whole-picture pixels (src to dst) down to the pixels a trimmed texture holds, in
+// the texture's own pixels. A one-to-one copy onto whole pixels stays on the very same pixels.
+bool TrimCopy(int tx, int ty, int tw, int th, bool flipX, bool flipY, SDL_Rect& src, SDL_FRect& dst) {
+    const int x0 = std::max(src.x, tx), x1 = std::min(src.x + src.w, tx + tw);
+    const int y0 = std::max(src.y, ty), y1 = std::min(src.y + src.h, ty + th);
+    if (x0 >= x1 || y0 >= y1) return false;
+    const float kx = dst.w / static_cast<float>(src.w), ky = dst.h / static_cast<float>(src.h);
+    const float a0 = static_cast<float>(x0 - src.x) * kx, a1 = static_cast<float>(x1 - src.x) * kx;
+    const float b0 = static_cast<float>(y0 - src.y) * ky, b1 = static_cast<float>(y1 - src.y) * ky;
+    dst.x = flipX ? dst.x + dst.w - a1 : dst.x + a0;
+    dst.y = flipY ? dst.y + dst.h - b1 : dst.y + b0;
+    dst.w = a1 - a0;
+    dst.h = b1 - b0;
+    src = {x0 - tx, y0 - ty, x1 - x0, y1 - y0};
+    return true;
+}
+
+}  // namespace
+
+void Renderer::Quad(const Picture* picture, const Rect& localRect, const Rect& sourceRect, const Affine2& m,
+                    Color color) {
+    Rect local = localRect, source = sourceRect;
     if (local.w <= 0 || local.h <= 0 || source.w <= 0 || source.h <= 0) return;
     const SDL_Color c = Sdl(color);
     if (Outside(local, m)) return;
-    ++stats_.draws;
+    SDL_Texture* texture = picture ? picture->texture : nullptr;
+    const bool trimmed = picture && picture->Trimmed();
     if (m.AxisAligned()) {
         const Vec2 p0 = m.Apply({local.x, local.y + local.h});
         const Vec2 p1 = m.Apply({local.x + local.w, local.y});
         const SDL_FRect full{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
         if (!texture) {
+            ++stats_.draws;
             SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(sdl_, &full);
@@ -136,6 +160,30 @@ void Renderer::Quad(SDL_Texture* texture, const Rect& local, const Rect& source,
         SDL_Rect src;
         SDL_FRect dst;
         if (!Visible(source, full, flipX, flipY, src, dst)) return;
+        if (picture && !flip && source.x == 0 && source.y == 0 && source.w == static_cast<float>(picture->w) &&
+            source.h == static_cast<float>(picture->h) && std::fabs(full.w - source.w) <= 0.501f &&
+            std::fabs(full.h - source.h) <= 0.501f) {
+            // A picture made at the size it is drawn goes one to one onto whole pixels; the
+            // software renderer would truncate the size and stretch it by a pixel instead.
+            const float x0 = std::round(full.x), y0 = std::round(full.y);
+            dst = {x0 + static_cast<float>(src.x), y0 + static_cast<float>(src.y), static_cast<float>(src.w),
+                   static_cast<float>(src.h)};
+        }
+        if (trimmed) {
+            // The software renderer truncates the destination to whole pixels and stretches when
+            // the sizes then differ; a stretch of the cut part would sample the picture a little
+            // differently, so only copies it makes one to one are cut.
+            const bool oneToOne = !flip && static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h &&
+                                  dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y);
+            if (software_ && !oneToOne) {
+                texture = WholeTexture(*picture);
+                if (!texture) return;
+            } else if (!TrimCopy(picture->tx, picture->ty, picture->tw, picture->th, flipX, flipY, src, dst)) {
+                return;  // only transparent margin would show
+            }
+        }
+        ++stats_.draws;
+        stats_.copiedPixels += static_cast<long>(src.w) * src.h;
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         if (flip) {
@@ -145,6 +193,13 @@ void Renderer::Quad(SDL_Texture* texture, const Rect& local, const Rect& source,
         }
         return;
     }
+    // The triangle rasteriser works on whole pixels, so a cut quad would not land exactly where
+    // the whole one did: turned pictures are drawn whole.
+    if (trimmed) texture = WholeTexture(*picture);
+    if (picture && !texture) return;
+    Vec2 textureSize{1, 1};
+    if (picture) textureSize = {static_cast<float>(picture->w), static_cast<float>(picture->h)};
+    ++stats_.draws;
     const Vec2 corners[4] = {{local.x, local.y + local.h},
                              {local.x + local.w, local.y + local.h},
                              {local.x + local.w, local.y},
@@ -163,6 +218,53 @@ void Renderer::Quad(SDL_Texture* texture, const Rect& local, const Rect& source,
         SDL_SetTextureAlphaMod(texture, 255);
     }
     SDL_RenderGeometry(sdl_, texture, v, 4, indices, 6);
+}
+
+void Renderer::Fan(const Picture* picture, const std::vector<Vec2>& fan, const Rect& r, const Affine2& m,
+                   Color color) {
+    const SDL_Color c = Sdl(color);
+    std::vector<SDL_Vertex> v;
+    for (const Vec2& f : fan) {
+        const Vec2 p = m.Apply({r.x + f.x * r.w, r.y + f.y * r.h});
+        v.push_back({{p.x, p.y}, c, {f.x, 1 - f.y}});
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_Texture* texture = picture ? (picture->Trimmed() ? WholeTexture(*picture) : picture->texture) : nullptr;
+    if (picture && !texture) return;
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(sdl_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    ++stats_.draws;
+}
+
+SDL_Texture* Renderer::WholeTexture(const Picture& picture) {
+    if (picture.whole) return picture.whole;
+    // The trimmed texture copied back into a clear picture of the full size, once.
+    SDL_Texture* whole = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, picture.w, picture.h);
+    if (!whole) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(sdl_);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(sdl_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(sdl_);
+    SDL_SetRenderTarget(sdl_, whole);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+    SDL_RenderClear(sdl_);
+    const SDL_Rect dst{picture.tx, picture.ty, picture.tw, picture.th};
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    SDL_RenderCopy(sdl_, picture.texture, nullptr, &dst);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(sdl_, before);
+    SDL_RenderSetClipRect(sdl_, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_BLEND);
+    picture.whole = whole;
+    return whole;
 }
 
 namespace {
@@ -203,14 +305,54 @@ void Stretch(SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, const SDL_
 
 }  // namespace
 
-bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* surface) {
+void Renderer::Picture::Free() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (whole) SDL_DestroyTexture(whole);
+    texture = whole = nullptr;
+}
+
+bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trim) {
     w = -1;  // failed, unless the texture comes
     if (!surface) return false;
-    texture = SDL_CreateTextureFromSurface(sdl, surface);
+    const int fw = surface->w, fh = surface->h;
+    int x0 = 0, y0 = 0, x1 = fw, y1 = fh;
+    // A trimmed picture may have to be put back together on a target texture.
+    if (trim && SDL_RenderTargetSupported(sdl) && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+        SDL_LockSurface(surface) == 0) {
+        x0 = fw, y0 = fh, x1 = 0, y1 = 0;
+        const auto* bytes = static_cast<const Uint8*>(surface->pixels);
+        for (int y = 0; y < fh; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(bytes + static_cast<ptrdiff_t>(y) * surface->pitch);
+            int first = 0;
+            while (first < fw && (row[first] >> 24) == 0) ++first;
+            if (first == fw) continue;
+            int last = fw - 1;
+            while ((row[last] >> 24) == 0) --last;
+            x0 = std::min(x0, first);
+            x1 = std::max(x1, last + 1);
+            y0 = std::min(y0, y);
+            y1 = y + 1;
+        }
+        SDL_UnlockSurface(surface);
+        if (x0 >= x1) {
+            x0 = 0, y0 = 0, x1 = 1, y1 = 1;  // nothing shows: one transparent pixel
+        } else {
+            x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+            x1 = std::min(fw, x1 + 1), y1 = std::min(fh, y1 + 1);
+        }
+    }
+    SDL_Surface* part = surface;
+    if (x0 > 0 || y0 > 0 || x1 < fw || y1 < fh) {
+        auto* first = static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y0) * surface->pitch + x0 * 4;
+        part = SDL_CreateRGBSurfaceWithFormatFrom(first, x1 - x0, y1 - y0, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+    }
+    texture = part ? SDL_CreateTextureFromSurface(sdl, part) : nullptr;
+    if (part && part != surface) SDL_FreeSurface(part);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        w = surface->w;
-        h = surface->h;
+        w = fw;
+        h = fh;
+        tx = x0, ty = y0, tw = x1 - x0, th = y1 - y0;
     }
     SDL_FreeSurface(surface);
     return texture != nullptr;
@@ -238,7 +380,7 @@ const Renderer::Picture* Renderer::SpritePicture(Sprite& sprite, float pixelsPer
     pic.lastUsed = frame_;
     if (pic.texture) return &pic;
     if (pic.w < 0) return nullptr;  // failed before; do not try every frame
-    if (!pic.Make(sdl_, Rasterise(sprite, std::exp2(static_cast<float>(step) / 4.f)))) return nullptr;
+    if (!pic.Make(sdl_, Rasterise(sprite, std::exp2(static_cast<float>(step) / 4.f)), trim)) return nullptr;
     ++stats_.rasterised;
     return &pic;
 }
@@ -285,7 +427,7 @@ const Renderer::Picture* Renderer::ExactPicture(Sprite& sprite, const Image& ima
         }
         if (raster) SDL_FreeSurface(raster);
     }
-    if (!pic.Make(sdl_, out)) return nullptr;
+    if (!pic.Make(sdl_, out, trim)) return nullptr;
     ++stats_.rasterised;
     return &pic;
 }
@@ -304,9 +446,12 @@ void Renderer::DrawImage(Node& node) {
     const Rect r = node.LocalRect();
     if (color.a <= 0 || r.w == 0 || r.h == 0) return;
     const Affine2& m = node.view.toScreen;
+    // Every piece of an image lies inside its rectangle: one wholly off screen costs nothing,
+    // not even a picture.
+    if (Outside(r, m)) return;
     const float sx = std::hypot(m.a, m.c), sy = std::hypot(m.b, m.d);  // pixels per unit along x and y
 
-    SDL_Texture* texture = nullptr;
+    const Picture* picture = nullptr;
     Vec2 size{1, 1};
     Vec2 natural{1, 1};
     bool exact = false;
@@ -324,7 +469,7 @@ void Renderer::DrawImage(Node& node) {
             pic = SpritePicture(*im.sprite, std::fabs(k));
         }
         if (!pic) return;
-        texture = pic->texture;
+        picture = pic;
         size = {static_cast<float>(pic->w), static_cast<float>(pic->h)};
     } else if (!im.flat) {
         return;  // a sprite that is missing draws nothing
@@ -350,8 +495,8 @@ void Renderer::DrawImage(Node& node) {
         const float vs[4] = {size.y, size.y - b * ky, t * ky, 0};  // texture rows matching ys
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) {
-                Quad(texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
-                     {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, size, m, color);
+                Quad(picture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                     {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, m, color);
             }
         }
         return;
@@ -361,21 +506,7 @@ void Renderer::DrawImage(Node& node) {
     if (im.fillMethod == FillMethod::Radial360 && im.fillAmount < 1) {
         const std::vector<Vec2> fan = FillShape(im.fillMethod, im.fillOrigin, im.fillClockwise, im.fillAmount);
         if (fan.size() < 3) return;
-        const SDL_Color c = Sdl(color);
-        std::vector<SDL_Vertex> v;
-        for (const Vec2& f : fan) {
-            const Vec2 p = m.Apply({r.x + f.x * r.w, r.y + f.y * r.h});
-            v.push_back({{p.x, p.y}, c, {f.x, 1 - f.y}});
-        }
-        std::vector<int> indices;
-        for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-        if (texture) {
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
-        }
-        SDL_RenderGeometry(sdl_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
-                           static_cast<int>(indices.size()));
-        ++stats_.draws;
+        Fan(picture, fan, r, m, color);
         return;
     }
     if (im.fillMethod != FillMethod::None) {
@@ -396,8 +527,8 @@ void Renderer::DrawImage(Node& node) {
         }
     }
     for (const Piece& p : pieces) {
-        Quad(texture, {r.x + p.lu0 * r.w, r.y + p.lv0 * r.h, (p.lu1 - p.lu0) * r.w, (p.lv1 - p.lv0) * r.h},
-             {p.u0 * size.x, (1 - p.v1) * size.y, (p.u1 - p.u0) * size.x, (p.v1 - p.v0) * size.y}, size, m, color);
+        Quad(picture, {r.x + p.lu0 * r.w, r.y + p.lv0 * r.h, (p.lu1 - p.lu0) * r.w, (p.lv1 - p.lv0) * r.h},
+             {p.u0 * size.x, (1 - p.v1) * size.y, (p.u1 - p.u0) * size.x, (p.v1 - p.v0) * size.y}, m, color);
     }
 }
 
@@ -429,8 +560,8 @@ void Renderer::DrawText(Node& node) {
         x += (std::round(p.x) - p.x) / m.a;
         y += (std::round(p.y) - p.y) / m.d;
     }
-    Quad(pic.texture, {x, y, bw, bh}, {0, 0, static_cast<float>(pic.w), static_cast<float>(pic.h)},
-         {static_cast<float>(pic.w), static_cast<float>(pic.h)}, m, {1, 1, 1, node.view.alpha});
+    Quad(&pic, {x, y, bw, bh}, {0, 0, static_cast<float>(pic.w), static_cast<float>(pic.h)}, m,
+         {1, 1, 1, node.view.alpha});
 }
 
 void Renderer::DrawParticles(Node& node) {
@@ -446,35 +577,38 @@ void Renderer::DrawParticles(Node& node) {
             if (natural.x <= 0) continue;
             if (const Picture* pic = SpritePicture(*burst.sprite, burst.size * scale / natural.x)) {
                 const Vec2 size{static_cast<float>(pic->w), static_cast<float>(pic->h)};
-                Quad(pic->texture, local, {0, 0, size.x, size.y}, size, m, color);
+                Quad(pic, local, {0, 0, size.x, size.y}, m, color);
             }
         } else {
-            Quad(nullptr, local, {0, 0, 1, 1}, {1, 1}, m, color);
+            Quad(nullptr, local, {0, 0, 1, 1}, m, color);
         }
     }
 }
 
+namespace {
+
+// Drops the pictures of a cache not used since `old` (a failure stays, so it is not retried).
+template <class Map>
+void DropOld(Map& cache, long old, bool keepFailures) {
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.lastUsed >= old || (keepFailures && !it->second.texture)) {
+            ++it;
+        } else {
+            it->second.Free();
+            it = cache.erase(it);
+        }
+    }
+}
+
+}  // namespace
+
 void Renderer::Evict() {
     if (frame_ % 60 != 0) return;
     const long old = frame_ - 120;
-    for (auto& [path, steps] : sprites_) {
-        std::erase_if(steps, [&](auto& e) {
-            if (e.second.lastUsed >= old || !e.second.texture) return false;
-            SDL_DestroyTexture(e.second.texture);
-            return true;
-        });
-    }
-    std::erase_if(exact_, [&](auto& e) {
-        if (e.second.lastUsed >= old) return false;
-        if (e.second.texture) SDL_DestroyTexture(e.second.texture);
-        return true;
-    });
-    std::erase_if(seen_, [&](auto& e) { return e.second < old; });
-    std::erase_if(texts_, [&](auto& e) {
-        if (e.second.lastUsed >= old) return false;
-        if (e.second.texture) SDL_DestroyTexture(e.second.texture);
-        return true;
-    });
+    for (auto& [path, steps] : sprites_) DropOld(steps, old, true);
+    DropOld(exact_, old, false);
+    std::erase_if(seen_, [&](const auto& e) { return e.second < old; });
+    DropOld(texts_, old, false);
 }
 
 }  // namespace engine

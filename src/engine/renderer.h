@@ -5,11 +5,13 @@
 //
 // Sprites are rasterised at the size they are drawn, in steps of a quarter octave, and kept while
 // they are in use; rendered texts are cached the same way, so a frame that changes nothing makes
-// no new pictures.
+// no new pictures. A picture keeps only the part inside its fully transparent margins, and an
+// image wholly outside the viewport is skipped before its picture is even asked for.
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/text_render.h"
@@ -43,25 +45,44 @@ public:
         int draws = 0;           // draw calls of the last frame
         int rasterised = 0;      // sprite pictures made in the last frame
         int textsRendered = 0;   // texts rendered in the last frame
+        long copiedPixels = 0;   // texture pixels copied (blended) by the last frame's plain copies
     };
     const Stats& stats() const { return stats_; }
+
+    // Sprite pictures keep only the part inside their fully transparent margins, which the
+    // software renderer then need not blend. Applies to pictures made from now on.
+    bool trim = true;
 
 private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;  // w is -1 after a failure, so it is not tried every frame
+        // The part of the w x h picture the texture holds (with trimming, the fully transparent
+        // margins are left out); the texture is tw x th.
+        int tx = 0, ty = 0, tw = 0, th = 0;
         long lastUsed = 0;
-        bool Make(SDL_Renderer* sdl, SDL_Surface* surface);  // takes the surface
+        // A trimmed picture's texture at its full size, made the first time it is drawn turned or
+        // (by the software renderer) stretched.
+        mutable SDL_Texture* whole = nullptr;
+        bool Trimmed() const { return tx > 0 || ty > 0 || tw < w || th < h; }
+        // Takes the surface. With `trim` (a 32-bit ARGB surface) only the smallest rectangle
+        // holding every pixel that is not fully transparent becomes the texture, with one
+        // transparent pixel around it so that filtering at its edges sees what it saw before.
+        bool Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trim = false);
+        void Free();
     };
 
     void DrawTree(Node& node);
     void DrawImage(Node& node);
     void DrawText(Node& node);
     void DrawParticles(Node& node);
-    // A textured (or, with no texture, flat) quad: a rectangle of the node's space mapped through
-    // toScreen, showing the source rectangle of the texture (pixels, y down).
-    void Quad(SDL_Texture* texture, const Rect& local, const Rect& source, Vec2 textureSize, const Affine2& toScreen,
-              Color color);
+    // A textured (or, with no picture, flat) quad: a rectangle of the node's space mapped through
+    // toScreen, showing the source rectangle of the whole picture (pixels, y down). Of a trimmed
+    // picture only the part its texture holds is drawn, at the place it has in the whole.
+    void Quad(const Picture* picture, const Rect& local, const Rect& source, const Affine2& toScreen, Color color);
+    // A fill's triangle fan (unit square, v up) over the rectangle.
+    void Fan(const Picture* picture, const std::vector<Vec2>& fan, const Rect& local, const Affine2& toScreen,
+             Color color);
     bool Outside(const Rect& local, const Affine2& toScreen) const;  // wholly outside the viewport
     // The whole source pixels that show inside the viewport and where they go.
     bool Visible(const Rect& source, const SDL_FRect& full, bool flipX, bool flipY, SDL_Rect& src, SDL_FRect& dst) const;
@@ -70,10 +91,12 @@ private:
     // The sprite (nine-sliced when the image says so) rasterised at exactly w x h pixels, so it is
     // copied one to one; nothing until the same size has been asked for two frames running.
     const Picture* ExactPicture(Sprite& sprite, const Image& image, int w, int h, float unitScale);
+    SDL_Texture* WholeTexture(const Picture& picture);
     bool Stable(const std::string& key);
     void Evict();
 
     SDL_Renderer* sdl_;
+    bool software_ = false;  // the software renderer: whole-pixel copies, truncated
     TextRenderer text_;
     std::map<std::string, std::map<int, Picture>> sprites_;  // by path, then by size step
     std::map<std::string, Picture> exact_;  // by path, size and slicing

@@ -62,17 +62,42 @@ void Scene::ProcessDestroys() {
 
 namespace {
 
-void Walk(Node& node, const Affine& parentWorld, const Affine2& layer, float parentAlpha, bool parentShown) {
-    const Look look = node.animator ? node.animator->Current() : Look{};
+// The map from a node's space to its parent's, its animation included.
+Look CurrentLook(const Node& node) { return node.animator ? node.animator->Current() : Look{}; }
+
+Affine LocalAffine(const Node& node, const Look& look) {
     const Vec3 p = node.LocalPosition();
     const Vec3 s = node.localScale;
-    const Affine local = Affine::Translation({p.x + look.offset.x, p.y + look.offset.y, p.z}) * node.localRotation *
-                         Affine::Scale({s.x * look.scale, s.y * look.scale, s.z});
-    const Affine world = parentWorld * local;
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the offset
+    // added to its last column. Two matrix products fewer for every shown node, every frame.
+    const float scale[3] = {s.x * look.scale, s.y * look.scale, s.z};
+    const float offset[3] = {p.x + look.offset.x, p.y + look.offset.y, p.z};
+    Affine local;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) local.m[i][j] = node.localRotation.m[i][j] * scale[j];
+        local.m[i][3] = offset[i] + node.localRotation.m[i][3];
+    }
+    return local;
+}
+
+void Hide(Node& node) {
+    node.view.shown = false;
+    for (const auto& c : node.children()) Hide(*c);
+}
+
+// Only shown nodes get a place: what is hidden is neither drawn nor hit, and gets its place the
+// first time it is worked out shown.
+void Walk(Node& node, const Affine& parentWorld, const Affine2& layer, float parentAlpha) {
+    if (!node.activeSelf()) {
+        Hide(node);
+        return;
+    }
+    const Look look = CurrentLook(node);
+    const Affine world = parentWorld * LocalAffine(node, look);
     node.view.toScreen = layer * Affine2::FromAffine(world);
     node.view.alpha = parentAlpha * look.alpha;
-    node.view.shown = parentShown && node.activeSelf();
-    for (const auto& c : node.children()) Walk(*c, world, layer, node.view.alpha, node.view.shown);
+    node.view.shown = true;
+    for (const auto& c : node.children()) Walk(*c, world, layer, node.view.alpha);
 }
 
 bool HitTestable(const Node& n) {
@@ -104,11 +129,13 @@ void Scene::UpdateView() {
     canvasScale_ = vp.w / referenceResolution.x;
     canvas_->sizeDelta = {referenceResolution.x, canvasScale_ > 0 ? vp.h / canvasScale_ : referenceResolution.y};
     const float cs = canvasScale_;
-    Walk(*canvas_, Affine{}, Affine2{cs, 0, 0, -cs, mid.x, mid.y}, 1, true);
+    canvasLayer_ = Affine2{cs, 0, 0, -cs, mid.x, mid.y};
+    Walk(*canvas_, Affine{}, canvasLayer_, 1);
 
     const float ppu = camera_.orthographicSize > 0 ? vp.h / (2 * camera_.orthographicSize) : 0;
     const Vec3 c = camera_.position;
-    Walk(*world_, Affine{}, Affine2{ppu, 0, 0, -ppu, mid.x - c.x * ppu, mid.y + c.y * ppu}, 1, true);
+    worldLayer_ = Affine2{ppu, 0, 0, -ppu, mid.x - c.x * ppu, mid.y + c.y * ppu};
+    Walk(*world_, Affine{}, worldLayer_, 1);
 }
 
 std::vector<Node*> Scene::RaycastAll(Vec2 screenPosition) const {
@@ -133,7 +160,16 @@ Node* Scene::PointerTarget(Vec2 screenPosition) const {
 }
 
 Vec2 Scene::ScreenCenter(const Node& node) const {
-    const Vec2 p = node.view.toScreen.Apply(node.LocalRect().Center());
+    Affine2 toScreen = node.view.toScreen;
+    if (!node.view.shown) {
+        // UpdateView skips hidden nodes: work this one's place out from its ancestors.
+        std::vector<const Node*> chain;
+        for (const Node* n = &node; n; n = n->parent()) chain.push_back(n);
+        Affine world;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) world = world * LocalAffine(**it, CurrentLook(**it));
+        toScreen = (chain.back() == world_.get() ? worldLayer_ : canvasLayer_) * Affine2::FromAffine(world);
+    }
+    const Vec2 p = toScreen.Apply(node.LocalRect().Center());
     return {p.x, static_cast<float>(Screen::height()) - p.y};
 }
 

@@ -90,8 +90,9 @@ public:
     // `delaySeconds` of scene time have passed.
     void Destroy(Node& node, float delaySeconds = 0);
 
-    // Works out every node's place on this screen (Node::view). The frame loop calls it before
-    // input and before drawing; call it after moving things if a hit test must see the change.
+    // Works out every shown node's place on this screen (Node::view); a hidden one is only marked
+    // hidden, and gets its place once it is shown. The frame loop calls it before input and before
+    // drawing; call it after moving or showing things if a hit test must see the change.
     void UpdateView();
     // Every hit-testable object under a screen point (pixels, origin bottom left), topmost first.
     // An object is hit-testable when it is shown, not fully transparent, and has an image or text
@@ -100,7 +101,7 @@ public:
     // The object a tap at that point reaches: the nearest node with a button or pointer handlers at
     // or above the topmost hit, or nothing.
     Node* PointerTarget(Vec2 screenPosition) const;
-    // The centre of a node's rectangle on screen (pixels, origin bottom left).
+    // The centre of a node's rectangle on screen (pixels, origin bottom left), hidden or not.
     Vec2 ScreenCenter(const Node& node) const;
     // Screen pixels per canvas unit.
     float CanvasScale() const { return canvasScale_; }
@@ -135,6 +136,7 @@ private:
     std::map<int, Press> presses_;
     std::vector<PendingDestroy> destroys_;
     float canvasScale_ = 1;
+    Affine2 canvasLayer_, worldLayer_;  // each layer's map to screen pixels, from UpdateView
     bool started_ = false;
     mutable std::set<std::string> warnedTemplates_;
 };

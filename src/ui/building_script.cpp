@@ -1,18 +1,15 @@
 #include "ui/building_script.h"
 
 #include "sim/alerts.h"
+#include "ui/extensions.h"
 #include "ui/icon_sprites.h"
 
 namespace {
 void Show(engine::Node* n, bool shown) {
     if (n) n->SetActive(shown);
 }
-void SetSprite(engine::Node* n, engine::Sprite* sprite) {
-    if (n && n->image) n->image->SetSprite(sprite);
-}
-void SetFlash(engine::Node* n, int value) {
-    if (n && n->animator) n->animator->SetInteger("Flash", value);
-}
+void SetSprite(engine::Node* n, engine::Sprite* sprite) { Extensions::SetImage(n, sprite); }
+void SetFlash(engine::Node* n, int value) { Extensions::SetParam(n, "Flash", value); }
 engine::Node* Icon(engine::Node* n) { return n ? n->Find("ImageIcon") : nullptr; }
 }  // namespace
 

@@ -12,6 +12,8 @@
 #include "ui/menu_manager.h"
 #include "ui/menu_script_construction.h"
 #include "ui/menu_script_detail.h"
+#include "ui/menu_script_experience.h"
+#include "ui/menu_script_objectives.h"
 #include "ui/menu_script_life_support.h"
 #include "ui/menu_script_resource_detail.h"
 #include "ui/menu_script_resources.h"
@@ -62,6 +64,8 @@ void ColonyScene::Build() {
     auto& detail = MenuScriptDetail::Install(*this);
     auto& cargo = MenuScriptSpaceshipCargo::Install(*this);
     auto& upgrade = MenuScriptSpaceshipUpgrade::Install(*this);
+    auto& objectives = MenuScriptObjectives::Install(*this);
+    auto& profile = MenuScriptExperience::Install(*this);
     auto& lifeSupport = MenuScriptLifeSupport::Install(*this);
     auto& resources = MenuScriptResources::Install(*this);
     auto& resourceDetail = MenuScriptResourceDetail::Install(*this);
@@ -76,6 +80,8 @@ void ColonyScene::Build() {
     menus.Register(Menu::SpaceshipCargo1, cargoHooks([]() -> Spaceship& { return SaveData::Instance().Spaceship1; }));
     menus.Register(Menu::SpaceshipCargo2, cargoHooks([]() -> Spaceship& { return SaveData::Instance().Spaceship2; }));
     menus.Register(Menu::SpaceshipUpgrade, {[&upgrade] { upgrade.Set(); }, {}});
+    menus.Register(Menu::Objectives, {[&objectives] { objectives.SetAndTick(); }, [&objectives] { objectives.SetAndTick(); }});
+    menus.Register(Menu::Experience, {[&profile] { profile.Set(); }, {}});
     menus.Register(Menu::LifeSupport, {[&lifeSupport] { lifeSupport.Set(); }, [&lifeSupport] { lifeSupport.Tick(); }});
     menus.Register(Menu::Resources, {[&resources] { resources.SetAndTick(); }, [&resources] { resources.SetAndTick(); }});
     // OpenMenuResourceDetail keeps the resource and runs this set-up before the panel opens.

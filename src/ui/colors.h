@@ -11,7 +11,7 @@ struct Colors {
     static inline const engine::Color ORANGE = engine::Color::Bytes(255, 126, 45);
     static inline const engine::Color GRAY = engine::Color::Bytes(168, 168, 168);
 
-    // Red at 0, yellow at 0.5, green at 1; always opaque.
+    // Red at 0, yellow at 0.5, green at 1 (beyond them, their ends); always opaque.
     static engine::Color COLOR_BY_FILL(float val);
     // The colour the core names for an alert.
     static engine::Color Of(ColorName name);

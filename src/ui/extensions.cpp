@@ -30,4 +30,20 @@ void SetSprite(engine::Node& button, const std::string& name) {
     button.image->SetSprite(engine::Assets::GetSprite("Sprites/" + name));
 }
 
+void SetText(engine::Node* node, const std::string& text) {
+    if (node && node->text) node->text->text = text;
+}
+
+void SetTextColor(engine::Node* node, engine::Color color) {
+    if (node && node->text) node->text->color = color;
+}
+
+void SetImage(engine::Node* node, engine::Sprite* sprite) {
+    if (node && node->image) node->image->SetSprite(sprite);
+}
+
+void SetParam(engine::Node* node, const std::string& name, int value) {
+    if (node && node->animator) node->animator->SetInteger(name, value);
+}
+
 }  // namespace Extensions

@@ -12,7 +12,9 @@
 #include "rules/resources.h"
 #include "sim/save_data.h"
 #include "sim/time_manager.h"
-#include "ui/hud_look.h"
+#include "ui/colors.h"
+#include "ui/extensions.h"
+#include "ui/icon_sprites.h"
 #include "ui/menu_manager.h"
 #include "ui/sound_manager.h"
 
@@ -23,38 +25,21 @@ namespace {
 
 HudManager* instance = nullptr;
 
-using HudLook::ColorByFill;
-using HudLook::IconSprite;
+using IconSprites::IconSprite;
 
-void SetText(Node* node, const std::string& text) {
-    if (node && node->text) node->text->text = text;
-}
+using Extensions::SetText;
 
-void SetColor(Node* node, engine::Color color) {
-    if (node && node->text) node->text->color = color;
-}
+void SetColor(Node* node, engine::Color color) { Extensions::SetTextColor(node, color); }
 
 void SetFill(Node* node, float amount) {
     if (node && node->image) node->image->fillAmount = amount;
 }
 
-void SetParam(Node* node, const char* name, int value) {
-    if (node && node->animator) node->animator->SetInteger(name, value);
-}
+using Extensions::SetParam;
 
 std::string Whole(float v) { return Helper::FloatToString(v, "0"); }
 
 }  // namespace
-
-engine::Sprite* HudLook::IconSprite(const std::string& name) {
-    // The HUD's own list once it has started; before that the file of that name.
-    if (const HudManager* hud = HudManager::Instance(); hud && !hud->iconSprites.empty()) {
-        for (engine::Sprite* s : hud->iconSprites)
-            if (s && s->name == name) return s;
-        return nullptr;
-    }
-    return engine::Assets::GetSprite("Sprites/icon/" + name);
-}
 
 // ---- MenuScriptMessageBox
 
@@ -265,7 +250,7 @@ void HudManager::UpdateHUD() {
     SetText(txtCPU, Whole(cpu) + "%");
 
     SetText(txtHappiness, Whole(KPI::Happiness));
-    SetColor(txtHappiness, ColorByFill(KPI::Happiness / 100.0f));
+    SetColor(txtHappiness, Colors::COLOR_BY_FILL(KPI::Happiness / 100.0f));
     if (imgHappiness && imgHappiness->image) {
         const char* face = KPI::Happiness > 65 ? "icon_Happiness" : KPI::Happiness > 35 ? "icon_Happiness1" : "icon_Happiness2";
         imgHappiness->image->SetSprite(IconSprite(face));
@@ -284,7 +269,7 @@ void HudManager::UpdateHUD() {
         SetText(s.value, Whole(r.Stored));
         SetText(s.rate, Helper::FloatToString(r.Net(), "+#.#;-#.#;0.0"));
     }
-    SetColor(txtCPU, cpu < 80.0f ? HudLook::GREEN : HudLook::RED);
+    SetColor(txtCPU, cpu < 80.0f ? Colors::GREEN : Colors::RED);
 
     struct Indicator {
         Node* text;
@@ -294,7 +279,7 @@ void HudManager::UpdateHUD() {
                                Indicator{txtOxygen, KPI::Oxygen}, Indicator{txtCarbondioxide, KPI::CarbonDioxide},
                                Indicator{txtHealth, KPI::Health}, Indicator{txtEducation, KPI::Education}}) {
         SetText(i.text, Format::Number(i.value, "0"));
-        SetColor(i.text, ColorByFill(i.value / 100.0f));
+        SetColor(i.text, Colors::COLOR_BY_FILL(i.value / 100.0f));
     }
 
     SetText(txtSpaceshipTimer0, Helper::ToTimeString(data.Spaceship0.TimeRemain));

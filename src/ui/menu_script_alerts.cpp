@@ -8,16 +8,16 @@
 #include "sim/alerts.h"
 #include "sim/ports.h"
 #include "sim/save_data.h"
-#include "ui/hud_look.h"
+#include "ui/colors.h"
+#include "ui/extensions.h"
+#include "ui/icon_sprites.h"
 
 using engine::Node;
 
 namespace {
 MenuScriptAlerts* instance = nullptr;
 
-void SetImage(Node* node, engine::Sprite* sprite) {
-    if (node && node->image) node->image->SetSprite(sprite);
-}
+using Extensions::SetImage;
 }  // namespace
 
 MenuScriptAlerts& MenuScriptAlerts::Install(engine::Scene& scene) {
@@ -66,9 +66,9 @@ void MenuScriptAlerts::SetAndTick() {
 void MenuScriptAlerts::FillItem(int i, const Alert& alert) {
     Node* row = (i >= 0 && i < kRows) ? items[static_cast<size_t>(i)] : nullptr;
     if (!row) return;
-    SetImage(row->Find("ImageAlert"), HudLook::Resolve(AlertLook::AlertIcon(alert.Type)));
-    SetImage(row->Find("ImageIcon"), HudLook::Resolve(AlertLook::AlertIconResource(alert.Type, alert.ResourceType)));
-    const engine::Color color = HudLook::Named(AlertLook::AlertColor(alert.Type));
+    SetImage(row->Find("ImageAlert"), IconSprites::Resolve(AlertLook::AlertIcon(alert.Type)));
+    SetImage(row->Find("ImageIcon"), IconSprites::Resolve(AlertLook::AlertIconResource(alert.Type, alert.ResourceType)));
+    const engine::Color color = Colors::Of(AlertLook::AlertColor(alert.Type));
     if (Node* title = row->Find("TextTitle"); title && title->text) {
         title->text->text = alert.BuildingTitle();
         title->text->color = color;

@@ -15,7 +15,10 @@
 #include "sim/game_manager.h"
 #include "sim/ports.h"
 #include "sim/save_data.h"
+#include "ui/extensions.h"
+#include "ui/icon_sprites.h"
 #include "ui/script_camera.h"
+#include "ui/text_fit.h"
 
 using engine::Node;
 using R = Enums::Resource;
@@ -40,33 +43,12 @@ MenuScriptConstruction* instance = nullptr;
 constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
-// Until the HUD's sprite tables are in reach here, the same assets by path: icons live under
-// "Sprites/icon", the building pictures in the load order of the "Sprites/building" manifest.
-engine::Sprite* IconSprite(const std::string& name) { return engine::Assets::GetSprite("Sprites/icon/" + name); }
+using Extensions::SetImage;
+using Extensions::SetText;
 
-engine::Sprite* GetBuildingSprite(int index) {
-    const auto sprites = engine::Assets::SpritesUnder("Sprites/building");
-    if (index < 0 || index >= static_cast<int>(sprites.size())) return nullptr;
-    return sprites[static_cast<size_t>(index)];
-}
+void SetColor(Node* node, engine::Color color) { Extensions::SetTextColor(node, color); }
 
-void SetImage(Node* node, engine::Sprite* sprite) {
-    if (!node) return;
-    if (!node->image) node->image.emplace();
-    node->image->SetSprite(sprite);
-}
-
-void SetText(Node* node, const std::string& text) {
-    if (node && node->text) node->text->text = text;
-}
-
-void SetColor(Node* node, engine::Color color) {
-    if (node && node->text) node->text->color = color;
-}
-
-void SetParam(Node* node, int value) {
-    if (node && node->animator) node->animator->SetInteger("Param", value);
-}
+void SetParam(Node* node, int value) { Extensions::SetParam(node, "Param", value); }
 
 void SetTabSprite(Node* button, const std::string& stem, bool shown) {
     if (!button || !button->image) return;
@@ -83,11 +65,11 @@ void FillStats(Node* icon0, Node* value0, Node* icon1, Node* value1, const std::
         SetImage(icon0, none);
         SetText(value0, "");
     } else {
-        SetImage(icon0, IconSprite("icon_" + Enums::Name(stats[0].ResourceType)));
+        SetImage(icon0, IconSprites::IconSprite("icon_" + Enums::Name(stats[0].ResourceType)));
         SetText(value0, Signed(stats[0].Value));
     }
     if (stats.size() == 2) {
-        SetImage(icon1, IconSprite("icon_" + Enums::Name(stats[1].ResourceType)));
+        SetImage(icon1, IconSprites::IconSprite("icon_" + Enums::Name(stats[1].ResourceType)));
         SetText(value1, Signed(stats[1].Value));
     } else {
         SetImage(icon1, none);
@@ -95,95 +77,6 @@ void FillStats(Node* icon0, Node* value0, Node* icon1, Node* value1, const std::
     }
 }
 }  // namespace
-
-namespace {
-// Mean advance widths of DejaVu Sans (regular, bold) in em, by kind of letter.
-float Advance(char32_t c, bool bold) {
-    auto pick = [bold](float regular, float boldWidth) { return bold ? boldWidth : regular; };
-    if (c == U' ') return pick(0.32f, 0.35f);
-    if (c >= U'0' && c <= U'9') return pick(0.64f, 0.70f);
-    if (c >= U'A' && c <= U'Z') return pick(0.68f, 0.76f);
-    if (c >= U'a' && c <= U'z') return pick(0.57f, 0.64f);
-    if ((c >= 0x410 && c <= 0x42F) || c == 0x401) return pick(0.77f, 0.86f);  // Cyrillic capitals
-    if ((c >= 0x430 && c <= 0x44F) || c == 0x451) return pick(0.67f, 0.74f);
-    if (c >= 0xC0 && c <= 0xFF) return pick(0.64f, 0.71f);  // German letters
-    return pick(0.50f, 0.55f);                              // punctuation and the rest
-}
-
-std::u32string Decode(const std::string& s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : 4;
-        char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-        for (int k = 1; k < n && i + k < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(c);
-        i += static_cast<size_t>(n);
-    }
-    return out;
-}
-
-float WidthEm(const std::u32string& word, bool bold) {
-    float w = 0;
-    for (const char32_t c : word) w += Advance(c, bold);
-    return w;
-}
-
-// Lines the text takes when broken at spaces into lines at most `widthEm` wide; 0 when one word
-// alone is wider than that.
-int Lines(const std::u32string& text, float widthEm, bool bold) {
-    int lines = 1;
-    float line = 0;
-    const float space = Advance(U' ', bold);
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == U'\n') {
-            ++lines;
-            line = 0;
-            ++i;
-            continue;
-        }
-        if (text[i] == U' ') {
-            ++i;
-            continue;
-        }
-        size_t j = i;
-        while (j < text.size() && text[j] != U' ' && text[j] != U'\n') ++j;
-        const float w = WidthEm(text.substr(i, j - i), bold);
-        if (w > widthEm) return 0;
-        if (line > 0 && line + space + w > widthEm) {
-            ++lines;
-            line = w;
-        } else {
-            line += (line > 0 ? space : 0) + w;
-        }
-        i = j;
-    }
-    return lines;
-}
-}  // namespace
-
-float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bold, bool wrap, float minSize,
-                  float pixelsPerUnit) {
-    if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1;
-    const size_t end = text.find_last_not_of(' ');
-    const std::u32string t = Decode(end == std::string::npos ? "" : text.substr(0, end + 1));
-    const engine::Vec2 room{box.x * pixelsPerUnit, box.y * pixelsPerUnit};
-    // The font is drawn at whole pixel sizes, where DejaVu's line height of 1.17 em rounds up and
-    // hinted advances come out a little wider than the mean widths.
-    constexpr float kWidthMargin = 1.05f;
-    for (float s = size; s > minSize; s -= 0.5f) {
-        const float px = std::max(1.0f, std::round(s * pixelsPerUnit)) * kWidthMargin;
-        const float lineSkip = std::ceil(1.17f * std::max(1.0f, std::round(s * pixelsPerUnit)));
-        if (wrap) {
-            const int lines = Lines(t, room.x / px, bold);
-            if (lines > 0 && static_cast<float>(lines) * lineSkip <= room.y) return s;
-        } else if (WidthEm(t, bold) * px <= room.x && lineSkip <= room.y) {
-            return s;
-        }
-    }
-    return minSize;
-}
 
 MenuScriptConstruction& MenuScriptConstruction::Install(engine::Scene& scene) {
     scene.LoadLayout("menu_construction");
@@ -216,6 +109,8 @@ void MenuScriptConstruction::Awake() {
     btnSet3 = root.Find("btnSet3");
 
     Node* items = root.Find("Items");
+    items_ = items;
+    panel_ = root.Find("HudPanelConstruction");
     const Node* prototype = scene().Template("BuildItem");
     if (items && prototype) {
         for (int i = 0; i < kItems; ++i) {
@@ -238,6 +133,26 @@ void MenuScriptConstruction::Awake() {
 }
 
 void MenuScriptConstruction::Start() { FirstShown(); }
+
+void MenuScriptConstruction::Update() { FitPanel(); }
+
+void MenuScriptConstruction::FitPanel() {
+    if (!panel_ || !items_) return;
+    int shown = 0;  // up to the last shown position
+    for (int i = 0; i < kItems; ++i)
+        if (BtnItems[static_cast<size_t>(i)] && BtnItems[static_cast<size_t>(i)]->activeSelf()) shown = i + 1;
+    if (shown == panelEntries_) return;
+    panelEntries_ = shown;
+    constexpr float kBottomMargin = 10;
+    // A panel that reaches into the HUD's figures starts under their top row instead of cutting
+    // through a lower one (the HUD's rows end 420 and 120 units below the canvas top).
+    const float top = scene().referenceResolution.y - panel_->anchoredPosition.y;
+    const float kBelowHud = top - 420, kUnderTopRow = top - 120;
+    const float entries = static_cast<float>(shown) * (kItemHeight + kItemGap) - (shown > 0 ? kItemGap : 0);
+    float height = -items_->anchoredPosition.y + entries * items_->localScale.y + kBottomMargin;
+    if (height > kBelowHud) height = std::max(height, kUnderTopRow);
+    panel_->SetSize({panel_->Size().x, height});
+}
 
 void MenuScriptConstruction::FirstShown() {
     SizeItems();
@@ -271,7 +186,7 @@ Node* MenuScriptConstruction::Item(int i, const char* child) const {
 void MenuScriptConstruction::Set(int setIndex) {
     FirstShown();
     if (setIndex != -1) currentSet = setIndex;
-    if (!spIconNone) spIconNone = IconSprite("icon_" + Enums::Name(R::None));
+    if (!spIconNone) spIconNone = IconSprites::IconSprite("icon_" + Enums::Name(R::None));
     const std::array<const std::array<std::string, kItems>*, 4> sets{&buildingIDs0, &buildingIDs1, &buildingIDs2,
                                                                      &buildingIDs3};
     if (currentSet >= 0 && currentSet < 4) buildingIDs = *sets[static_cast<size_t>(currentSet)];
@@ -282,6 +197,7 @@ void MenuScriptConstruction::Set(int setIndex) {
     SetAnim();
     for (int i = 0; i < kItems; ++i) FillItems(i);
     for (int i = 0; i < kItems; ++i) UpdateItemReqColors(i);
+    FitPanel();
     Ports::Sound().PlaySound("sfx_beep");
 }
 
@@ -342,10 +258,10 @@ void MenuScriptConstruction::FillTexts(int i) {
     FillStats(Item(i, icons[2]), Item(i, values[2]), Item(i, icons[3]), Item(i, values[3]), data->Productions,
               spIconNone);
     if (data->Storage.ResourceType != R::None) {
-        SetImage(Item(i, icons[0]), IconSprite("icon_" + Enums::Name(data->Storage.ResourceType)));
+        SetImage(Item(i, icons[0]), IconSprites::IconSprite("icon_" + Enums::Name(data->Storage.ResourceType)));
         SetText(Item(i, values[0]), Helper::FloatToString(data->Storage.Value, "0"));
     }
-    SetImage(Item(i, "ImageIcon"), GetBuildingSprite(data->SpriteIndex));
+    SetImage(Item(i, "ImageIcon"), IconSprites::GetBuildingSprite(data->SpriteIndex));
 
     SetText(Item(i, "TextTime"), std::to_string(data->ConstructionTime) + "s");
     const float capacity = Resources::Get(R::CPU).Storage();
@@ -367,8 +283,7 @@ void MenuScriptConstruction::FitTexts(int i) {
         if (!label || !label->text) continue;
         // The layout's size is the largest; a long text goes down to two thirds of it.
         const float base = fontBase_.emplace(label, label->text->fontSize).first->second;
-        label->text->fontSize = FitFontSize(label->text->text, base, label->Size(), label->text->bold,
-                                            label->text->wrap, base * 2 / 3, pixels * button->localScale.y);
+        label->text->fontSize = FitFontSize(*label->text, base, label->Size(), base * 2 / 3, pixels * button->localScale.y);
     }
 }
 

@@ -23,6 +23,7 @@ public:
 
     ~MenuScriptConstruction() override;
     void Start() override;
+    void Update() override;
 
     // Shows tab setIndex (0 to 3), or keeps the current one for -1, and fills every entry.
     void Set(int setIndex);
@@ -47,16 +48,15 @@ private:
     void Awake();
     void FirstShown();
     void SizeItems();
+    // The panel grows from above the menu bar to just hold the shown entries, so the map stays in
+    // reach above a short tab.
+    void FitPanel();
     engine::Node* Item(int i, const char* child) const;
     void FillTexts(int i);
     void FitTexts(int i);  // every label of entry i at the largest font size that fits its box
     std::map<const engine::Node*, float> fontBase_;  // each label's font size in the layout
     bool firstShown_ = false;
+    engine::Node* panel_ = nullptr;
+    engine::Node* items_ = nullptr;
+    int panelEntries_ = -1;  // positions the panel was last sized for
 };
-
-// The largest font size, from `size` down to `minSize`, at which a label fits a box of that size
-// (one line unless `wrap`, else as many lines as the height takes) when drawn at `pixelsPerUnit`
-// screen pixels per unit. Widths are estimated from the game font's advance widths, so this runs
-// without a renderer; trailing spaces take no room.
-float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bold, bool wrap, float minSize,
-                  float pixelsPerUnit = 1);

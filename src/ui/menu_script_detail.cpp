@@ -1,12 +1,9 @@
 #include "ui/menu_script_detail.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <functional>
 
 #include "engine/assets.h"
-#include "engine/text_render.h"
 #include "persist/format.h"
 #include "persist/helper.h"
 #include "persist/labels.h"
@@ -18,6 +15,9 @@
 #include "sim/game_manager.h"
 #include "sim/ports.h"
 #include "sim/save_data.h"
+#include "ui/colors.h"
+#include "ui/icon_sprites.h"
+#include "ui/text_fit.h"
 
 using engine::Node;
 using A = Enums::AlertType;
@@ -30,44 +30,10 @@ constexpr const char* kSigned = "+#.#;-#.#;0.0";
 constexpr float kRepairOfferBelow = Core::LOW_MAINTENANCE_ALERT_LIMIT + 10;
 constexpr float kSmallestFont = 18;
 
-engine::Color Colour(ColorName name) {
-    switch (name) {
-        case ColorName::RED:
-            return engine::Color::Bytes(255, 61, 59);
-        case ColorName::ORANGE:
-            return engine::Color::Bytes(255, 126, 45);
-        case ColorName::BLUE:
-            return engine::Color::Bytes(48, 138, 226);
-        case ColorName::GREEN:
-            break;
-    }
-    return engine::Color::Bytes(91, 250, 91);
-}
-
-// Red at 0, yellow at a half, green when full: how the maintenance bar reads at a glance.
-engine::Color ColourByFill(float val) {
-    val = std::clamp(val, 0.0f, 1.0f);
-    if (val <= 0.5f) return {1, 2 * val, 0, 1};
-    return {2 * (1 - val), 1, 0, 1};
-}
-
-// The label's size from the layout is the largest it gets; longer texts (German, Russian) shrink
-// until they fit the rectangle, wrapped where the label wraps.
-bool Fits(const engine::Text& text, engine::Vec2 box) {
-    static engine::TextRenderer renderer;
-    SDL_Surface* s = renderer.Render(text, 1.0f, text.wrap ? box.x : 0.0f);
-    if (!s) return true;  // nothing to measure with: leave the size alone
-    const bool fits = static_cast<float>(s->w) <= box.x && static_cast<float>(s->h) <= box.y;
-    SDL_FreeSurface(s);
-    return fits;
-}
-
+// The label's size from the layout is the largest it gets.
 void FitText(Node& node, float largest) {
     engine::Text& t = *node.text;
-    const engine::Vec2 box = node.Size();
-    for (t.fontSize = largest; t.fontSize > kSmallestFont; t.fontSize -= 2)
-        if (Fits(t, box)) return;
-    t.fontSize = kSmallestFont;
+    t.fontSize = FitFontSize(t, largest, node.Size(), kSmallestFont);
 }
 
 Node* Need(Node& panel, const char* name) {
@@ -133,9 +99,11 @@ MenuScriptDetail::MenuScriptDetail(Node& panel)
       btnPower(Need(panel, "btnPower")),
       btnMove(Need(panel, "btnMove")),
       BtnClose(Need(panel, "BtnClose")) {
-    // The pictures are read once, as the HUD keeps them for the scene.
-    buildingSprites_ = engine::Assets::SpritesUnder("Sprites/building");
-    iconSprites_ = engine::Assets::SpritesUnder("Sprites/icon");
+    // The right column's rows keep the layout's first place and spacing when they close up.
+    if (pnlStorage && objProd0) {
+        rightColumnTop_ = pnlStorage->anchoredPosition.y;
+        rightColumnStep_ = pnlStorage->anchoredPosition.y - objProd0->anchoredPosition.y;
+    }
     // Wired at once rather than on the first show, so the buttons work however the panel is shown.
     Wire(btnDemolish, [this] { QuestionDemolish(); });
     Wire(btnMaintenance, [this] { QuestionMaintenance(); });
@@ -153,17 +121,6 @@ Building* MenuScriptDetail::currentBuilding() const {
     return b.ID.empty() ? nullptr : &b;
 }
 
-engine::Sprite* MenuScriptDetail::IconSprite(const std::string& name) const {
-    for (engine::Sprite* s : iconSprites_)
-        if (s && s->name == name) return s;
-    return nullptr;
-}
-
-engine::Sprite* MenuScriptDetail::BuildingSprite(int index) const {
-    if (index < 0 || index >= static_cast<int>(buildingSprites_.size())) return nullptr;
-    return buildingSprites_[index];
-}
-
 void MenuScriptDetail::SetText(Node* node, const std::string& text) {
     if (!node || !node->text) return;
     auto [it, added] = largestFont_.try_emplace(node, node->text->fontSize);
@@ -176,10 +133,18 @@ void MenuScriptDetail::SetRow(Node* row, const std::string& icon, const std::str
                               const std::string& value, float fill) {
     if (!row) return;
     row->SetActive(true);
-    if (Node* n = row->Find("ImageIcon"); n && n->image) n->image->SetSprite(IconSprite(icon));
+    if (Node* n = row->Find("ImageIcon"); n && n->image) n->image->SetSprite(IconSprites::IconSprite(icon));
     SetText(row->Find("TextName"), name);
     SetText(row->Find("TextValue"), value);
     if (Node* n = row->Find("ImageFill"); n && n->image) n->image->fillAmount = std::clamp(fill, 0.0f, 1.0f);
+}
+
+// A resource flowing in or out: what it does now against its catalogue amount.
+void MenuScriptDetail::SetFlowRow(Node* row, const BuildingStat& stat, float actual) {
+    const std::string name = Enums::Name(stat.ResourceType);
+    SetRow(row, "icon_" + name, Labels::Get(name),
+           Helper::FloatToString(actual, kSigned) + "/" + Helper::FloatToString(stat.Value, kSigned),
+           stat.Value != 0 ? actual / stat.Value : 0.0f);
 }
 
 // ---- Showing a building
@@ -195,7 +160,7 @@ void MenuScriptDetail::Set(const Building& building) {
     SetText(txtDesc, b->Desc());
     SetText(txtTitle1, Labels::Get("消费"));
     Show(pnlQuestion, false);
-    if (imgBuilding && imgBuilding->image) imgBuilding->image->SetSprite(BuildingSprite(b->SpriteIndex()));
+    if (imgBuilding && imgBuilding->image) imgBuilding->image->SetSprite(IconSprites::GetBuildingSprite(b->SpriteIndex()));
     SetButtons();
     Tick();
 }
@@ -284,7 +249,7 @@ void MenuScriptDetail::SetConsumption() {
            Format::Number(b->Maintenance, "0"), b->Maintenance / 100.0f);
     if (objConspMaintenance)
         if (Node* n = objConspMaintenance->Find("ImageFill"); n && n->image)
-            n->image->color = ColourByFill(b->Maintenance / 100.0f);
+            n->image->color = Colors::COLOR_BY_FILL(b->Maintenance / 100.0f);
 
     const int jobs = b->ConsumptionWorker();
     if (jobs == 0)
@@ -303,12 +268,7 @@ void MenuScriptDetail::SetConsumption() {
     for (Node* row : inputs) Show(row, false);
     const auto& consumptions = b->Consumptions();
     for (size_t i = 0; i < consumptions.size() && i < 3; ++i) {
-        const BuildingStat& stat = consumptions[i];
-        const std::string name = Enums::Name(stat.ResourceType);
-        const float actual = b->Consumption(stat.ResourceType);
-        SetRow(inputs[i], "icon_" + name, Labels::Get(name),
-               Helper::FloatToString(actual, kSigned) + "/" + Helper::FloatToString(stat.Value, kSigned),
-               stat.Value != 0 ? actual / stat.Value : 0.0f);
+        SetFlowRow(inputs[i], consumptions[i], b->Consumption(consumptions[i].ResourceType));
     }
 }
 
@@ -334,12 +294,7 @@ void MenuScriptDetail::SetProduction() {
             Show(rows[i], false);
             continue;
         }
-        const BuildingStat& stat = productions[i];
-        const std::string name = Enums::Name(stat.ResourceType);
-        const float actual = b->Production(stat.ResourceType);
-        SetRow(rows[i], "icon_" + name, Labels::Get(name),
-               Helper::FloatToString(actual, kSigned) + "/" + Helper::FloatToString(stat.Value, kSigned),
-               stat.Value != 0 ? actual / stat.Value : 0.0f);
+        SetFlowRow(rows[i], productions[i], b->Production(productions[i].ResourceType));
     }
 }
 
@@ -360,18 +315,18 @@ void MenuScriptDetail::SetAlert() {
     }
     Show(pnlAlarm, true);
     if (Node* n = pnlAlarm->Find("Image"); n && n->image)
-        n->image->color = Colour(AlertLook::AlertColor(type));
+        n->image->color = Colors::Of(AlertLook::AlertColor(type));
     SetText(pnlAlarm->Find("Text"), AlertLook::AlertDescription(type, resource));
 }
 
 // The right column holds the store and the products; whichever are shown sit from the top down,
 // and its heading goes when it holds nothing.
 void MenuScriptDetail::StackRightColumn() {
-    float y = -440;
+    float y = rightColumnTop_;
     for (Node* n : {pnlStorage, objProd0, objProd1}) {
         if (!Shown(n)) continue;
         n->anchoredPosition.y = y;
-        y -= 80;
+        y -= rightColumnStep_;
     }
     Show(txtTitle2, Shown(pnlStorage) || Shown(objProd0));
 }

@@ -11,6 +11,7 @@
 #include "rules/enums.h"
 
 struct Building;
+struct BuildingStat;
 namespace engine {
 struct Sprite;
 }
@@ -60,12 +61,9 @@ class MenuScriptDetail : public engine::Behaviour {
     void SetText(engine::Node* node, const std::string& text);
     void SetRow(engine::Node* row, const std::string& icon, const std::string& name, const std::string& value,
                 float fill);
-    // Until the HUD's shared lookups are joined in: the same lists, read from the same folders.
-    engine::Sprite* IconSprite(const std::string& name) const;
-    engine::Sprite* BuildingSprite(int index) const;
-
-    std::vector<engine::Sprite*> buildingSprites_, iconSprites_;
+    void SetFlowRow(engine::Node* row, const BuildingStat& stat, float actual);
     std::map<const engine::Node*, float> largestFont_;  // each label's size in the layout
 
     int currentIndex_ = -1;
+    float rightColumnTop_ = 0, rightColumnStep_ = 80;
 };

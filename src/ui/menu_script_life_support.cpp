@@ -11,20 +11,17 @@
 #include "rules/resources.h"
 #include "sim/ports.h"
 #include "ui/colors.h"
+#include "ui/extensions.h"
 #include "ui/icon_sprites.h"
 
 using engine::Node;
+using Extensions::SetText;
+using Extensions::SetTextColor;
 using R = Enums::Resource;
 
 namespace {
 MenuScriptLifeSupport* instance = nullptr;
 
-void SetText(Node* node, const std::string& text) {
-    if (node && node->text) node->text->text = text;
-}
-void SetTextColor(Node* node, const engine::Color& color) {
-    if (node && node->text) node->text->color = color;
-}
 void SetFill(Node* node, float fill) {
     if (node && node->image) node->image->fillAmount = fill;
 }

@@ -8,9 +8,11 @@
 #include "persist/labels.h"
 #include "rules/resources.h"
 #include "sim/ports.h"
+#include "ui/extensions.h"
 #include "ui/icon_sprites.h"
 
 using engine::Node;
+using Extensions::SetText;
 using R = Enums::Resource;
 
 namespace {
@@ -18,9 +20,6 @@ MenuScriptResourceDetail* instance = nullptr;
 
 constexpr const char* kSigned = "+#.#;-#.#;0.0";
 
-void SetText(Node* node, const std::string& text) {
-    if (node && node->text) node->text->text = text;
-}
 Node* Need(Node& root, const std::string& name) {
     Node* node = root.Find(name);
     if (!node) engine::Log::Warn("resource detail menu: no node " + name);

@@ -8,9 +8,11 @@
 #include "persist/helper.h"
 #include "persist/labels.h"
 #include "sim/ports.h"
+#include "ui/extensions.h"
 #include "ui/icon_sprites.h"
 
 using engine::Node;
+using Extensions::SetText;
 
 namespace {
 MenuScriptResources* instance = nullptr;
@@ -19,9 +21,6 @@ constexpr const char* kSigned = "+#.#;-#.#;0.0";
 const engine::Color kRowLow = engine::Color::Bytes(255, 61, 59, 60);
 const engine::Color kRowNormal = engine::Color::Bytes(220, 248, 255, 15);
 
-void SetText(Node* node, const std::string& text) {
-    if (node && node->text) node->text->text = text;
-}
 Node* Need(Node& root, const std::string& name) {
     Node* node = root.Find(name);
     if (!node) engine::Log::Warn("resources menu: no node " + name);

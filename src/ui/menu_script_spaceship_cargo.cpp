@@ -10,6 +10,8 @@
 #include "rules/resources.h"
 #include "sim/ports.h"
 #include "trade/cargo.h"
+#include "ui/colors.h"
+#include "ui/icon_sprites.h"
 #include "ui/trade_menu_item_script.h"
 #include "ui/trade_menu_nodes.h"
 
@@ -21,17 +23,7 @@ namespace {
 constexpr int kSlotViews = Spaceship::SlotCount;
 const char* const kPriceFormat = "+#.#;-#.#;0.0";
 
-// The mode buttons' tints (the colony scene's named colours GRAY, GREEN and RED).
-const engine::Color kGray = engine::Color::Bytes(168, 168, 168);
-const engine::Color kGreen = engine::Color::Bytes(91, 250, 91);
-const engine::Color kRed = engine::Color::Bytes(255, 61, 59);
-
 MenuScriptSpaceshipCargo* instance = nullptr;
-
-// The icon of a resource, "icon_" + its name; nothing when there is no such picture.
-engine::Sprite* IconSprite(R type) {
-    return engine::Assets::GetSprite("Sprites/icon/icon_" + Enums::Name(type));
-}
 
 void SetSprite(engine::Node& node, const std::string& path) {
     if (!node.image) node.image.emplace();
@@ -180,8 +172,8 @@ void MenuScriptSpaceshipCargo::Tick(int _mode) {
     }
 
     const bool sell = mode != kModeBuy;
-    btnBuy->image->color = sell ? kGray : kRed;
-    btnSell->image->color = sell ? kGreen : kGray;
+    btnBuy->image->color = sell ? Colors::GRAY : Colors::RED;
+    btnSell->image->color = sell ? Colors::GREEN : Colors::GRAY;
 
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) DrawSlot(i);
 }
@@ -197,7 +189,7 @@ void MenuScriptSpaceshipCargo::DrawSlot(int i) {
     const SpaceshipSlot& slot = list[i];
     const Resource& res = Resources::Get(slot.ResourceType);
 
-    SlotPart(i, "ImageIcon").image->SetSprite(IconSprite(slot.ResourceType));
+    SlotPart(i, "ImageIcon").image->SetSprite(IconSprites::IconSprite("icon_" + Enums::Name(slot.ResourceType)));
     bool texts = true;
     if (sell) {
         texts = slot.ResourceType != R::None && slot.ResourceType != R::Workers;

@@ -5,6 +5,7 @@
 #include "engine/assets.h"
 #include "persist/logger.h"
 #include "sim/save_data.h"
+#include "ui/extensions.h"
 #include "ui/game_view.h"
 
 SpaceshipManager* SpaceshipManager::instance = nullptr;
@@ -27,9 +28,7 @@ Spaceship& Ship(int i) {
     return i == 0 ? data.Spaceship0 : i == 1 ? data.Spaceship1 : data.Spaceship2;
 }
 
-void SetParam(engine::Node* n, int value) {
-    if (n && n->animator) n->animator->SetInteger("Param", value);
-}
+void SetParam(engine::Node* n, int value) { Extensions::SetParam(n, "Param", value); }
 }  // namespace
 
 SpaceshipManager* SpaceshipManager::Install(engine::Scene& scene) {

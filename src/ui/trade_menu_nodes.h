@@ -2,16 +2,12 @@
 // Finding the named parts of the two ship menus. A layout that lacks a node is logged once per
 // name and gets an inert stand-in, hidden, so the menus keep working with what is there.
 
-#include <SDL.h>
-#include <fmt/format.h>
-
-#include <algorithm>
 #include <map>
 #include <string>
 
 #include "engine/node.h"
-#include "engine/text_render.h"
 #include "persist/logger.h"
+#include "ui/text_fit.h"
 
 namespace TradeMenuNodes {
 
@@ -42,31 +38,12 @@ inline engine::Node& NeedButton(engine::Node& root, const std::string& name) {
 }
 
 // A text that must stay inside its box in every language: the layout's size is the largest it
-// gets, and a longer text (German, Russian) shrinks until it fits, wrapped where the label wraps.
-// Sizes are measured once per text and box.
+// gets, and a longer text (German, Russian) shrinks until it fits.
 inline constexpr float kSmallestFont = 16;
 inline void SetFitted(engine::Node& node, const std::string& text, float largest) {
     if (!node.text) return;
-    engine::Text& t = *node.text;
-    t.text = text;
-    const engine::Vec2 box = node.Size();
-    const auto key = fmt::format("{}|{}|{}|{}|{}|{}", text, box.x, box.y, largest, t.bold, t.wrap);
-    static std::map<std::string, float> sizes;
-    if (const auto it = sizes.find(key); it != sizes.end()) {
-        t.fontSize = it->second;
-        return;
-    }
-    static engine::TextRenderer measure;
-    for (t.fontSize = largest; t.fontSize > kSmallestFont; t.fontSize -= 2) {
-        SDL_Surface* s = measure.Render(t, 1.0f, t.wrap ? box.x : 0.0f);
-        if (!s) break;  // nothing to measure with: keep the largest size
-        const bool fits = static_cast<float>(s->w) <= box.x && static_cast<float>(s->h) <= box.y;
-        SDL_FreeSurface(s);
-        if (fits) break;
-    }
-    t.fontSize = std::max(t.fontSize, kSmallestFont);
-    if (sizes.size() > 4096) sizes.clear();  // stock figures keep changing; keep the memory small
-    sizes[key] = t.fontSize;
+    node.text->text = text;
+    node.text->fontSize = FitFontSize(*node.text, largest, node.Size(), kSmallestFont);
 }
 
 // The texts of one menu, each fitted to its box from the size its layout gave it.

@@ -19,6 +19,7 @@
 #include "support/recording_ports.h"
 #include "ui/menu_script_construction.h"
 #include "ui/script_camera.h"
+#include "ui/text_fit.h"
 
 using engine::Node;
 using R = Enums::Resource;
@@ -356,19 +357,40 @@ TEST_F(MenuConstruction, EntriesTakeTheDesignSizeOnTheCanvasAndFitInsideThePanel
     Frames(1);
     EXPECT_FLOAT_EQ(Entry(0).Size().x, MenuScriptConstruction::kItemWidth);
     EXPECT_FLOAT_EQ(Entry(0).Size().y, MenuScriptConstruction::kItemHeight);
-    // The last position ends above the panel's bottom edge, and every entry within its sides.
+    // With every position shown, the last ends above the panel's bottom edge, and every entry is
+    // within its sides; the panel grows to hold them.
     Node* panel = scene->Find("MenuConstruction/HudPanelConstruction");
     ASSERT_NE(panel, nullptr);
+    Node& last = Entry(MenuScriptConstruction::kItems - 1);
+    last.SetActive(true);
+    Frames(1);
     scene->UpdateView();
     const float scale = scene->CanvasScale();
     const float panelBottom = scene->ScreenCenter(*panel).y - panel->Size().y * scale / 2;
-    Node& last = Entry(MenuScriptConstruction::kItems - 1);
-    last.SetActive(true);
-    scene->UpdateView();
     const float itemScale = scene->Find("Items")->localScale.x;
     const float lastBottom = scene->ScreenCenter(last).y - last.Size().y * itemScale * scale / 2;
     EXPECT_GT(lastBottom, panelBottom);
     EXPECT_LT(last.Size().x * itemScale, panel->Size().x);
+    // The menu bar below stays free: the panel starts above its 200 units.
+    EXPECT_GE(panelBottom, 200 * scale - 0.5f);
+}
+
+TEST_F(MenuConstruction, AShortTabLeavesTheMapAboveItFree) {
+    Frames(1);
+    menu->Set(0);
+    Frames(1);
+    Node* panel = scene->Find("MenuConstruction/HudPanelConstruction");
+    const float tall = panel->Size().y;
+    menu->Set(1);  // four entries
+    EXPECT_LT(panel->Size().y, tall / 2);
+    scene->UpdateView();
+    EXPECT_TRUE(scene->RaycastAll({540, 1400}).empty());
+    // Every shown entry is inside the panel.
+    const float scale = scene->CanvasScale();
+    const float panelBottom = scene->ScreenCenter(*panel).y - panel->Size().y * scale / 2;
+    const float itemScale = scene->Find("Items")->localScale.y;
+    Node& fourth = Entry(3);
+    EXPECT_GT(scene->ScreenCenter(fourth).y - fourth.Size().y * itemScale * scale / 2, panelBottom);
 }
 
 // A smaller phone with a taller screen: ratioWidth shrinks in step with the canvas, so an entry

@@ -61,13 +61,15 @@ TEST_F(CargoMenuTest, TheShipButtonsOpenAHiddenPanelSetForTheShip) {
     EXPECT_EQ(Node(P + "Slot8").image->sprite, engine::Assets::GetSprite("Sprites/trade_menu_item_locked"));
     EXPECT_EQ(TextOf(P + "txtFuelValue"), "400.0 / 400.0");
     EXPECT_EQ(Node(P + "imgFuel").image->fillAmount, 1.0f);
-    // The open panel keeps drags off the map, over its cards and around them.
-    for (const engine::Vec2 at : {engine::Vec2{540, 960}, engine::Vec2{5, 5}}) {
+    // The open panel keeps drags off the map, over its cards and around them; the menu bar at the
+    // bottom stays the HUD's.
+    for (const engine::Vec2 at : {engine::Vec2{540, 960}, engine::Vec2{5, 205}}) {
         bool blocked = false;
         for (const engine::Node* n : scene->RaycastAll(at))
             blocked |= n->name.find("Hud") != std::string::npos;
         EXPECT_TRUE(blocked) << at.x << "," << at.y;
     }
+    EXPECT_TRUE(scene->RaycastAll({540, 100}).empty());
 
     TapNode(P + "BtnClose");
     EXPECT_EQ(menus.current, Menu::None);

@@ -1,0 +1,70 @@
+#include "ui/text_fit.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/text_render.h"
+
+namespace {
+
+bool Fits(engine::TextRenderer& renderer, const engine::Text& text, engine::Vec2 room, float pixelsPerUnit) {
+    SDL_Surface* s = renderer.Render(text, pixelsPerUnit, text.wrap ? room.x : 0.0f);
+    if (!s) return true;  // nothing drawn, nothing to overflow
+    const bool fits = static_cast<float>(s->w) <= room.x && static_cast<float>(s->h) <= room.y;
+    SDL_FreeSurface(s);
+    return fits;
+}
+
+}  // namespace
+
+float FitFontSize(const engine::Text& label, float largest, engine::Vec2 box, float smallest, float pixelsPerUnit) {
+    if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1;
+    smallest = std::min(smallest, largest);
+    engine::Text text = label;
+    text.text.erase(text.text.find_last_not_of(' ') + 1);
+    if (text.text.empty()) return largest;
+
+    const auto key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}", text.text, box.x, box.y, largest, smallest,
+                                 pixelsPerUnit, text.bold, text.wrap, text.rich);
+    static std::map<std::string, float> known;
+    if (const auto it = known.find(key); it != known.end()) return it->second;
+
+    static engine::TextRenderer renderer;
+    const engine::Vec2 room{box.x * pixelsPerUnit, box.y * pixelsPerUnit};
+    auto fitsAt = [&](float size) {
+        text.fontSize = size;
+        return Fits(renderer, text, room, pixelsPerUnit);
+    };
+    float size = largest;
+    if (!fitsAt(largest)) {
+        // Halves of a unit between the smallest (taken when nothing fits) and the largest; a
+        // smaller font never takes more room, so the search halves the range each time.
+        int low = 0, high = static_cast<int>(std::floor((largest - smallest) * 2));
+        while (low < high) {
+            const int mid = (low + high + 1) / 2;
+            if (fitsAt(smallest + static_cast<float>(mid) * 0.5f))
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        size = smallest + static_cast<float>(low) * 0.5f;
+    }
+    if (known.size() > 4096) known.clear();  // stock figures keep changing; keep the memory small
+    known[key] = size;
+    return size;
+}
+
+float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bold, bool wrap, float minSize,
+                  float pixelsPerUnit) {
+    engine::Text label;
+    label.text = text;
+    label.fontSize = size;
+    label.bold = bold;
+    label.wrap = wrap;
+    label.rich = false;
+    return FitFontSize(label, size, box, minSize, pixelsPerUnit);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Fitting a label into its box: the layout's font size is the largest a text gets, and a longer
+// one (German, Russian) shrinks until the engine's text renderer draws it inside the box, wrapped
+// where the label wraps. Padding spaces at the end draw nothing and take no room. Results are
+// remembered per text, box and size, so refitting an unchanged label costs a lookup.
+
+#include <string>
+
+#include "engine/geometry.h"
+#include "engine/parts.h"
+
+// The largest font size from `largest` down to `smallest` (in steps of half a unit) at which
+// `text` fits `box` when drawn at `pixelsPerUnit` screen pixels per unit. `smallest` when even
+// that is too big; `largest` when there is nothing to measure with.
+float FitFontSize(const engine::Text& text, float largest, engine::Vec2 box, float smallest,
+                  float pixelsPerUnit = 1);
+
+// The same for a plain label of this text, boldness and wrapping.
+float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bold, bool wrap, float minSize,
+                  float pixelsPerUnit = 1);

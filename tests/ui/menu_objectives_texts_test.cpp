@@ -1,0 +1,93 @@
+// Every text of the objectives menu and the colony profile within its rectangle, in every
+// language: every objective set of the file with wide progress figures, the end of the sets,
+// and a profile of a long game.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/text_render.h"
+#include "persist/labels.h"
+#include "persist/settings.h"
+#include "progress/objectives.h"
+#include "sim/save_data.h"
+#include "ui/colony_fixture.h"
+#include "ui/menu_script_experience.h"
+#include "ui/menu_script_objectives.h"
+
+namespace {
+
+class ObjectivesMenuTextsTest : public ColonySceneTest {
+protected:
+    // Each shown label measured at its size, wrapped where it wraps.
+    void Check(const engine::Node& root, const std::string& where) {
+        std::vector<const engine::Node*> stack{&root};
+        while (!stack.empty()) {
+            const engine::Node* n = stack.back();
+            stack.pop_back();
+            for (const auto& c : n->children())
+                if (c->activeSelf()) stack.push_back(c.get());
+            if (!n->text || n->text->text.empty()) continue;
+            EXPECT_EQ(n->text->text.find("?N/A?"), std::string::npos) << where << " " << n->Path();
+            const engine::Vec2 box = n->Size();
+            SDL_Surface* s = measure.Render(*n->text, 1.0f, n->text->wrap ? box.x : 0.0f);
+            ASSERT_NE(s, nullptr);
+            EXPECT_LE(s->w, box.x) << where << " " << n->Path() << ": " << n->text->text;
+            EXPECT_LE(s->h, box.y) << where << " " << n->Path() << ": " << n->text->text;
+            SDL_FreeSurface(s);
+            ++checked;
+        }
+    }
+    engine::TextRenderer measure;
+    int checked = 0;
+};
+
+TEST_F(ObjectivesMenuTextsTest, FitInEveryLanguage) {
+    Start();
+    Game().IsStarted = false;
+    SaveData& data = SaveData::Instance();
+    data.msgIndex = 8;
+    ASSERT_TRUE(Objectives::Collection());
+    const int sets = static_cast<int>(Objectives::Collection()->sets.size());
+    MenuScriptObjectives& objectives = *MenuScriptObjectives::Instance();
+    MenuScriptExperience& profile = *MenuScriptExperience::Instance();
+
+    for (const char* code : Settings::LanguageCodes) {
+        Settings::Values->Language = code;
+        Labels::Reset();
+        objectives.Start();
+        profile.Start();
+        Ports::Menu().OpenMenu(Enums::Menu::Objectives);
+        for (int set = 0; set < sets; ++set) {
+            data.objectiveSet = set;
+            data.objectiveStates = {1, 1, 1, 1};  // the claim button shows too
+            objectives.SetAndTick();
+            // Progress as wide as play can make it: the stock far past a five-digit target.
+            for (int i = 0; i < 4; ++i) {
+                const Objective obj = Objectives::Get(set, i);
+                const std::string title = Labels::Get("M" + std::to_string(set) + "-" + std::to_string(i));
+                engine::Node* text = objectives.ObjectiveItems[static_cast<size_t>(i)]->FindChild("Text");
+                if (text->text->text != title)
+                    text->text->text = title + " (888888/" + std::to_string(obj.Number) + ")";
+            }
+            Check(objectives.node(), std::string(code) + " set " + std::to_string(set));
+        }
+        data.objectiveSet = sets;
+        data.objectiveStates = {0, 0, 0, 0};
+        objectives.SetAndTick();
+        Check(objectives.node(), std::string(code) + " past the last set");
+
+        data.Xp.Level = 99;
+        data.Xp.Value = 5391000.4f;
+        data.Xp.ObjectivesCompleted = static_cast<float>(sets * 4);
+        data.Xp.ConstructedBuildings = 99999;
+        data.Xp.TradeIncome = 99999999;
+        data.Xp.WorkersHired = 99999;
+        Ports::Menu().OpenMenu(Enums::Menu::Experience);
+        Check(profile.node(), std::string(code) + " profile");
+        Ports::Menu().CloseMenu();
+    }
+    EXPECT_GT(checked, 3 * 42 * 8);
+}
+
+}  // namespace
