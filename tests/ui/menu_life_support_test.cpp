@@ -157,4 +157,22 @@ TEST_F(MenuLifeSupportTest, NotesExplainEveryIndicatorAtAnyLevel) {
     EXPECT_EQ(Text("txtNote3"), KPI::Note("CARBONDIOXIDEREMOVER", 50));
 }
 
+TEST_F(MenuLifeSupportTest, AWaterDeficitAtLevelTwelveShowsThroughTheIndicators) {
+    MenuScriptLifeSupport& menu = Open();
+    Resource& water = Resources::Get(R::Water);
+    water.Production = 0;
+    water.Consumption = -5;
+    water.Stored = 30;
+    water.SetStorage(100);
+    KPI::Calculate(12);
+    menu.Tick();
+    EXPECT_FLOAT_EQ(N("imgWaterFill").image->fillAmount, 0.3f);
+    EXPECT_FLOAT_EQ(N("imgFoodFill").image->fillAmount, 1.0f);
+    EXPECT_EQ(Text("txtHappinessValue"), "44%");
+    EXPECT_EQ(N("ImgHappinessIcon").image->sprite->name, "icon_Happiness1");
+    EXPECT_EQ(Text("txtNote0"), Labels::Get("STORED_PERCENTAGE", "30.0"));
+    // Food runs no deficit: its note gives both rates.
+    EXPECT_EQ(Text("txtNote1"), Labels::Get("HIGH_PRODUCTION", "0.0", "0.0"));
+}
+
 }  // namespace
