@@ -197,6 +197,16 @@ TEST_F(MenuResourcesTest, TheListFollowsProductionCyclesAndTheDetailDoesNot) {
     EXPECT_EQ(Text("MenuResourceDetail/txtStored"), "50");
 }
 
+// A refused purchase offers the help button; it opens the detail of the missing resource.
+TEST_F(MenuResourcesTest, TheHudHelpButtonOpensTheDetailOfTheMissingResource) {
+    Ports::Hud().ShowResourceHelp(R::Tools);
+    Run("tap btnHelp\n");
+    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::ResourceDetail);
+    EXPECT_EQ(Text("MenuResourceDetail/txtName"), Format::ToUpper(Labels::Get("Tools")));
+    EXPECT_TRUE(Shown("MenuResourceDetail/ProdViewTool"));
+    EXPECT_TRUE(PanZoomManager::Lock);
+}
+
 // The panels stop above the HUD's bottom bar: every menu button stays tappable over each of them.
 TEST_F(MenuResourcesTest, TheBottomBarStaysTappableOverEachPanel) {
     const Menu panels[] = {Menu::LifeSupport, Menu::Resources, Menu::ResourceDetail};
