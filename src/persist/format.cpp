@@ -320,7 +320,7 @@ std::string Composite(std::string_view format, const std::vector<Arg>& args) {
         const std::string_view item = format.substr(i + 1, close - i - 1);
         const size_t colon = item.find(':');
         const std::string_view head = item.substr(0, colon);
-        const std::string_view spec =
+        const std::string_view pattern =
             colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
         const size_t comma = head.find(',');
         size_t index = 0;
@@ -342,8 +342,8 @@ std::string Composite(std::string_view format, const std::vector<Arg>& args) {
         std::string text;
         if (!a.isNumber)
             text = a.text;
-        else if (!spec.empty())
-            text = Number(a.number, spec);
+        else if (!pattern.empty())
+            text = Number(a.number, pattern);
         else if (a.isInteger)
             text = std::to_string(static_cast<long long>(a.number));
         else if (a.isDouble)

@@ -1,7 +1,6 @@
 // The building detail menu, headless: its faces for each family and state, and its buttons tapped
 // through the real input path.
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "persist/labels.h"
 #include "rules/building_data.h"
 #include "support/clean_state.h"
+#include "support/text_fit.h"
 #include "support/recording_hud.h"
 #include "support/recording_ports.h"
 #include "ui/menu_script_detail.h"
@@ -399,23 +399,8 @@ TEST_F(MenuDetail, MoveHandsTheBuildingToGridEditingAndCloseCloses) {
 
 // Every label of the menu within its rectangle, for every type, in every language.
 TEST_F(MenuDetail, TextsFitInEveryLanguage) {
-    engine::TextRenderer measure;
-    const auto check = [&](const std::string& where) {
-        std::vector<const Node*> stack{&menu->node()};
-        while (!stack.empty()) {
-            const Node* n = stack.back();
-            stack.pop_back();
-            for (const auto& c : n->children())
-                if (c->activeSelf()) stack.push_back(c.get());
-            if (!n->text || n->text->text.empty()) continue;
-            const engine::Vec2 box = n->Size();
-            SDL_Surface* s = measure.Render(*n->text, 1.0f, n->text->wrap ? box.x : 0.0f);
-            ASSERT_NE(s, nullptr);
-            EXPECT_LE(s->w, box.x) << where << " " << n->Path() << ": " << n->text->text;
-            EXPECT_LE(s->h, box.y) << where << " " << n->Path() << ": " << n->text->text;
-            SDL_FreeSurface(s);
-        }
-    };
+    TextFitCheck fit;
+    const auto check = [&](const std::string& where) { fit.Check(menu->node(), where); };
     for (const char* code : Settings::LanguageCodes) {
         Settings::Values->Language = code;
         Labels::Reset();

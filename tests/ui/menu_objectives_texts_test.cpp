@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
 
-#include "engine/text_render.h"
+#include "support/text_fit.h"
 #include "persist/labels.h"
 #include "persist/settings.h"
 #include "progress/objectives.h"
@@ -19,27 +18,8 @@ namespace {
 
 class ObjectivesMenuTextsTest : public ColonySceneTest {
 protected:
-    // Each shown label measured at its size, wrapped where it wraps.
-    void Check(const engine::Node& root, const std::string& where) {
-        std::vector<const engine::Node*> stack{&root};
-        while (!stack.empty()) {
-            const engine::Node* n = stack.back();
-            stack.pop_back();
-            for (const auto& c : n->children())
-                if (c->activeSelf()) stack.push_back(c.get());
-            if (!n->text || n->text->text.empty()) continue;
-            EXPECT_EQ(n->text->text.find("?N/A?"), std::string::npos) << where << " " << n->Path();
-            const engine::Vec2 box = n->Size();
-            SDL_Surface* s = measure.Render(*n->text, 1.0f, n->text->wrap ? box.x : 0.0f);
-            ASSERT_NE(s, nullptr);
-            EXPECT_LE(s->w, box.x) << where << " " << n->Path() << ": " << n->text->text;
-            EXPECT_LE(s->h, box.y) << where << " " << n->Path() << ": " << n->text->text;
-            SDL_FreeSurface(s);
-            ++checked;
-        }
-    }
-    engine::TextRenderer measure;
-    int checked = 0;
+    void Check(const engine::Node& root, const std::string& where) { fit.Check(root, where); }
+    TextFitCheck fit;
 };
 
 TEST_F(ObjectivesMenuTextsTest, FitInEveryLanguage) {
@@ -87,7 +67,7 @@ TEST_F(ObjectivesMenuTextsTest, FitInEveryLanguage) {
         Check(profile.node(), std::string(code) + " profile");
         Ports::Menu().CloseMenu();
     }
-    EXPECT_GT(checked, 3 * 42 * 8);
+    EXPECT_GT(fit.checked, 3 * 42 * 8);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // Every text of the two ship menus within its rectangle, in every language, with the widest
 // figures play can give them.
 
-#include <SDL.h>
 
-#include "engine/text_render.h"
+#include "support/text_fit.h"
 #include "rules/resources.h"
 #include "ship_menus_fixture.h"
 
@@ -15,26 +14,8 @@ namespace {
 
 class ShipMenusTextsTest : public ShipMenusTest {
   protected:
-    // Each shown label measured at its size, wrapped where it wraps.
-    void Check(const engine::Node& root, const std::string& where) {
-        std::vector<const engine::Node*> stack{&root};
-        while (!stack.empty()) {
-            const engine::Node* n = stack.back();
-            stack.pop_back();
-            for (const auto& c : n->children())
-                if (c->activeSelf()) stack.push_back(c.get());
-            if (!n->text || n->text->text.empty()) continue;
-            const engine::Vec2 box = n->Size();
-            SDL_Surface* s = measure.Render(*n->text, 1.0f, n->text->wrap ? box.x : 0.0f);
-            ASSERT_NE(s, nullptr);
-            EXPECT_LE(s->w, box.x) << where << " " << n->Path() << ": " << n->text->text;
-            EXPECT_LE(s->h, box.y) << where << " " << n->Path() << ": " << n->text->text;
-            SDL_FreeSurface(s);
-            ++checked;
-        }
-    }
-    engine::TextRenderer measure;
-    int checked = 0;
+    void Check(const engine::Node& root, const std::string& where) { fit.Check(root, where); }
+    TextFitCheck fit;
 };
 
 TEST_F(ShipMenusTextsTest, FitInEveryLanguage) {
@@ -86,7 +67,7 @@ TEST_F(ShipMenusTextsTest, FitInEveryLanguage) {
         Check(Upgrade().node(), std::string(code) + " upgrade");
         menus.CloseMenu();
     }
-    EXPECT_GT(checked, 300);
+    EXPECT_GT(fit.checked, 300);
 }
 
 }  // namespace
