@@ -1,17 +1,15 @@
 // Every text of the life-support, resources and resource detail menus within its rectangle, in
 // every language, with the widest figures play can give them.
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/text_render.h"
 #include "persist/labels.h"
 #include "persist/settings.h"
 #include "progress/kpi.h"
 #include "rules/resources.h"
+#include "support/text_fit.h"
 #include "ui/colony_fixture.h"
 #include "ui/menu_script_life_support.h"
-#include "ui/menu_manager.h"
 #include "ui/menu_script_resources.h"
 
 using R = Enums::Resource;
@@ -20,28 +18,9 @@ namespace {
 
 class LifeResourcesTextsTest : public ColonySceneTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    // Each shown label measured at its size, wrapped where it wraps.
-    void Check(const engine::Node& root, const std::string& where) {
-        std::vector<const engine::Node*> stack{&root};
-        while (!stack.empty()) {
-            const engine::Node* n = stack.back();
-            stack.pop_back();
-            for (const auto& c : n->children())
-                if (c->activeSelf()) stack.push_back(c.get());
-            if (!n->text || n->text->text.empty()) continue;
-            EXPECT_EQ(n->text->text.find("?N/A?"), std::string::npos) << where << " " << n->Path();
-            const engine::Vec2 box = n->Size();
-            SDL_Surface* s = measure.Render(*n->text, 1.0f, n->text->wrap ? box.x : 0.0f);
-            ASSERT_NE(s, nullptr);
-            EXPECT_LE(s->w, box.x) << where << " " << n->Path() << ": " << n->text->text;
-            EXPECT_LE(s->h, box.y) << where << " " << n->Path() << ": " << n->text->text;
-            SDL_FreeSurface(s);
-            ++checked;
-        }
-    }
     engine::Node& Panel(const char* name) { return *colony->canvas().FindChild(name); }
-    engine::TextRenderer measure;
-    int checked = 0;
+    void Check(const engine::Node& root, const std::string& where) { fit.Check(root, where); }
+    TextFitCheck fit;
 };
 
 TEST_P(LifeResourcesTextsTest, FitWithTheWidestFigures) {
@@ -80,9 +59,9 @@ TEST_P(LifeResourcesTextsTest, FitWithTheWidestFigures) {
         ASSERT_EQ(Script("tap MenuResourceDetail/btnBack\n"), 0) << err.str();
     }
     // The help button can open the credits too.
-    if (MenuManager* menus = MenuManager::Instance()) menus->OpenMenuResourceDetail(R::Credits);
+    Ports::Menu().OpenMenuResourceDetail(R::Credits);
     Check(Panel("MenuResourceDetail"), std::string(GetParam()) + " credits");
-    EXPECT_GT(checked, 300);
+    EXPECT_GT(fit.checked, 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LifeResourcesTextsTest, ::testing::Values("ENG", "RUS", "DEU"));
