@@ -15,7 +15,6 @@
 #include "ui/colors.h"
 #include "ui/extensions.h"
 #include "ui/icon_sprites.h"
-#include "ui/menu_manager.h"
 #include "ui/sound_manager.h"
 
 using engine::Node;
@@ -344,7 +343,7 @@ void HudManager::ShowResourceHelp(Enums::Resource _resourceType) {
 
 void HudManager::BtnHelpClicked() {
     if (helpResourceType == R::None) return;
-    if (MenuManager* menus = MenuManager::Instance()) menus->OpenMenuResourceDetail(helpResourceType);
+    Ports::Menu().OpenMenuResourceDetail(helpResourceType);
     HideResourceHelp();
 }
 
