@@ -15,13 +15,12 @@
 #include "sim/save_data.h"
 #include "support/text_fit.h"
 #include "ui/colony_fixture.h"
+#include "ui/main_menu_manager.h"
 #include "ui/menu_script_settings.h"
 #include "ui/sound_manager.h"
+#include "ui/title_scene.h"
 
 namespace {
-
-// Stands in for the title scene, to see the switch.
-class Elsewhere : public engine::Scene {};
 
 std::string ReadFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -89,7 +88,7 @@ TEST_F(MenuSettingsTest, CloseResumesThePausedColony) {
 
 TEST_F(MenuSettingsTest, SaveAndExitWritesTheSettingsAndTheColonyAndLeavesForTheTitle) {
     OpenSettings("construct SOLARARRAY 207\n");
-    engine::SceneManager::Register(MenuScriptSettings::kTitleSceneIndex, [] { return std::make_unique<Elsewhere>(); });
+    engine::SceneManager::Register(MenuScriptSettings::kTitleSceneIndex, [] { return std::make_unique<TitleScene>(); });
     ASSERT_EQ(Script("tap MenuSettings/btnSound\n"), 0) << err.str();
     std::filesystem::remove(dir / "save0.dat");
 
@@ -98,7 +97,8 @@ TEST_F(MenuSettingsTest, SaveAndExitWritesTheSettingsAndTheColonyAndLeavesForThe
     EXPECT_EQ(ReadFile(dir / "Settings.json"), R"({"Music":true,"Sound":false,"Language":"ENG"})");
     ASSERT_TRUE(std::filesystem::exists(dir / "save0.dat"));
     Frames(1);  // the switch comes at the start of the next frame
-    EXPECT_NE(dynamic_cast<Elsewhere*>(engine::SceneManager::ActiveScene()), nullptr) << "the title scene runs";
+    EXPECT_NE(dynamic_cast<TitleScene*>(engine::SceneManager::ActiveScene()), nullptr) << "the title scene runs";
+    EXPECT_NE(MainMenuManager::instance, nullptr);
 
     SaveData::Reset();
     ASSERT_TRUE(SaveDataManager::Load("save0.dat"));
