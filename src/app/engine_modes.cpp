@@ -47,6 +47,7 @@ std::unique_ptr<engine::Backend> MakeWindow(const Options& o, std::string& error
     return engine::WindowBackend::Create(o.width ? o.width : kWindowWidth, o.height ? o.height : kWindowHeight, error);
 }
 
+// Scripts and screenshots play on the colony itself; the window opens on the title screen.
 int SceneIndex(const Options& o) { return o.demo ? kDemoSceneIndex : kColonySceneIndex; }
 
 int Screenshot(const Options& o) {
@@ -55,7 +56,7 @@ int Screenshot(const Options& o) {
                                                     o.height ? o.height : kOffscreenHeight, error);
     if (!backend) return Fail(error);
     engine::App app(std::move(backend));
-    if (!app.Start(SceneIndex(o))) return Fail("no scene to draw");
+    if (!app.Start(o.title ? kTitleSceneIndex : SceneIndex(o))) return Fail("no scene to draw");
     for (int i = 0; i < o.frames; ++i) app.Frame();
     const bool ok = app.Screenshot(*o.screenshot, error);
     app.Shutdown();
@@ -86,14 +87,15 @@ int Script(const Options& o) {
     return runner.Run(*script, std::cerr);
 }
 
-// The game (or with --demo the engine's demo scene) in a window until it is closed.
+// The game from its title screen (or with --demo the engine's demo scene) in a window until it is
+// closed.
 int Window(const Options& o) {
     std::string error;
     auto backend = MakeWindow(o, error);
     if (!backend) return Fail(error);
     engine::Audio::Open();
     engine::App app(std::move(backend));
-    if (!app.Start(SceneIndex(o))) return Fail("no scene to show");
+    if (!app.Start(o.demo ? kDemoSceneIndex : kTitleSceneIndex)) return Fail("no scene to show");
     return app.Run();
 }
 

@@ -65,6 +65,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.seed = *n;
         } else if (a == "--demo") {
             o.demo = true;
+        } else if (a == "--title") {
+            o.title = true;
         } else if (is("--screenshot") || is("--gallery")) {
             const std::string name = a.substr(0, a.find('='));
             auto v = value(name);
@@ -107,6 +109,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "choose one of --tables, --demo, --seconds, --script, --screenshot and --gallery";
         return std::nullopt;
     }
+    if (o.title && (!o.screenshot || o.demo)) {
+        error = "option '--title' goes with '--screenshot FILE.png' (and not with '--demo')";
+        return std::nullopt;
+    }
     if (o.seconds && !o.headless) {
         error = "option '--seconds' needs '--headless'";
         return std::nullopt;
@@ -120,7 +126,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::string UsageText() {
     return "Usage: regolith [OPTION]...\n"
-           "Build and run a mining colony on a barren planet. With no option the game opens in a window.\n"
+           "Build and run a mining colony on a barren planet. With no option the title screen opens in a window.\n"
            "\n"
            "  --tables          print the terrain grid and the building catalogue, then exit\n"
            "  --data-dir DIR    keep save files and settings in DIR instead of the per-user folder\n"
@@ -133,6 +139,7 @@ std::string UsageText() {
            "  --seed N          seed the game's random generator (0 to 4294967295)\n"
            "  --screenshot FILE.png  draw the colony (or with --demo the demo scene) offscreen to FILE.png\n"
            "      --frames N    ... after running N frames (default 1)\n"
+           "      --title       ... of the title screen instead of the colony\n"
            "  --gallery FILE.png     draw every sprite under assets/ with its path on one sheet\n"
            "  --demo [--script FILE [--headless] | --screenshot FILE.png]\n"
            "                    the engine's demo scene in a window, or played by a script\n"

@@ -21,6 +21,7 @@ struct Options {
     // Engine modes.
     bool demo = false;  // the engine's demo scene
     std::optional<std::string> screenshot;
+    bool title = false;  // --screenshot draws the title screen instead of the colony
     int frames = 1;  // frames to run before --screenshot writes its picture
     std::optional<std::string> gallery;
     int width = 0, height = 0;  // --size WxH; 0 for the mode's default

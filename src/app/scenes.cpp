@@ -2,9 +2,14 @@
 
 #include "app/demo_scene.h"
 #include "ui/colony_scene.h"
+#include "ui/menu_script_settings.h"
+#include "ui/title_scene.h"
 
 void RegisterScenes() {
     static_assert(kColonySceneIndex == ColonyScene::BuildIndex);
+    static_assert(kTitleSceneIndex == TitleScene::BuildIndex);
+    static_assert(kTitleSceneIndex == MenuScriptSettings::kTitleSceneIndex);
+    engine::SceneManager::Register(kTitleSceneIndex, [] { return std::make_unique<TitleScene>(); });
     engine::SceneManager::Register(kColonySceneIndex, [] { return std::make_unique<ColonyScene>(); });
     engine::SceneManager::Register(kDemoSceneIndex, [] { return std::make_unique<DemoScene>(); });
 }

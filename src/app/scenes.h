@@ -1,8 +1,10 @@
 #pragma once
 // The scenes of the build, by build index.
 
-// The colony scene, which the game opens.
-constexpr int kColonySceneIndex = 0;
+// The title scene, which the game opens in a window.
+constexpr int kTitleSceneIndex = 0;
+// The colony scene; headless play, scripts and screenshots start on it.
+constexpr int kColonySceneIndex = 1;
 // The engine's demo scene (--demo).
 constexpr int kDemoSceneIndex = 9;
 

@@ -20,6 +20,8 @@ class GamesPort {
 public:
     virtual ~GamesPort() = default;
     virtual void UpdateLeaderboardScore(int /*index*/, std::int64_t /*score*/) {}
+    // Shows the service's leaderboard; false when there is no service to show it.
+    virtual bool ShowLeaderboard() { return false; }
 };
 
 // One value of an analytics event: a number or a text, under its key.

@@ -17,6 +17,7 @@
 #include "ui/menu_script_life_support.h"
 #include "ui/menu_script_resource_detail.h"
 #include "ui/menu_script_resources.h"
+#include "ui/menu_script_settings.h"
 #include "ui/menu_script_spaceship_cargo.h"
 #include "ui/menu_script_spaceship_upgrade.h"
 #include "ui/pan_zoom_manager.h"
@@ -69,6 +70,7 @@ void ColonyScene::Build() {
     auto& lifeSupport = MenuScriptLifeSupport::Install(*this);
     auto& resources = MenuScriptResources::Install(*this);
     auto& resourceDetail = MenuScriptResourceDetail::Install(*this);
+    MenuScriptSettings::Install(*this);
     auto& menus = MenuManager::Install(*this);
     using Enums::Menu;
     menus.Register(Menu::Construction, {[&construction] { construction.Set(-1); }, [&construction] { construction.Tick(); }});

@@ -20,7 +20,7 @@ class PanZoomManager;
 
 class ColonyScene : public engine::Scene {
 public:
-    static constexpr int BuildIndex = 0;
+    static constexpr int BuildIndex = 1;
     // Delete the save files before the next load (the scene setting ResetGame); used once.
     static bool resetGame;
     // Off for play that nobody watches (--headless --seconds): the slots get no pictures or

@@ -36,6 +36,8 @@ public:
 
     void PlaySound(const std::string& _name) override;
     void ToggleSound(bool sound) { settings.Sound = sound; }
+    // The colony plays no music tracks, so only the setting follows.
+    void ToggleMusic(bool music) { settings.Music = music; }
     void Mute();
     void UnMute();
 

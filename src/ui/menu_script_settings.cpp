@@ -1,0 +1,113 @@
+#include "ui/menu_script_settings.h"
+
+#include <string>
+
+#include "engine/assets.h"
+#include "engine/log.h"
+#include "engine/time.h"
+#include "persist/format.h"
+#include "persist/labels.h"
+#include "persist/save_data_manager.h"
+#include "persist/settings.h"
+#include "sim/ports.h"
+#include "ui/extensions.h"
+#include "ui/sound_manager.h"
+
+using engine::Node;
+using Extensions::SetText;
+
+namespace {
+MenuScriptSettings* instance = nullptr;
+
+Node* Required(Node& root, const std::string& name) {
+    Node* node = root.Find(name);
+    if (!node) engine::Log::Warn("settings menu: no node " + name);
+    return node;
+}
+
+void OnClick(Node* node, std::function<void()> handler) {
+    if (node && node->button) node->button->AddListener(std::move(handler));
+}
+
+// The toggle's picture is its child "Image".
+void SetToggleImage(Node* button, const std::string& sprite) {
+    if (button) Extensions::SetImage(button->FindChild("Image"), engine::Assets::GetSprite(sprite));
+}
+}  // namespace
+
+MenuScriptSettings& MenuScriptSettings::Install(engine::Scene& scene) {
+    scene.LoadLayout("menu_settings");
+    Node* root = scene.canvas().FindChild("MenuSettings");
+    if (!root) {
+        engine::Log::Warn("settings menu: the layout has no node \"MenuSettings\"");
+        root = &scene.canvas().CreateChild("MenuSettings");
+        root->SetActive(false);
+    }
+    MenuScriptSettings& menu = scene.AddBehaviour<MenuScriptSettings>(*root);
+    menu.btnClose = Required(*root, "btnClose");
+    menu.btnSound = Required(*root, "btnSound");
+    menu.btnMusic = Required(*root, "btnMusic");
+    menu.btnExit = Required(*root, "btnExit");
+    menu.txtSound = Required(*root, "txtSound");
+    menu.txtMusic = Required(*root, "txtMusic");
+    menu.txtSaveAndExit = Required(*root, "txtSaveAndExit");
+    menu.txtTitle = Required(*root, "txtTitle");
+    return menu;
+}
+
+MenuScriptSettings* MenuScriptSettings::Instance() { return instance; }
+
+MenuScriptSettings::MenuScriptSettings() { instance = this; }
+
+MenuScriptSettings::~MenuScriptSettings() {
+    if (instance == this) instance = nullptr;
+}
+
+void MenuScriptSettings::Start() {
+    SetTexts();
+    OnClick(btnExit, [this] { ExitGame(); });
+    OnClick(btnClose, [] { Ports::Menu().CloseMenu(); });
+    OnClick(btnSound, [this] { ToggleSound(); });
+    OnClick(btnMusic, [this] { ToggleMusic(); });
+    SetImageBtnSound();
+    SetImageBtnMusic();
+}
+
+void MenuScriptSettings::SetTexts() {
+    SetText(txtTitle, Format::ToUpper(Labels::Get("PANEL_Settings")));
+    SetText(txtSound, Labels::Get("Sound"));
+    SetText(txtMusic, Labels::Get("Music"));
+    SetText(txtSaveAndExit, Format::ToUpper(Labels::Get("SaveAndExit")));
+    if (btnClose) SetText(btnClose->FindChild("Text"), Format::ToUpper(Labels::Get("Close")));
+}
+
+void MenuScriptSettings::ToggleSound() {
+    Settings::Initialize();
+    Settings::Values->Sound = !Settings::Values->Sound;
+    if (SoundManager::instance) SoundManager::instance->ToggleSound(Settings::Values->Sound);
+    SetImageBtnSound();
+}
+
+void MenuScriptSettings::ToggleMusic() {
+    Settings::Initialize();
+    Settings::Values->Music = !Settings::Values->Music;
+    if (SoundManager::instance) SoundManager::instance->ToggleMusic(Settings::Values->Music);
+    SetImageBtnMusic();
+}
+
+void MenuScriptSettings::SetImageBtnSound() {
+    Settings::Initialize();
+    SetToggleImage(btnSound, Settings::Values->Sound ? "Sprites/mainmenu/btn_nav_sound1" : "Sprites/mainmenu/btn_nav_sound0");
+}
+
+void MenuScriptSettings::SetImageBtnMusic() {
+    Settings::Initialize();
+    SetToggleImage(btnMusic, Settings::Values->Music ? "Sprites/mainmenu/btn_nav_music1" : "Sprites/mainmenu/btn_nav_music0");
+}
+
+void MenuScriptSettings::ExitGame() {
+    Settings::Save();
+    engine::Time::SetTimeScale(1);
+    SaveDataManager::SaveGame();
+    engine::SceneManager::LoadScene(kTitleSceneIndex);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The colony's settings panel, opened as the Settings menu (which pauses the game): the sound and
+// music toggles, a close button, and save-and-exit back to the title screen.
+
+#include "engine/scene.h"
+
+class MenuScriptSettings : public engine::Behaviour {
+public:
+    // The scene save-and-exit goes to.
+    static constexpr int kTitleSceneIndex = 0;  // TitleScene::BuildIndex
+
+    // Loads the "menu_settings" layout (root node "MenuSettings") and adds the controller to it.
+    static MenuScriptSettings& Install(engine::Scene& scene);
+    static MenuScriptSettings* Instance();
+
+    MenuScriptSettings();
+    ~MenuScriptSettings() override;
+
+    engine::Node* btnClose = nullptr;
+    engine::Node* btnSound = nullptr;
+    engine::Node* btnMusic = nullptr;
+    engine::Node* btnExit = nullptr;
+    engine::Node* txtSound = nullptr;
+    engine::Node* txtMusic = nullptr;
+    engine::Node* txtSaveAndExit = nullptr;
+    engine::Node* txtTitle = nullptr;
+
+    // The first time the panel shows: texts, click handlers and both button images.
+    void Start() override;
+    // The title and captions in the current language.
+    void SetTexts();
+
+    // Flip the setting in memory and tell the sound player; saved only by save-and-exit.
+    void ToggleSound();
+    void ToggleMusic();
+    void SetImageBtnSound();
+    void SetImageBtnMusic();
+    // Save-and-exit: the settings, the time scale back to 1, the colony, then the title scene.
+    void ExitGame();
+};

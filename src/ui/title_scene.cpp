@@ -1,0 +1,8 @@
+#include "ui/title_scene.h"
+
+#include "ui/main_menu_manager.h"
+
+void TitleScene::Build() {
+    camera().background = engine::Color::Bytes(5, 7, 15);
+    MainMenuManager::Install(*this);
+}

@@ -1,0 +1,121 @@
+// The colony's settings panel: the toggles change the settings and the sound player but not the
+// file, closing resumes the paused colony, save-and-exit writes everything and leaves for the
+// title scene; its texts fit in the three languages.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/time.h"
+#include "persist/format.h"
+#include "persist/labels.h"
+#include "persist/save_data_manager.h"
+#include "persist/settings.h"
+#include "sim/save_data.h"
+#include "support/text_fit.h"
+#include "ui/colony_fixture.h"
+#include "ui/main_menu_manager.h"
+#include "ui/menu_script_settings.h"
+#include "ui/sound_manager.h"
+#include "ui/title_scene.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class MenuSettingsTest : public ColonySceneTest {
+protected:
+    // The colony started, its opening message dismissed and the settings panel open.
+    MenuScriptSettings& OpenSettings(const std::string& before = "") {
+        Start();
+        EXPECT_EQ(Script("wait 6\ncontinue\n" + before + "open Settings\n"), 0) << err.str();
+        EXPECT_EQ(Ports::Menu().CurrentMenu(), Enums::Menu::Settings);
+        return *MenuScriptSettings::Instance();
+    }
+    static std::string Sprite(const engine::Node* button) {
+        const engine::Node* image = button ? button->FindChild("Image") : nullptr;
+        return image && image->image && image->image->sprite ? image->image->sprite->path : "";
+    }
+};
+
+TEST_F(MenuSettingsTest, TogglesChangeTheSettingsAndTheSoundPlayerButNotTheFile) {
+    MenuScriptSettings& menu = OpenSettings();
+    const std::string before = ReadFile(dir / "Settings.json");
+    ASSERT_TRUE(SoundManager::instance);
+    EXPECT_TRUE(SoundManager::instance->IsMuted) << "the pause silences";
+    EXPECT_EQ(Sprite(menu.btnSound), "Sprites/mainmenu/btn_nav_sound1");
+    EXPECT_EQ(Sprite(menu.btnMusic), "Sprites/mainmenu/btn_nav_music1");
+
+    ASSERT_EQ(Script("tap MenuSettings/btnSound\ntap MenuSettings/btnMusic\n"), 0) << err.str();
+    EXPECT_FALSE(Settings::Values->Sound);
+    EXPECT_FALSE(Settings::Values->Music);
+    EXPECT_FALSE(SoundManager::instance->settings.Sound);
+    EXPECT_FALSE(SoundManager::instance->settings.Music);
+    EXPECT_EQ(Sprite(menu.btnSound), "Sprites/mainmenu/btn_nav_sound0");
+    EXPECT_EQ(Sprite(menu.btnMusic), "Sprites/mainmenu/btn_nav_music0");
+    EXPECT_EQ(ReadFile(dir / "Settings.json"), before) << "only save-and-exit saves";
+
+    // Sound back on: still silent while the panel is open.
+    ASSERT_EQ(Script("tap MenuSettings/btnSound\n"), 0) << err.str();
+    EXPECT_TRUE(SoundManager::instance->settings.Sound);
+    EXPECT_EQ(Sprite(menu.btnSound), "Sprites/mainmenu/btn_nav_sound1");
+    EXPECT_TRUE(SoundManager::instance->IsMuted);
+}
+
+TEST_F(MenuSettingsTest, CloseResumesThePausedColony) {
+    OpenSettings();
+    const long long steps = Game().timeKeeper;
+    EXPECT_FALSE(Game().IsStarted);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_EQ(Script("wait 2\n"), 0) << err.str();
+    EXPECT_EQ(Game().timeKeeper, steps) << "no steps while paused";
+
+    ASSERT_EQ(Script("tap MenuSettings/btnClose\n"), 0) << err.str();
+    EXPECT_EQ(Ports::Menu().CurrentMenu(), Enums::Menu::None);
+    EXPECT_FALSE(colony->canvas().FindChild("MenuSettings")->activeSelf());
+    EXPECT_TRUE(Game().IsStarted);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(SoundManager::instance->IsMuted);
+    ASSERT_EQ(Script("wait 2\n"), 0) << err.str();
+    EXPECT_GT(Game().timeKeeper, steps);
+}
+
+TEST_F(MenuSettingsTest, SaveAndExitWritesTheSettingsAndTheColonyAndLeavesForTheTitle) {
+    OpenSettings("construct SOLARARRAY 207\n");
+    engine::SceneManager::Register(MenuScriptSettings::kTitleSceneIndex, [] { return std::make_unique<TitleScene>(); });
+    ASSERT_EQ(Script("tap MenuSettings/btnSound\n"), 0) << err.str();
+    std::filesystem::remove(dir / "save0.dat");
+
+    ASSERT_EQ(Script("tap MenuSettings/btnExit\n"), 0) << err.str();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(ReadFile(dir / "Settings.json"), R"({"Music":true,"Sound":false,"Language":"ENG"})");
+    ASSERT_TRUE(std::filesystem::exists(dir / "save0.dat"));
+    Frames(1);  // the switch comes at the start of the next frame
+    EXPECT_NE(dynamic_cast<TitleScene*>(engine::SceneManager::ActiveScene()), nullptr) << "the title scene runs";
+    EXPECT_NE(MainMenuManager::instance, nullptr);
+
+    SaveData::Reset();
+    ASSERT_TRUE(SaveDataManager::Load("save0.dat"));
+    EXPECT_EQ(SaveData::Instance().Buildings[207].ID, "SOLARARRAY");
+}
+
+TEST_F(MenuSettingsTest, TextsFitInEveryLanguage) {
+    MenuScriptSettings& menu = OpenSettings();
+    TextFitCheck fit;
+    for (const char* code : Settings::LanguageCodes) {
+        Settings::Values->Language = code;
+        Labels::Initialize();
+        menu.SetTexts();
+        EXPECT_EQ(menu.txtSaveAndExit->text->text, Format::ToUpper(Labels::Get("SaveAndExit")));
+        fit.Check(menu.node(), code);
+    }
+    EXPECT_EQ(fit.checked, 3 * 5);
+}
+
+}  // namespace

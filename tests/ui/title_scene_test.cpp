@@ -1,0 +1,173 @@
+// The title screen: the language button's steps, the toggles saved by exit, the leaderboard's
+// message without a games service, and play, the progress bar and start into the colony.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/application.h"
+#include "engine/time.h"
+#include "persist/labels.h"
+#include "persist/settings.h"
+#include "support/text_fit.h"
+#include "ui/colony_fixture.h"
+#include "ui/main_menu_manager.h"
+#include "ui/menu_script_settings.h"
+#include "ui/sound_manager.h"
+#include "ui/title_scene.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class TitleTest : public ColonySceneTest {
+protected:
+    // The two scenes of the game under their build indices, the title screen running.
+    MainMenuManager& StartTitle() {
+        engine::SceneManager::Register(TitleScene::BuildIndex, [] { return std::make_unique<TitleScene>(); });
+        engine::SceneManager::Register(ColonyScene::BuildIndex, [] { return std::make_unique<ColonyScene>(); });
+        app_ = std::make_unique<engine::App>(std::make_unique<engine::HeadlessBackend>(1080, 1920));
+        EXPECT_TRUE(app_->Start(TitleScene::BuildIndex));
+        Frames(1);
+        EXPECT_NE(MainMenuManager::instance, nullptr);
+        return *MainMenuManager::instance;
+    }
+    // A settings file that the title screen reads as the process's first.
+    void WriteSettings(const std::string& text) {
+        std::ofstream(dir / "Settings.json") << text;
+        Settings::Reset();
+        Labels::Reset();
+    }
+    static std::string Sprite(const engine::Node* n) {
+        return n && n->image && n->image->sprite ? n->image->sprite->path : "";
+    }
+    static bool Shown(const engine::Node* n) { return n && n->activeSelf(); }
+};
+
+TEST_F(TitleTest, LanguageButtonStepsThroughTheLanguagesAndRelabels) {
+    WriteSettings(R"({"Music":true,"Sound":true,"Language":"DEU"})");
+    MainMenuManager& title = StartTitle();
+    EXPECT_EQ(Sprite(title.btnLang), "Sprites/mainmenu/btn_lang_DEU");
+    // The leaderboard has no service here: its message shows, in the current language.
+    ASSERT_EQ(Script("tap Title/btnLeaderboard\n"), 0) << err.str();
+    ASSERT_TRUE(Shown(title.txtDesc));
+    EXPECT_EQ(title.txtDesc->text->text, "Auf diesem Gerät gibt es keinen Spieldienst.");
+
+    ASSERT_EQ(Script("tap Title/btnLang\n"), 0) << err.str();
+    EXPECT_EQ(Settings::Values->Language, "ENG");
+    EXPECT_EQ(Labels::Get("Music"), "Music");
+    EXPECT_EQ(Sprite(title.btnLang), "Sprites/mainmenu/btn_lang_ENG");
+    EXPECT_EQ(title.txtDesc->text->text, "There is no games service on this machine.");
+    EXPECT_NE(ReadFile(dir / "Settings.json").find("DEU"), std::string::npos) << "not saved by the button";
+
+    const struct {
+        const char* from;
+        const char* to;
+    } steps[] = {{"ENG", "RUS"}, {"RUS", "DEU"}, {"DEU", "ENG"}, {"FRA", "ENG"}};
+    for (const auto& s : steps) {
+        Settings::Values->Language = s.from;
+        title.ToggleLang();
+        EXPECT_EQ(Settings::Values->Language, s.to) << s.from;
+        EXPECT_EQ(Sprite(title.btnLang), std::string("Sprites/mainmenu/btn_lang_") + s.to);
+        EXPECT_EQ(Labels::Get("LANGUAGE_NAME"), s.to == std::string("RUS") ? "Русский" : s.to == std::string("DEU") ? "Deutsch" : "English");
+    }
+}
+
+TEST_F(TitleTest, TogglesReachTheFileOnlyThroughExit) {
+    MainMenuManager& title = StartTitle();
+    const std::string before = ReadFile(dir / "Settings.json");
+    ASSERT_EQ(Script("tap Title/Toggles/btnSound\ntap Title/Toggles/btnMusic\n"), 0) << err.str();
+    EXPECT_EQ(Sprite(title.btnSound), "Sprites/mainmenu/btn_sound0");
+    EXPECT_EQ(Sprite(title.btnMusic), "Sprites/mainmenu/btn_music0");
+    EXPECT_EQ(ReadFile(dir / "Settings.json"), before);
+    EXPECT_FALSE(engine::Application::QuitRequested());
+
+    ASSERT_EQ(Script("tap Title/btnExit\n"), 0) << err.str();
+    EXPECT_EQ(ReadFile(dir / "Settings.json"), R"({"Music":false,"Sound":false,"Language":"ENG"})");
+    EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+TEST_F(TitleTest, PlayLoadsTheColonyBehindAProgressBarAndStartEntersIt) {
+    MainMenuManager& title = StartTitle();
+    ASSERT_EQ(Script("tap Title/Toggles/btnSound\ntap Title/btnPlay\n"), 0) << err.str();
+    EXPECT_EQ(ReadFile(dir / "Settings.json"), R"({"Music":true,"Sound":false,"Language":"ENG"})") << "saved by play";
+    for (const engine::Node* n : {title.btnSound, title.btnMusic, title.btnLang, title.btnLeaderboard, title.btnPlay, title.btnExit})
+        EXPECT_FALSE(Shown(n)) << n->name;
+    EXPECT_TRUE(Shown(title.txtDesc));
+    EXPECT_EQ(title.txtDesc->text->text, Labels::Get("LOADING_TEXT"));
+    EXPECT_TRUE(Shown(title.imgProgressBg));
+    EXPECT_TRUE(Shown(title.imgProgress));
+    EXPECT_FALSE(Shown(title.btnStart));
+
+    // The bar follows the load, never backwards, until the load waits for start.
+    float last = title.imgProgress->image->fillAmount;
+    int frames = 0;
+    while (title.Loading() && frames < 5000) {
+        Frames(1);
+        ++frames;
+        if (!title.Loading()) break;
+        EXPECT_GE(title.imgProgress->image->fillAmount, last);
+        last = title.imgProgress->image->fillAmount;
+    }
+    ASSERT_FALSE(title.Loading()) << "the load never finished";
+    EXPECT_GT(frames, 2);
+    EXPECT_GT(last, 0.0f);
+    EXPECT_LT(last, 0.9f);
+    EXPECT_TRUE(Shown(title.btnStart));
+    EXPECT_FALSE(Shown(title.imgProgress));
+    EXPECT_FALSE(Shown(title.imgProgressBg));
+    Frames(10);
+    EXPECT_EQ(engine::SceneManager::ActiveIndex(), TitleScene::BuildIndex) << "held until start";
+
+    ASSERT_EQ(Script("tap Title/btnStart\n"), 0) << err.str();
+    Frames(2);
+    ASSERT_EQ(engine::SceneManager::ActiveIndex(), ColonyScene::BuildIndex);
+    auto* colonyScene = dynamic_cast<ColonyScene*>(engine::SceneManager::ActiveScene());
+    ASSERT_NE(colonyScene, nullptr);
+    EXPECT_EQ(MainMenuManager::instance, nullptr) << "the title screen went with its scene";
+    Frames(2);
+    EXPECT_TRUE(colonyScene->StartedUp());
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_TRUE(GameManager::Instance()->IsStarted);
+    EXPECT_FALSE(SoundManager::instance->settings.Sound) << "the colony's sound player follows the saved settings";
+
+    // Save-and-exit leads back to a working title screen, and play enters the colony again.
+    Ports::Menu().OpenMenu(Enums::Menu::Settings);
+    MenuScriptSettings::Instance()->ExitGame();
+    Frames(2);
+    ASSERT_EQ(engine::SceneManager::ActiveIndex(), TitleScene::BuildIndex);
+    ASSERT_NE(MainMenuManager::instance, nullptr);
+    MainMenuManager& again = *MainMenuManager::instance;
+    EXPECT_TRUE(Shown(again.btnPlay));
+    again.LoadScene();
+    while (again.Loading()) Frames(1);
+    again.ReadyToStart();
+    Frames(4);
+    ASSERT_EQ(engine::SceneManager::ActiveIndex(), ColonyScene::BuildIndex);
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_TRUE(GameManager::Instance()->IsStarted);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(TitleTest, TextsFitInEveryLanguage) {
+    MainMenuManager& title = StartTitle();
+    TextFitCheck fit;
+    for (const char* code : Settings::LanguageCodes) {
+        Settings::Values->Language = code;
+        Labels::Initialize();
+        for (const char* id : {"LOADING_TEXT", "NO_GAMES_SERVICE"}) {
+            title.txtDesc->text->text = Labels::Get(id);
+            title.txtDesc->SetActive(true);
+            fit.Check(title.node(), std::string(code) + " " + id);
+        }
+    }
+    EXPECT_EQ(fit.checked, 6);
+}
+
+}  // namespace
