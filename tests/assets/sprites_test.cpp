@@ -10,6 +10,7 @@
 
 #include "rules/building_data.h"
 #include "rules/enums.h"
+#include "support/files.h"
 
 namespace {
 
@@ -21,11 +22,6 @@ const fs::path kAssets = REGOLITH_SOURCE_ASSETS;
 bool PictureExists(const std::string& name) {
     const fs::path base = kAssets / name;
     return fs::is_regular_file(base.string() + ".svg") || fs::is_regular_file(base.string() + ".png");
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Pictures the game asks for by path, apart from the catalogue's and the resource icons.
@@ -148,7 +144,7 @@ TEST(Sprites, EveryBuildingTypeHasItsPicture) {
 TEST(Sprites, BuildingManifestFollowsSpriteIndexWithTheSiteLast) {
     const fs::path path = kAssets / "Sprites/building/manifest.json";
     ASSERT_TRUE(fs::is_regular_file(path)) << path;
-    const auto manifest = nlohmann::json::parse(ReadFile(path));
+    const auto manifest = nlohmann::json::parse(ReadWholeFile(path));
     const auto& rows = BuildingDatas::list();
     ASSERT_TRUE(manifest.is_array());
     ASSERT_EQ(manifest.size(), rows.size() + 1);
@@ -173,7 +169,7 @@ TEST(Sprites, PicturesUseOnlyWhatTheRasteriserDraws) {
     for (const auto& entry : fs::recursive_directory_iterator(kAssets / "Sprites")) {
         if (entry.path().extension() != ".svg") continue;
         ++count;
-        const std::string text = ReadFile(entry.path());
+        const std::string text = ReadWholeFile(entry.path());
         const std::string name = fs::relative(entry.path(), kAssets).string();
         EXPECT_NE(text.find("<svg"), std::string::npos) << name;
         EXPECT_NE(text.find(" width=\""), std::string::npos) << name << " needs its own size";

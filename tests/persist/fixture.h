@@ -16,6 +16,7 @@
 #include "persist/labels.h"
 #include "persist/logger.h"
 #include "persist/settings.h"
+#include "support/files.h"
 #include "support/log_capture.h"
 
 class PersistTest : public ::testing::Test {
@@ -41,10 +42,7 @@ class PersistTest : public ::testing::Test {
     void Put(const std::string& name, const std::string& text) const {
         std::ofstream(dir / name, std::ios::binary) << text;
     }
-    std::string Slurp(const std::filesystem::path& path) const {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string Slurp(const std::filesystem::path& path) const { return ReadWholeFile(path); }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(dir))

@@ -13,6 +13,7 @@
 #include "persist/save_data_manager.h"
 #include "persist/settings.h"
 #include "sim/save_data.h"
+#include "support/files.h"
 #include "support/text_fit.h"
 #include "ui/colony_fixture.h"
 #include "ui/main_menu_manager.h"
@@ -21,13 +22,6 @@
 #include "ui/title_scene.h"
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class MenuSettingsTest : public ColonySceneTest {
 protected:
@@ -46,7 +40,7 @@ protected:
 
 TEST_F(MenuSettingsTest, TogglesChangeTheSettingsAndTheSoundPlayerButNotTheFile) {
     MenuScriptSettings& menu = OpenSettings();
-    const std::string before = ReadFile(dir / "Settings.json");
+    const std::string before = ReadWholeFile(dir / "Settings.json");
     ASSERT_TRUE(SoundManager::instance);
     EXPECT_TRUE(SoundManager::instance->IsMuted) << "the pause silences";
     EXPECT_EQ(Sprite(menu.btnSound), "Sprites/mainmenu/btn_nav_sound1");
@@ -59,7 +53,7 @@ TEST_F(MenuSettingsTest, TogglesChangeTheSettingsAndTheSoundPlayerButNotTheFile)
     EXPECT_FALSE(SoundManager::instance->settings.Music);
     EXPECT_EQ(Sprite(menu.btnSound), "Sprites/mainmenu/btn_nav_sound0");
     EXPECT_EQ(Sprite(menu.btnMusic), "Sprites/mainmenu/btn_nav_music0");
-    EXPECT_EQ(ReadFile(dir / "Settings.json"), before) << "only save-and-exit saves";
+    EXPECT_EQ(ReadWholeFile(dir / "Settings.json"), before) << "only save-and-exit saves";
 
     // Sound back on: still silent while the panel is open.
     ASSERT_EQ(Script("tap MenuSettings/btnSound\n"), 0) << err.str();
@@ -94,7 +88,7 @@ TEST_F(MenuSettingsTest, SaveAndExitWritesTheSettingsAndTheColonyAndLeavesForThe
 
     ASSERT_EQ(Script("tap MenuSettings/btnExit\n"), 0) << err.str();
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_EQ(ReadFile(dir / "Settings.json"), R"({"Music":true,"Sound":false,"Language":"ENG"})");
+    EXPECT_EQ(ReadWholeFile(dir / "Settings.json"), R"({"Music":true,"Sound":false,"Language":"ENG"})");
     ASSERT_TRUE(std::filesystem::exists(dir / "save0.dat"));
     Frames(1);  // the switch comes at the start of the next frame
     EXPECT_NE(dynamic_cast<TitleScene*>(engine::SceneManager::ActiveScene()), nullptr) << "the title scene runs";

@@ -10,6 +10,7 @@
 #include "engine/time.h"
 #include "persist/labels.h"
 #include "persist/settings.h"
+#include "support/files.h"
 #include "support/text_fit.h"
 #include "ui/colony_fixture.h"
 #include "ui/main_menu_manager.h"
@@ -18,13 +19,6 @@
 #include "ui/title_scene.h"
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class TitleTest : public ColonySceneTest {
 protected:
@@ -64,7 +58,7 @@ TEST_F(TitleTest, LanguageButtonStepsThroughTheLanguagesAndRelabels) {
     EXPECT_EQ(Labels::Get("Music"), "Music");
     EXPECT_EQ(Sprite(title.btnLang), "Sprites/mainmenu/btn_lang_ENG");
     EXPECT_EQ(title.txtDesc->text->text, "There is no games service on this machine.");
-    EXPECT_NE(ReadFile(dir / "Settings.json").find("DEU"), std::string::npos) << "not saved by the button";
+    EXPECT_NE(ReadWholeFile(dir / "Settings.json").find("DEU"), std::string::npos) << "not saved by the button";
 
     const struct {
         const char* from;
@@ -81,22 +75,22 @@ TEST_F(TitleTest, LanguageButtonStepsThroughTheLanguagesAndRelabels) {
 
 TEST_F(TitleTest, TogglesReachTheFileOnlyThroughExit) {
     MainMenuManager& title = StartTitle();
-    const std::string before = ReadFile(dir / "Settings.json");
+    const std::string before = ReadWholeFile(dir / "Settings.json");
     ASSERT_EQ(Script("tap Title/Toggles/btnSound\ntap Title/Toggles/btnMusic\n"), 0) << err.str();
     EXPECT_EQ(Sprite(title.btnSound), "Sprites/mainmenu/btn_sound0");
     EXPECT_EQ(Sprite(title.btnMusic), "Sprites/mainmenu/btn_music0");
-    EXPECT_EQ(ReadFile(dir / "Settings.json"), before);
+    EXPECT_EQ(ReadWholeFile(dir / "Settings.json"), before);
     EXPECT_FALSE(engine::Application::QuitRequested());
 
     ASSERT_EQ(Script("tap Title/btnExit\n"), 0) << err.str();
-    EXPECT_EQ(ReadFile(dir / "Settings.json"), R"({"Music":false,"Sound":false,"Language":"ENG"})");
+    EXPECT_EQ(ReadWholeFile(dir / "Settings.json"), R"({"Music":false,"Sound":false,"Language":"ENG"})");
     EXPECT_TRUE(engine::Application::QuitRequested());
 }
 
 TEST_F(TitleTest, PlayLoadsTheColonyBehindAProgressBarAndStartEntersIt) {
     MainMenuManager& title = StartTitle();
     ASSERT_EQ(Script("tap Title/Toggles/btnSound\ntap Title/btnPlay\n"), 0) << err.str();
-    EXPECT_EQ(ReadFile(dir / "Settings.json"), R"({"Music":true,"Sound":false,"Language":"ENG"})") << "saved by play";
+    EXPECT_EQ(ReadWholeFile(dir / "Settings.json"), R"({"Music":true,"Sound":false,"Language":"ENG"})") << "saved by play";
     for (const engine::Node* n : {title.btnSound, title.btnMusic, title.btnLang, title.btnLeaderboard, title.btnPlay, title.btnExit})
         EXPECT_FALSE(Shown(n)) << n->name;
     EXPECT_TRUE(Shown(title.txtDesc));
