@@ -9,6 +9,7 @@
 #include "progress/services_port.h"
 #include "ui/colony_scene.h"
 #include "ui/extensions.h"
+#include "ui/sound_manager.h"
 
 using engine::Node;
 
@@ -47,6 +48,8 @@ MainMenuManager& MainMenuManager::Install(engine::Scene& scene) {
         scene.Destroy(*root);
         return menu;
     }
+    // The title has its own music, and its toggles are heard at once.
+    SoundManager::Install(scene);
     menu.btnLeaderboard = Required(*root, "btnLeaderboard");
     menu.btnPlay = Required(*root, "btnPlay");
     menu.btnExit = Required(*root, "btnExit");
@@ -116,12 +119,14 @@ void MainMenuManager::PlayGamesLeaderboard() {
 void MainMenuManager::ToggleSound() {
     Settings::Initialize();
     Settings::Values->Sound = !Settings::Values->Sound;
+    if (SoundManager::instance) SoundManager::instance->ToggleSound(Settings::Values->Sound);
     SetImageBtnSound();
 }
 
 void MainMenuManager::ToggleMusic() {
     Settings::Initialize();
     Settings::Values->Music = !Settings::Values->Music;
+    if (SoundManager::instance) SoundManager::instance->ToggleMusic(Settings::Values->Music);
     SetImageBtnMusic();
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <random>
+#include <utility>
 
 #include "persist/logger.h"
 
@@ -96,7 +98,139 @@ std::vector<float> RocketStart() {
     return out;
 }
 
+// --- Music: slow chords under a soft arpeggio, all from one sine table. ---
+
+constexpr int kTable = 4096;  // 12 bits
+// The music holds nothing above about 2.7 kHz, so a low rate loses nothing and costs a quarter.
+constexpr int kMusicRate = 11025;
+
+const std::vector<float>& SineTable() {
+    static const std::vector<float> table = [] {
+        std::vector<float> t(kTable);
+        for (int i = 0; i < kTable; ++i) t[static_cast<size_t>(i)] = std::sin(kTau * static_cast<float>(i) / kTable);
+        return t;
+    }();
+    return table;
+}
+
+float MidiHz(int note) { return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f); }
+
+struct Chord {
+    int root;                  // MIDI note of the bass
+    std::vector<int> tones;    // steps above the root
+};
+
+struct Track {
+    const char* name;
+    float chordSeconds;
+    std::vector<Chord> chords;
+    std::vector<int> arpeggio;  // chord tone per step, -1 rests; the steps fill one chord
+};
+
+// Adds one note into a looping buffer: two voices `spread` apart in pitch (a slow beat that warms
+// pads; 0 for one voice), each a sine with `overtone` of its octave; a linear attack, held for
+// `hold` seconds, then a linear release, all under an exponential fall of `decay` per second.
+// Whatever runs past the end wraps to the start, which is what makes the track loop without a seam.
+void AddNote(std::vector<float>& out, float startSeconds, float hz, float gain, float attack, float hold,
+             float release, float decay, float overtone, float spread) {
+    const std::vector<float>& table = SineTable();
+    const size_t total = out.size();
+    const size_t count = static_cast<size_t>((hold + release) * kMusicRate);
+    const size_t holdEnd = static_cast<size_t>(hold * kMusicRate);
+    // Whole-circle phases in 32 bits: the top 12 bits index the table, overflow wraps the circle.
+    constexpr double kCircle = 4294967296.0;
+    const auto stepA = static_cast<std::uint32_t>(hz * (1 - spread) / kMusicRate * kCircle);
+    const auto stepB = static_cast<std::uint32_t>(hz * (1 + spread) / kMusicRate * kCircle);
+    const float voices = spread > 0 ? 1.0f : 0.0f;
+    const float attackStep = 1.0f / std::max(1.0f, attack * kMusicRate);
+    const float releaseStep = 1.0f / std::max(1.0f, release * kMusicRate);
+    const float fall = std::exp(-decay / kMusicRate);
+    float rise = 0.0f, level = 1.0f, falling = 1.0f;
+    std::uint32_t a = 0, b = 0;
+    size_t at = static_cast<size_t>(startSeconds * kMusicRate) % total;
+    for (size_t i = 0; i < count; ++i) {
+        const float va = table[a >> 20] + overtone * table[(a << 1) >> 20];
+        const float vb = voices > 0 ? table[b >> 20] + overtone * table[(b << 1) >> 20] : 0.0f;
+        out[at] += gain * rise * level * falling * (va + vb);
+        rise = std::min(1.0f, rise + attackStep);
+        if (i >= holdEnd) level = std::max(0.0f, level - releaseStep);
+        falling *= fall;
+        a += stepA;
+        b += stepB;
+        if (++at == total) at = 0;
+    }
+}
+
+std::vector<float> Synthesise(const Track& t) {
+    const float seconds = t.chordSeconds * static_cast<float>(t.chords.size());
+    std::vector<float> out(static_cast<size_t>(seconds * kMusicRate), 0.0f);
+    const float stepSeconds = t.chordSeconds / static_cast<float>(t.arpeggio.size());
+    for (size_t c = 0; c < t.chords.size(); ++c) {
+        const Chord& chord = t.chords[c];
+        const float at = t.chordSeconds * static_cast<float>(c);
+        // The pad breathes in and overlaps the next chord, so changes are gentle.
+        for (int tone : chord.tones) {
+            const float hz = MidiHz(chord.root + 12 + tone);
+            AddNote(out, at, hz, 0.05f, 1.2f, t.chordSeconds, 1.4f, 0, 0.1f, 0.002f);
+        }
+        AddNote(out, at, MidiHz(chord.root), 0.11f, 0.6f, t.chordSeconds, 1.0f, 0, 0.35f, 0);
+        for (size_t s = 0; s < t.arpeggio.size(); ++s) {
+            const int pick = t.arpeggio[s];
+            if (pick < 0) continue;
+            const int tone = chord.tones[static_cast<size_t>(pick) % chord.tones.size()];
+            AddNote(out, at + stepSeconds * static_cast<float>(s), MidiHz(chord.root + 24 + tone), 0.07f, 0.01f,
+                    0.0f, 1.3f, 3.0f, 0.2f, 0);
+        }
+    }
+    // Quiet enough to sit under the effects.
+    float peak = 0.0f;
+    for (float v : out) peak = std::max(peak, std::abs(v));
+    if (peak > 0) for (float& v : out) v *= 0.45f / peak;
+    return out;
+}
+
+const std::vector<Track>& Tracks() {
+    static const std::vector<Track> tracks = {
+        {"music_regolith_dawn", 3.2f,
+         {{48, {0, 4, 7, 11}}, {45, {0, 3, 7, 10}}, {41, {0, 4, 7, 11}}, {43, {0, 4, 7, 9}},
+          {48, {0, 4, 7, 11}}, {45, {0, 3, 7, 10}}, {41, {0, 4, 7, 14}}, {43, {0, 5, 7, 10}}},
+         {0, 1, 2, 3, 2, 1, -1, 2}},
+        {"music_low_orbit", 3.6f,
+         {{50, {0, 3, 7, 10}}, {46, {0, 4, 7, 11}}, {41, {0, 4, 7, 11}}, {48, {0, 2, 7, 9}},
+          {50, {0, 3, 7, 14}}, {46, {0, 4, 7, 11}}, {43, {0, 3, 7, 10}}, {45, {0, 5, 7, 10}}},
+         {0, -1, 2, 1, 3, -1, 2, -1}},
+        {"music_night_shift", 4.0f,
+         {{41, {0, 4, 7, 11}}, {43, {0, 4, 7, 14}}, {40, {0, 3, 7, 10}}, {45, {0, 3, 7, 10}},
+          {41, {0, 4, 7, 14}}, {43, {0, 4, 7, 9}}, {38, {0, 3, 7, 10}}, {40, {0, 5, 7, 10}}},
+         {3, 2, 0, -1, 1, 2, -1, -1}},
+    };
+    return tracks;
+}
+
 }  // namespace
+
+std::vector<std::shared_ptr<engine::AudioClip>> SynthesiseMusic() {
+    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    for (const Track& t : Tracks()) clips.push_back(engine::AudioClip::FromSamples(t.name, Synthesise(t), kMusicRate));
+    return clips;
+}
+
+const std::vector<std::shared_ptr<engine::AudioClip>>& SoundManager::CachedMusic() {
+    static const auto clips = SynthesiseMusic();
+    return clips;
+}
+
+const std::vector<std::shared_ptr<engine::AudioClip>>& SoundManager::CachedEffects() {
+    static const auto clips = [] {
+        const std::pair<const char*, std::vector<float> (*)()> made[] = {
+            {"sfx_beep", Beep},           {"sfx_industrial", Industrial}, {"sfx_achievement", Achievement},
+            {"sfx_warning_negative", WarningNegative}, {"rocket_start", RocketStart}, {"alarm", Alarm}};
+        std::vector<std::shared_ptr<engine::AudioClip>> out;
+        for (const auto& [name, make] : made) out.push_back(engine::AudioClip::FromSamples(name, make(), kRate));
+        return out;
+    }();
+    return clips;
+}
 
 SoundManager& SoundManager::Install(engine::Scene& scene) {
     // Another scene's player goes with its scene; this scene gets its own.
@@ -104,15 +238,15 @@ SoundManager& SoundManager::Install(engine::Scene& scene) {
     return scene.AddBehaviour<SoundManager>(scene.canvas());
 }
 
-SoundManager::SoundManager() {
+SoundManager::SoundManager() : MusicClips(CachedMusic()), SoundClips(CachedEffects()) {
     instance = this;
     Ports::SetSound(this);
+    // Which track comes first is not part of the game, so it stays off the game's random draws.
+    if (!MusicClips.empty()) currentMusicIndex = static_cast<int>(std::random_device{}() % MusicClips.size());
     Settings::Initialize();
     if (Settings::Values) settings = *Settings::Values;
-    const std::pair<const char*, std::vector<float> (*)()> clips[] = {
-        {"sfx_beep", Beep},           {"sfx_industrial", Industrial}, {"sfx_achievement", Achievement},
-        {"sfx_warning_negative", WarningNegative}, {"rocket_start", RocketStart}, {"alarm", Alarm}};
-    for (const auto& [name, make] : clips) SoundClips.push_back(engine::AudioClip::FromSamples(name, make(), kRate));
+    sourceMusic = std::make_unique<engine::AudioSource>();
+    sourceMusic->SetVolume(MusicLevel);
     for (int i = 0; i < kEffectSources; ++i) {
         sourceSounds.push_back(std::make_unique<engine::AudioSource>());
         sourceSounds.back()->SetVolume(SoundLevel);
@@ -144,12 +278,29 @@ void SoundManager::PlaySound(const std::string& _name) {
     lastPlayed_ = _name;
 }
 
+void SoundManager::PlayMusic() {
+    if (!settings.Music || MusicClips.empty() || sourceMusic->isPlaying()) return;
+    currentMusicIndex = (currentMusicIndex + 1) % static_cast<int>(MusicClips.size());
+    sourceMusic->clip = MusicClips[static_cast<size_t>(currentMusicIndex)];
+    sourceMusic->Play();
+}
+
+void SoundManager::ToggleMusic(bool music) {
+    settings.Music = music;
+    if (music)
+        PlayMusic();
+    else
+        sourceMusic->Stop();
+}
+
 void SoundManager::Mute() {
     IsMuted = true;
+    sourceMusic->SetVolume(0.0f);
     for (auto& s : sourceSounds) s->SetVolume(0.0f);
 }
 
 void SoundManager::UnMute() {
     IsMuted = false;
+    sourceMusic->SetVolume(MusicLevel);
     for (auto& s : sourceSounds) s->SetVolume(SoundLevel);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The colony scene's sound player: short effects by name through a small pool of sources that
-// take turns, the player's sound setting, and the silence of the pause. The clips are synthesised
-// here (the game ships no sound files).
+// A scene's sound player: the background music, one track after another, short effects by name
+// through a small pool of sources that take turns, the player's sound and music settings, and the
+// silence of the pause. The clips are synthesised here (the game ships no sound files).
 
 #include <memory>
 #include <string>
@@ -12,9 +12,14 @@
 #include "persist/settings.h"
 #include "sim/ports.h"
 
+// Synthesises the ambient tracks afresh (deterministic: the same samples on every run). Each
+// track ends where it began, so one can follow another, or itself, without a seam.
+std::vector<std::shared_ptr<engine::AudioClip>> SynthesiseMusic();
+
 class SoundManager : public engine::Behaviour, public SoundPort {
 public:
     static constexpr int kEffectSources = 4;
+    static constexpr float MusicLevel = 1.0f;
     static constexpr float SoundLevel = 0.8f;
 
     // The newest sound player (a reloaded scene makes its own before the old one goes); it is
@@ -28,21 +33,33 @@ public:
 
     // The effects the game plays, synthesised: "sfx_beep", "sfx_industrial", "sfx_achievement",
     // "sfx_warning_negative", "rocket_start", "alarm".
+    // The ambient tracks, in playing order; the effects, found by name.
+    std::vector<std::shared_ptr<engine::AudioClip>> MusicClips;
     std::vector<std::shared_ptr<engine::AudioClip>> SoundClips;
+    std::unique_ptr<engine::AudioSource> sourceMusic;
     std::vector<std::unique_ptr<engine::AudioSource>> sourceSounds;
     bool IsMuted = false;
     int indexSourceSound = 0;
-    Setting settings;  // this player's copy of the settings, taken when it is made
+    int currentMusicIndex = 0;  // the track played last; a random one at first
+    Setting settings;           // this player's copy of the settings, taken when it is made
+
+    // The next track when none is playing and music is on; every frame.
+    void PlayMusic();
+    void Update() override { PlayMusic(); }
 
     void PlaySound(const std::string& _name) override;
     void ToggleSound(bool sound) { settings.Sound = sound; }
-    // The colony plays no music tracks, so only the setting follows.
-    void ToggleMusic(bool music) { settings.Music = music; }
+    // On: the next track starts at once; off: the music stops at once.
+    void ToggleMusic(bool music);
     void Mute();
     void UnMute();
 
     // What played last (the clip's name), for tests and scripts; empty before the first effect.
     const std::string& LastPlayed() const { return lastPlayed_; }
+
+    // The game's music and effects, made once per process and shared by every sound player.
+    static const std::vector<std::shared_ptr<engine::AudioClip>>& CachedMusic();
+    static const std::vector<std::shared_ptr<engine::AudioClip>>& CachedEffects();
 
 private:
     std::string lastPlayed_;

@@ -43,6 +43,8 @@ TEST_F(MenuSettingsTest, TogglesChangeTheSettingsAndTheSoundPlayerButNotTheFile)
     const std::string before = ReadWholeFile(dir / "Settings.json");
     ASSERT_TRUE(SoundManager::instance);
     EXPECT_TRUE(SoundManager::instance->IsMuted) << "the pause silences";
+    EXPECT_FLOAT_EQ(SoundManager::instance->sourceMusic->volume(), 0.0f);
+    EXPECT_TRUE(SoundManager::instance->sourceMusic->isPlaying()) << "the music goes on, unheard";
     EXPECT_EQ(Sprite(menu.btnSound), "Sprites/mainmenu/btn_nav_sound1");
     EXPECT_EQ(Sprite(menu.btnMusic), "Sprites/mainmenu/btn_nav_music1");
 
@@ -51,6 +53,7 @@ TEST_F(MenuSettingsTest, TogglesChangeTheSettingsAndTheSoundPlayerButNotTheFile)
     EXPECT_FALSE(Settings::Values->Music);
     EXPECT_FALSE(SoundManager::instance->settings.Sound);
     EXPECT_FALSE(SoundManager::instance->settings.Music);
+    EXPECT_FALSE(SoundManager::instance->sourceMusic->isPlaying()) << "music off stops it at once";
     EXPECT_EQ(Sprite(menu.btnSound), "Sprites/mainmenu/btn_nav_sound0");
     EXPECT_EQ(Sprite(menu.btnMusic), "Sprites/mainmenu/btn_nav_music0");
     EXPECT_EQ(ReadWholeFile(dir / "Settings.json"), before) << "only save-and-exit saves";
@@ -60,6 +63,14 @@ TEST_F(MenuSettingsTest, TogglesChangeTheSettingsAndTheSoundPlayerButNotTheFile)
     EXPECT_TRUE(SoundManager::instance->settings.Sound);
     EXPECT_EQ(Sprite(menu.btnSound), "Sprites/mainmenu/btn_nav_sound1");
     EXPECT_TRUE(SoundManager::instance->IsMuted);
+
+    // Music back on: the next track starts at once, unheard until the panel closes.
+    const int last = SoundManager::instance->currentMusicIndex;
+    ASSERT_EQ(Script("tap MenuSettings/btnMusic\n"), 0) << err.str();
+    EXPECT_TRUE(SoundManager::instance->sourceMusic->isPlaying());
+    EXPECT_EQ(SoundManager::instance->currentMusicIndex, (last + 1) % 3);
+    ASSERT_EQ(Script("tap MenuSettings/btnClose\n"), 0) << err.str();
+    EXPECT_FLOAT_EQ(SoundManager::instance->sourceMusic->volume(), SoundManager::MusicLevel);
 }
 
 TEST_F(MenuSettingsTest, CloseResumesThePausedColony) {

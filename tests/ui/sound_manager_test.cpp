@@ -1,10 +1,15 @@
-// The sound player: effects by name through sources in turn, the sound setting and the pause.
+// The sound player: the music's tracks in turn, effects by name through sources in turn, the sound
+// and music settings, and the pause. No audio device here: everything keeps its state in silence.
 
 #include "ui/sound_manager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio.h"
+#include "engine/time.h"
 #include "support/clean_state.h"
 #include "support/log_capture.h"
 
@@ -14,6 +19,7 @@ class SoundManagerTest : public ColonyTest {
 protected:
     void TearDown() override {
         engine::Audio::Reset();
+        engine::Time::Reset();
         ColonyTest::TearDown();
     }
 };
@@ -67,6 +73,145 @@ TEST_F(SoundManagerTest, SoundSwitchedOffPlaysNothing) {
     sound.ToggleSound(true);
     sound.PlaySound("sfx_beep");
     EXPECT_EQ(sound.LastPlayed(), "sfx_beep");
+}
+
+const std::string& Playing(const engine::AudioSource& source) {
+    static const std::string none;
+    return source.isPlaying() && source.clip ? source.clip->name() : none;
+}
+
+TEST_F(SoundManagerTest, TracksFollowInOrderFromTheOneAfterTheRandomPick) {
+    SoundManager sound;
+    ASSERT_EQ(sound.MusicClips.size(), 3u);
+    EXPECT_GE(sound.currentMusicIndex, 0);
+    EXPECT_LT(sound.currentMusicIndex, 3);
+    EXPECT_FLOAT_EQ(sound.sourceMusic->volume(), SoundManager::MusicLevel);
+    sound.currentMusicIndex = 2;
+    for (int expected : {0, 1, 2, 0, 1}) {
+        sound.PlayMusic();
+        EXPECT_EQ(Playing(*sound.sourceMusic), sound.MusicClips[static_cast<size_t>(expected)]->name());
+        sound.PlayMusic();  // still playing: nothing changes
+        EXPECT_EQ(sound.currentMusicIndex, expected);
+        sound.sourceMusic->Stop();
+    }
+}
+
+TEST_F(SoundManagerTest, ATrackThatEndsIsFollowedByTheNextOnTheFrameAfter) {
+    engine::Time::Reset();
+    engine::Time::UseFixedStep(1);  // a second a frame
+    engine::Time::BeginFrame(0);
+    SoundManager sound;
+    sound.currentMusicIndex = 0;
+    sound.Update();
+    const std::string first = Playing(*sound.sourceMusic);
+    ASSERT_EQ(first, sound.MusicClips[1]->name());
+    const int seconds = static_cast<int>(sound.MusicClips[1]->length());
+    for (int i = 0; i < seconds; ++i) {
+        engine::Time::BeginFrame(0);
+        sound.Update();
+    }
+    EXPECT_EQ(Playing(*sound.sourceMusic), first) << "not before its end";
+    engine::Time::BeginFrame(0);
+    sound.Update();
+    EXPECT_EQ(Playing(*sound.sourceMusic), sound.MusicClips[2]->name());
+}
+
+TEST_F(SoundManagerTest, MusicSwitchedOffStopsAtOnceAndOnStartsTheNextTrack) {
+    SoundManager sound;
+    sound.currentMusicIndex = 0;
+    sound.PlayMusic();
+    ASSERT_TRUE(sound.sourceMusic->isPlaying());
+    sound.ToggleMusic(false);
+    EXPECT_FALSE(sound.settings.Music);
+    EXPECT_FALSE(sound.sourceMusic->isPlaying());
+    sound.Update();
+    EXPECT_FALSE(sound.sourceMusic->isPlaying()) << "off stays off from frame to frame";
+    sound.ToggleMusic(true);
+    EXPECT_EQ(Playing(*sound.sourceMusic), sound.MusicClips[2]->name());
+}
+
+TEST_F(SoundManagerTest, MusicOffInTheSettingsOrNoTracksPlaysNothingQuietly) {
+    Settings::Values->Music = false;
+    LogCapture log;
+    {
+        SoundManager sound;
+        sound.Update();
+        EXPECT_FALSE(sound.sourceMusic->isPlaying());
+    }
+    Settings::Values->Music = true;
+    SoundManager sound;
+    sound.MusicClips.clear();
+    const int pick = sound.currentMusicIndex;
+    sound.Update();
+    EXPECT_FALSE(sound.sourceMusic->isPlaying());
+    EXPECT_EQ(sound.currentMusicIndex, pick);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(SoundManagerTest, MuteSilencesTheMusicWhichGoesOnAndIsHeardAgainAfter) {
+    SoundManager sound;
+    sound.Update();
+    const std::string track = Playing(*sound.sourceMusic);
+    ASSERT_FALSE(track.empty());
+    sound.Mute();
+    EXPECT_FLOAT_EQ(sound.sourceMusic->volume(), 0.0f);
+    for (const auto& s : sound.sourceSounds) EXPECT_FLOAT_EQ(s->volume(), 0.0f);
+    sound.Update();
+    EXPECT_EQ(Playing(*sound.sourceMusic), track) << "muting only lowers the volume";
+    sound.UnMute();
+    EXPECT_FALSE(sound.IsMuted);
+    EXPECT_FLOAT_EQ(sound.sourceMusic->volume(), SoundManager::MusicLevel);
+    EXPECT_EQ(Playing(*sound.sourceMusic), track);
+}
+
+TEST_F(SoundManagerTest, TheLaterOfTwoClipsWithOneNamePlays) {
+    SoundManager sound;
+    auto other = engine::AudioClip::FromSamples("sfx_beep", std::vector<float>(2205, 0.1f), 22050);
+    sound.SoundClips.push_back(other);
+    sound.PlaySound("sfx_beep");
+    EXPECT_EQ(sound.sourceSounds[1]->clip, other);
+}
+
+TEST_F(SoundManagerTest, WithTwoSourcesAThirdEffectCutsOffTheFirst) {
+    SoundManager sound;
+    sound.sourceSounds.resize(2);
+    sound.PlaySound("alarm");
+    sound.PlaySound("rocket_start");
+    EXPECT_EQ(Playing(*sound.sourceSounds[1]), "alarm");
+    EXPECT_EQ(Playing(*sound.sourceSounds[0]), "rocket_start");
+    sound.PlaySound("sfx_beep");
+    EXPECT_EQ(sound.indexSourceSound, 1);
+    EXPECT_EQ(Playing(*sound.sourceSounds[1]), "sfx_beep");
+    EXPECT_EQ(Playing(*sound.sourceSounds[0]), "rocket_start");
+}
+
+TEST_F(SoundManagerTest, TracksAreMadeOnceTheSameEachTimeAndLoopWithoutASeam) {
+    SoundManager a;
+    SoundManager b;
+    EXPECT_EQ(a.MusicClips, b.MusicClips) << "made once and shared";
+    const auto fresh = SynthesiseMusic();
+    ASSERT_EQ(fresh.size(), a.MusicClips.size());
+    std::vector<std::string> names;
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        const auto& samples = fresh[i]->samples();
+        EXPECT_EQ(samples, a.MusicClips[i]->samples()) << "deterministic";
+        EXPECT_EQ(fresh[i]->name(), a.MusicClips[i]->name());
+        names.push_back(fresh[i]->name());
+        EXPECT_GT(fresh[i]->length(), 15.0f);
+        float peak = 0, biggestStep = 0;
+        double energy = 0;
+        for (size_t k = 0; k < samples.size(); ++k) {
+            peak = std::max(peak, std::abs(samples[k]));
+            energy += static_cast<double>(samples[k]) * samples[k];
+            if (k > 0) biggestStep = std::max(biggestStep, std::abs(samples[k] - samples[k - 1]));
+        }
+        EXPECT_LE(peak, 0.46f) << "soft enough under the effects";
+        EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())), 0.05) << "not silent";
+        // From the last sample back to the first is a step like any other, not a click.
+        EXPECT_LE(std::abs(samples.front() - samples.back()), biggestStep);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
 }
 
 }  // namespace

@@ -75,8 +75,15 @@ TEST_F(TitleTest, LanguageButtonStepsThroughTheLanguagesAndRelabels) {
 
 TEST_F(TitleTest, TogglesReachTheFileOnlyThroughExit) {
     MainMenuManager& title = StartTitle();
+    ASSERT_TRUE(SoundManager::instance);
+    SoundManager& sound = *SoundManager::instance;
+    EXPECT_TRUE(sound.sourceMusic->isPlaying()) << "the title has its music";
     const std::string before = ReadWholeFile(dir / "Settings.json");
     ASSERT_EQ(Script("tap Title/Toggles/btnSound\ntap Title/Toggles/btnMusic\n"), 0) << err.str();
+    EXPECT_FALSE(sound.sourceMusic->isPlaying()) << "the music button is heard at once";
+    EXPECT_FALSE(sound.settings.Sound);
+    Frames(2);
+    EXPECT_FALSE(sound.sourceMusic->isPlaying());
     EXPECT_EQ(Sprite(title.btnSound), "Sprites/mainmenu/btn_sound0");
     EXPECT_EQ(Sprite(title.btnMusic), "Sprites/mainmenu/btn_music0");
     EXPECT_EQ(ReadWholeFile(dir / "Settings.json"), before);
@@ -130,6 +137,8 @@ TEST_F(TitleTest, PlayLoadsTheColonyBehindAProgressBarAndStartEntersIt) {
     ASSERT_NE(GameManager::Instance(), nullptr);
     EXPECT_TRUE(GameManager::Instance()->IsStarted);
     EXPECT_FALSE(SoundManager::instance->settings.Sound) << "the colony's sound player follows the saved settings";
+    EXPECT_EQ(&SoundManager::instance->scene(), colonyScene);
+    EXPECT_TRUE(SoundManager::instance->sourceMusic->isPlaying()) << "the colony has its music";
 
     // Save-and-exit leads back to a working title screen, and play enters the colony again.
     Ports::Menu().OpenMenu(Enums::Menu::Settings);
