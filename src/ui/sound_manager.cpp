@@ -130,7 +130,7 @@ struct Track {
 // Adds one note into a looping buffer: two voices `spread` apart in pitch (a slow beat that warms
 // pads; 0 for one voice), each a sine with `overtone` of its octave; a linear attack, held for
 // `hold` seconds, then a linear release, all under an exponential fall of `decay` per second.
-// Whatever runs past the end wraps to the start, which is what makes the track loop without a seam.
+// A note that would run past the end of the buffer is cut there.
 void AddNote(std::vector<float>& out, float startSeconds, float hz, float gain, float attack, float hold,
              float release, float decay, float overtone, float spread) {
     const std::vector<float>& table = SineTable();
@@ -147,8 +147,8 @@ void AddNote(std::vector<float>& out, float startSeconds, float hz, float gain, 
     const float fall = std::exp(-decay / kMusicRate);
     float rise = 0.0f, level = 1.0f, falling = 1.0f;
     std::uint32_t a = 0, b = 0;
-    size_t at = static_cast<size_t>(startSeconds * kMusicRate) % total;
-    for (size_t i = 0; i < count; ++i) {
+    size_t at = static_cast<size_t>(startSeconds * kMusicRate);
+    for (size_t i = 0; i < count && at < total; ++i, ++at) {
         const float va = table[a >> 20] + overtone * table[(a << 1) >> 20];
         const float vb = voices > 0 ? table[b >> 20] + overtone * table[(b << 1) >> 20] : 0.0f;
         out[at] += gain * rise * level * falling * (va + vb);
@@ -157,12 +157,14 @@ void AddNote(std::vector<float>& out, float startSeconds, float hz, float gain, 
         falling *= fall;
         a += stepA;
         b += stepB;
-        if (++at == total) at = 0;
     }
 }
 
 std::vector<float> Synthesise(const Track& t) {
-    const float seconds = t.chordSeconds * static_cast<float>(t.chords.size());
+    // After the last chord everything dies away, so a track starts and ends in silence and any
+    // track, itself included, can follow it without a click.
+    constexpr float kTail = 1.5f;
+    const float seconds = t.chordSeconds * static_cast<float>(t.chords.size()) + kTail;
     std::vector<float> out(static_cast<size_t>(seconds * kMusicRate), 0.0f);
     const float stepSeconds = t.chordSeconds / static_cast<float>(t.arpeggio.size());
     for (size_t c = 0; c < t.chords.size(); ++c) {

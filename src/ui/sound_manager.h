@@ -13,7 +13,7 @@
 #include "sim/ports.h"
 
 // Synthesises the ambient tracks afresh (deterministic: the same samples on every run). Each
-// track ends where it began, so one can follow another, or itself, without a seam.
+// track fades in from silence and dies away to it, so any can follow any without a click.
 std::vector<std::shared_ptr<engine::AudioClip>> SynthesiseMusic();
 
 class SoundManager : public engine::Behaviour, public SoundPort {

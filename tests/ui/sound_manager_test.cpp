@@ -185,7 +185,7 @@ TEST_F(SoundManagerTest, WithTwoSourcesAThirdEffectCutsOffTheFirst) {
     EXPECT_EQ(Playing(*sound.sourceSounds[0]), "rocket_start");
 }
 
-TEST_F(SoundManagerTest, TracksAreMadeOnceTheSameEachTimeAndLoopWithoutASeam) {
+TEST_F(SoundManagerTest, TracksAreMadeOnceTheSameEachTimeAndStartAndEndInSilence) {
     SoundManager a;
     SoundManager b;
     EXPECT_EQ(a.MusicClips, b.MusicClips) << "made once and shared";
@@ -198,17 +198,17 @@ TEST_F(SoundManagerTest, TracksAreMadeOnceTheSameEachTimeAndLoopWithoutASeam) {
         EXPECT_EQ(fresh[i]->name(), a.MusicClips[i]->name());
         names.push_back(fresh[i]->name());
         EXPECT_GT(fresh[i]->length(), 15.0f);
-        float peak = 0, biggestStep = 0;
+        float peak = 0;
         double energy = 0;
         for (size_t k = 0; k < samples.size(); ++k) {
             peak = std::max(peak, std::abs(samples[k]));
             energy += static_cast<double>(samples[k]) * samples[k];
-            if (k > 0) biggestStep = std::max(biggestStep, std::abs(samples[k] - samples[k - 1]));
         }
         EXPECT_LE(peak, 0.46f) << "soft enough under the effects";
         EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())), 0.05) << "not silent";
-        // From the last sample back to the first is a step like any other, not a click.
-        EXPECT_LE(std::abs(samples.front() - samples.back()), biggestStep);
+        // One track after another, or the same again, joins without a click.
+        EXPECT_LT(std::abs(samples.front()), 1e-3f);
+        EXPECT_LT(std::abs(samples.back()), 1e-3f);
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
