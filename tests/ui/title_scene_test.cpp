@@ -125,6 +125,9 @@ TEST_F(TitleTest, PlayLoadsTheColonyBehindAProgressBarAndStartEntersIt) {
     EXPECT_FALSE(Shown(title.imgProgressBg));
     Frames(10);
     EXPECT_EQ(engine::SceneManager::ActiveIndex(), TitleScene::BuildIndex) << "held until start";
+    ASSERT_TRUE(SoundManager::instance);
+    EXPECT_NE(&SoundManager::instance->scene(), engine::SceneManager::ActiveScene()) << "the colony's player, made by the load";
+    EXPECT_FALSE(SoundManager::instance->sourceMusic->isPlaying()) << "one music at a time: the colony's waits for start";
 
     ASSERT_EQ(Script("tap Title/btnStart\n"), 0) << err.str();
     Frames(2);
