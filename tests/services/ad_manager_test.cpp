@@ -108,14 +108,11 @@ TEST_F(AdManagerTest, InstallsItselfAndUninstallsWhenGone) {
 }
 
 TEST_F(AdManagerTest, ANewerManagerStaysInstalledWhenTheOlderGoes) {
-    AdManager* older = ads.get();
     auto newer = std::make_unique<AdManager>(std::make_unique<LocalAdService>());
     EXPECT_EQ(AdManager::Instance(), newer.get());
     ads.reset();
-    EXPECT_NE(&ServicePorts::Ads(), static_cast<AdPort*>(nullptr));
     EXPECT_EQ(&ServicePorts::Ads(), newer.get());
     EXPECT_EQ(AdManager::Instance(), newer.get());
-    (void)older;
 }
 
 TEST_F(AdManagerTest, OneInterstitialAtATimeUntilItFailsOrCloses) {
