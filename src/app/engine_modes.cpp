@@ -15,6 +15,8 @@
 #include "engine/scene.h"
 #include "engine/script.h"
 #include "persist/helper.h"
+#include "services/analytics_log.h"
+#include "services/play_games_manager.h"
 #include "sim/game_manager.h"
 #include "sim/headless_play.h"
 #include "ui/colony_scene.h"
@@ -125,6 +127,9 @@ int RunEngine(const Options& o) {
     RegisterScenes();
     RegisterGameScriptCommands();
     ColonyScene::resetGame = o.reset;
+    // The local games service and analytics, for the whole run.
+    PlayGamesManager games;
+    AnalyticsLog analytics;
     int status = 0;
     if (o.gallery) {
         std::string error;

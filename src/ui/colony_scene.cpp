@@ -60,7 +60,12 @@ void ColonyScene::Build() {
     camera().orthographicSize = pan.zoomOutMax;  // where the opening zoom starts
 
     // The HUD before the panels, the menu switching last so that it finds every panel.
-    HudManager::Install(*this);
+    HudManager& hud = HudManager::Install(*this);
+    // This scene's advertising controller; its rewarded video pays through the HUD.
+    ads_.emplace();
+    ads_->playTime = [] { return TimeManager::Instance() ? TimeManager::Instance()->totalSeconds() : 0.0f; };
+    ads_->onRewardedLoaded = [&hud] { hud.ShowRewardBtn(); };
+    ads_->onRewardEarned = [&hud](float amount) { hud.RewardEarned(amount); };
     auto& construction = MenuScriptConstruction::Install(*this);
     auto& detail = MenuScriptDetail::Install(*this);
     auto& cargo = MenuScriptSpaceshipCargo::Install(*this);

@@ -4,12 +4,14 @@
 // saves the settings and the colony, as the settings menu's save-and-exit does.
 
 #include <optional>
+
 #include <string>
 #include <vector>
 
 #include "engine/scene.h"
 #include "sim/game_manager.h"
 #include "sim/time_manager.h"
+#include "services/ad_manager.h"
 
 namespace engine {
 class App;
@@ -49,6 +51,7 @@ public:
 private:
     std::optional<GameManager> game_;
     std::optional<TimeManager> clock_;
+    std::optional<AdManager> ads_;
     GameView* view_ = nullptr;
     SpaceshipManager* ships_ = nullptr;
     PanZoomManager* panZoom_ = nullptr;

@@ -10,6 +10,7 @@
 #include "progress/experience.h"
 #include "progress/kpi.h"
 #include "rules/resources.h"
+#include "services/ad_manager.h"
 #include "sim/save_data.h"
 #include "sim/time_manager.h"
 #include "ui/colors.h"
@@ -221,6 +222,7 @@ void HudManager::Find(Node& root) {
 void HudManager::Start() {
     if (MessageBox && !isMessageBoxActive) MessageBox->SetActive(false);
     if (btnReward) btnReward->SetActive(false);
+    if (btnReward && btnReward->button) btnReward->button->AddListener([this] { RewardBtnClicked(); });
     if (btnHelp && btnHelp->button) btnHelp->button->AddListener([this] { BtnHelpClicked(); });
     if (btnHelp) btnHelp->SetActive(false);
     if (btnAnimRevealClose && btnAnimRevealClose->button)
@@ -365,6 +367,23 @@ void HudManager::ShowRevealAnim(const std::string& txt) {
 void HudManager::HideRevealAnimation() {
     SetParam(animReveal, "Param", 0);
     if (animReveal) animReveal->SetActive(false);
+    if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitial();
+}
+
+void HudManager::ShowRewardBtn() {
+    if (btnReward) btnReward->SetActive(true);
+}
+
+void HudManager::RewardBtnClicked() {
+    if (btnReward) btnReward->SetActive(false);
+    if (AdManager* ads = AdManager::Instance()) ads->ShowRewarded();
+}
+
+void HudManager::RewardEarned(float val) {
+    SaveData& data = SaveData::Instance();
+    data.credit += val;
+    SetText(txtCredit, Format::Number(data.credit, "#,#"));
+    ShowMessageBox(Labels::Get("MSG_CREDITS_EARNED", Format::Number(val, "0")));
 }
 
 void HudManager::SetMenuButtonsActive(bool active) {

@@ -74,6 +74,12 @@ public:
     void BtnHelpClicked();
     void HideRevealAnimation();
 
+    // The rewarded video: its button shows once one has loaded; a press hides it and shows the
+    // video; the reward pays credits with a message.
+    void ShowRewardBtn();
+    void RewardBtnClicked();
+    void RewardEarned(float val);
+
     // Every sprite under "Sprites/building" and "Sprites/icon", read at start.
     std::vector<engine::Sprite*> buildingSprites;
     std::vector<engine::Sprite*> iconSprites;

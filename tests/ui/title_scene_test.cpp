@@ -51,13 +51,13 @@ TEST_F(TitleTest, LanguageButtonStepsThroughTheLanguagesAndRelabels) {
     // The leaderboard has no service here: its message shows, in the current language.
     ASSERT_EQ(Script("tap Title/btnLeaderboard\n"), 0) << err.str();
     ASSERT_TRUE(Shown(title.txtDesc));
-    EXPECT_EQ(title.txtDesc->text->text, "Auf diesem Gerät gibt es keinen Spieldienst.");
+    EXPECT_EQ(title.txtDesc->text->text, "Ihr Rekord wird auf diesem Gerät gespeichert.");
 
     ASSERT_EQ(Script("tap Title/btnLang\n"), 0) << err.str();
     EXPECT_EQ(Settings::Values->Language, "ENG");
     EXPECT_EQ(Labels::Get("Music"), "Music");
     EXPECT_EQ(Sprite(title.btnLang), "Sprites/mainmenu/btn_lang_ENG");
-    EXPECT_EQ(title.txtDesc->text->text, "There is no games service on this machine.");
+    EXPECT_EQ(title.txtDesc->text->text, Labels::Get("NO_GAMES_SERVICE"));
     EXPECT_NE(ReadWholeFile(dir / "Settings.json").find("DEU"), std::string::npos) << "not saved by the button";
 
     const struct {

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "persist/fixture.h"
+#include "progress/analytics_reporter.h"
+#include "progress/services_port.h"
+#include "services/analytics_log.h"
+#include "services/play_games_manager.h"
+#include "support/clean_state.h"
+
+namespace {
+
+class LocalServicesTest : public PersistTest {
+protected:
+    void SetUp() override {
+        PersistTest::SetUp();
+        ServicePorts::Reset();
+    }
+    void TearDown() override {
+        ServicePorts::Reset();
+        PersistTest::TearDown();
+    }
+    bool Logged(const std::string& line) const {
+        return std::find(logs.begin(), logs.end(), line) != logs.end();
+    }
+    std::vector<std::string> Lines(const std::string& name) const {
+        std::vector<std::string> out;
+        std::istringstream in(Slurp(dir / name));
+        for (std::string l; std::getline(in, l);) out.push_back(l);
+        return out;
+    }
+};
+
+TEST_F(LocalServicesTest, GamesServiceSignsInAndInstallsItself) {
+    {
+        PlayGamesManager games;
+        EXPECT_TRUE(Logged(Info("PlayGamesManager.SignIn: Authenticated")));
+        EXPECT_EQ(&ServicePorts::Games(), &games);
+        EXPECT_EQ(PlayGamesManager::Instance(), &games);
+        EXPECT_FALSE(ServicePorts::Games().ShowLeaderboard());  // no screen for one here
+    }
+    EXPECT_EQ(PlayGamesManager::Instance(), nullptr);
+    EXPECT_FALSE(ServicePorts::Games().ShowLeaderboard());
+}
+
+TEST_F(LocalServicesTest, ScoresAreKeptAndReadBackTheBestOne) {
+    {
+        PlayGamesManager games;
+        ServicePorts::Games().UpdateLeaderboardScore(0, 1200);
+        ServicePorts::Games().UpdateLeaderboardScore(0, 4500000000LL);  // past 32 bits
+        ServicePorts::Games().UpdateLeaderboardScore(0, 3000);          // lower: the best stays
+        EXPECT_TRUE(Logged(Info("UpdateScore()")));
+    }
+    PlayGamesManager again;  // a later run reads the same file
+    EXPECT_EQ(PlayGamesManager::BestScore(again.LeaderboardID0), 4500000000LL);
+    const auto j = nlohmann::json::parse(Slurp(dir / PlayGamesManager::kFile));
+    EXPECT_EQ(j.at(again.LeaderboardID0).get<long long>(), 4500000000LL);
+}
+
+TEST_F(LocalServicesTest, ScoreWhileSignedOutIsDropped) {
+    PlayGamesManager games;
+    games.SignOut();
+    games.UpdateLeaderboardScore(0, 777);
+    EXPECT_FALSE(std::filesystem::exists(dir / PlayGamesManager::kFile));
+    EXPECT_FALSE(Logged(Info("UpdateScore()")));
+}
+
+TEST_F(LocalServicesTest, DamagedLeaderboardIsKeptAsideAndReplaced) {
+    for (const std::string& damaged : {std::string("{\"regolith_total_experience\": 12"), std::string("[1,2]"),
+                                      std::string("{\"regolith_total_experience\": \"lots\"}"),
+                                      std::string("\xff\xfe garbage")}) {
+        Put(PlayGamesManager::kFile, damaged);
+        PlayGamesManager games;
+        EXPECT_EQ(PlayGamesManager::BestScore(games.LeaderboardID0), std::nullopt);
+        games.UpdateLeaderboardScore(0, 50);
+        EXPECT_EQ(PlayGamesManager::BestScore(games.LeaderboardID0), 50) << damaged;
+        EXPECT_EQ(Slurp(dir / PlayGamesManager::kDamagedCopy), damaged);
+        EXPECT_TRUE(Logged(Error(std::string("PlayGamesManager: ") + PlayGamesManager::kFile +
+                                 " was damaged and is replaced")));
+    }
+}
+
+TEST_F(LocalServicesTest, AnalyticsLinesAreWellFormedJsonInOrder) {
+    AnalyticsLog analytics;
+    ASSERT_EQ(&ServicePorts::Analytics(), &analytics);
+    ServicePorts::Analytics().CustomEvent("level_5_reached", {{"credits", 1234.5f}, {"time_total", std::string("01:02:03")}});
+    ServicePorts::Analytics().CustomEvent("odd \"name\"\n", {{"b", 2.0f}, {"a", std::string("tab\there \xff")}});
+    const auto lines = Lines(AnalyticsLog::kFile);
+    ASSERT_EQ(lines.size(), 2u);
+    const auto first = nlohmann::ordered_json::parse(lines[0]);
+    EXPECT_EQ(first.at("event"), "level_5_reached");
+    EXPECT_EQ(first.at("values").at("credits").get<float>(), 1234.5f);
+    EXPECT_EQ(first.at("values").at("time_total"), "01:02:03");
+    const auto second = nlohmann::ordered_json::parse(lines[1]);
+    EXPECT_EQ(second.at("event"), "odd \"name\"\n");
+    EXPECT_EQ(second.at("values").begin().key(), "b");  // the caller's order
+}
+
+TEST_F(LocalServicesTest, AnalyticsLeavesOutSecretsAndNonNumbers) {
+    const std::string line = AnalyticsLog::Line(
+        "e", {{"auth_token", std::string("abc")}, {"Password", 1.0f}, {"nan", std::numeric_limits<float>::quiet_NaN()},
+              {"workers", 3.0f}});
+    const auto j = nlohmann::json::parse(line);
+    EXPECT_FALSE(j.at("values").contains("auth_token"));
+    EXPECT_FALSE(j.at("values").contains("Password"));
+    EXPECT_TRUE(j.at("values").at("nan").is_null());
+    EXPECT_EQ(j.at("values").at("workers").get<float>(), 3.0f);
+    EXPECT_EQ(line.find("abc"), std::string::npos);
+}
+
+TEST_F(LocalServicesTest, AnalyticsKeepsALineCutShortApartAndRollsOverWhenLong) {
+    Put(AnalyticsLog::kFile, "{\"event\":\"cut");
+    AnalyticsLog analytics;
+    analytics.CustomEvent("next", {});
+    auto lines = Lines(AnalyticsLog::kFile);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(lines[1]).at("event"), "next");
+
+    Put(AnalyticsLog::kFile, std::string(AnalyticsLog::kMaxBytes + 10, 'x'));
+    analytics.CustomEvent("fresh", {});
+    lines = Lines(AnalyticsLog::kFile);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(lines[0]).at("event"), "fresh");
+    EXPECT_EQ(std::filesystem::file_size(dir / AnalyticsLog::kOldFile), AnalyticsLog::kMaxBytes + 10);
+}
+
+TEST_F(LocalServicesTest, LevelUpEventReachesTheLog) {
+    ResetColonyState();
+    AnalyticsLog analytics;
+    SaveData::Instance().credit = 250.0f;
+    AnalyticsReporter::ReportLevelUp(10);
+    const auto lines = Lines(AnalyticsLog::kFile);
+    ASSERT_EQ(lines.size(), 1u);
+    const auto j = nlohmann::ordered_json::parse(lines[0]);
+    EXPECT_EQ(j.at("event"), "level_10_reached");
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : j.at("values").items()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"credits", "objectives", "buildings", "trade", "workers",
+                                              "time_session", "time_total"}));
+    EXPECT_EQ(j.at("values").at("credits").get<float>(), 250.0f);
+    ResetColonyState();
+}
+
+}  // namespace
