@@ -1,7 +1,8 @@
 #pragma once
 // The narrow interfaces through which the game core reaches the screen, the sound and the
-// online services. The screen controllers in src/ui implement them; tests install recording
-// fakes; a headless run keeps the do-nothing defaults. Every method here is named as the
+// online services. The screen controllers in src/ui implement them (headless runs too, since they
+// play the real colony scene); core tests install recording fakes or keep the do-nothing
+// defaults. Every method here is named as the
 // controller's own method that it stands for.
 
 #include <string>
