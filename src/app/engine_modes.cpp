@@ -66,12 +66,14 @@ int Screenshot(const Options& o) {
 }
 
 int Script(const Options& o) {
-    std::ifstream in(*o.script, std::ios::binary);
-    if (!in) return Fail("cannot read the script " + *o.script);
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    const auto script = engine::ParseScript(*o.script, text.str(), error);
+    bool refused = false;
+    const auto text = engine::ReadScriptFile(*o.script, error, refused);
+    if (!text) {
+        Fail(error);
+        return refused ? 2 : 1;  // a path that is no script file is refused as a bad argument is
+    }
+    const auto script = engine::ParseScript(*o.script, *text, error);
     if (!script) return Fail(error);
 
     std::unique_ptr<engine::Backend> backend;

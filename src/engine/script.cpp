@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "engine/app.h"
@@ -38,6 +40,9 @@ std::optional<std::string> CheckArg(Arg kind, const std::string& s) {
             return std::nullopt;
         case Arg::Seconds:
             if (!Number(s) || *Number(s) < 0) return fmt::format("'{}' is not a number of seconds (0 or more)", s);
+            if (*Number(s) > ScriptCommand::kMaxSeconds) {
+                return fmt::format("'{}' is more than {:.0f} seconds", s, ScriptCommand::kMaxSeconds);
+            }
             return std::nullopt;
         case Arg::Positive:
             if (!Number(s) || *Number(s) <= 0) return fmt::format("'{}' is not a number above 0", s);
@@ -162,6 +167,37 @@ std::vector<std::string> ScriptCommands::Names() {
 void ScriptCommands::Reset() {
     Registry().clear();
     for (auto& c : BuiltIns()) Registry()[c.name] = c;
+}
+
+std::optional<std::string> ReadScriptFile(const std::string& file, std::string& error, bool& refused) {
+    refused = false;
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec) {
+        error = fmt::format("cannot read the script '{}': {}", file, ec.message());
+        return std::nullopt;
+    }
+    auto refuse = [&](const std::string& why) {
+        error = fmt::format("the script '{}' {}", file, why);
+        refused = true;
+        return std::nullopt;
+    };
+    if (!std::filesystem::is_regular_file(status)) return refuse("is not a regular file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = fmt::format("cannot read the script '{}'", file);
+        return std::nullopt;
+    }
+    // Read one byte past the limit, so a file that grows while it is read is refused too.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        error = fmt::format("cannot read the script '{}'", file);
+        return std::nullopt;
+    }
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) return refuse(fmt::format("is larger than {} MiB", kMaxScriptBytes >> 20));
+    return text;
 }
 
 std::optional<Script> ParseScript(const std::string& file, const std::string& text, std::string& error) {

@@ -1,7 +1,7 @@
 #pragma once
 // The script driver: recorded input played through the real input path, one command a line.
 //
-//   wait SECONDS          run round(30 x SECONDS) frames
+//   wait SECONDS          run round(30 x SECONDS) frames (at most 10,000,000 seconds)
 //   frames N              run N frames
 //   tap PATH              tap the centre of a node (names joined by "/", see Node::FindPath);
 //                         fails if the node is hidden or something else is on top there
@@ -50,7 +50,9 @@ struct Script {
 
 struct ScriptCommand {
     // Argument kinds, checked when the script is read.
-    enum class Arg { Word, Path, Number, Seconds /* >= 0 */, Positive /* > 0 */, Count /* whole, >= 0 */, PngFile };
+    enum class Arg { Word, Path, Number, Seconds /* 0 to kMaxSeconds */, Positive /* > 0 */, Count /* whole, >= 0 */, PngFile };
+    // The longest wait: 30 frames a second of it still fit an int (about 116 days).
+    static constexpr float kMaxSeconds = 1e7f;
     std::string name;
     std::vector<Arg> args;
     std::string usage;  // "tap PATH"
@@ -65,6 +67,11 @@ public:
     static std::vector<std::string> Names();
     static void Reset();  // back to the built-in commands
 };
+
+// The text of a script file. Refuses what is not a regular file (a folder, a FIFO, /dev/zero) or is
+// larger than kMaxScriptBytes, setting refused; a file that cannot be read leaves refused false.
+constexpr size_t kMaxScriptBytes = 4 << 20;
+std::optional<std::string> ReadScriptFile(const std::string& file, std::string& error, bool& refused);
 
 // Reads a whole script; on the first bad line gives nothing and sets error to "FILE:LINE: ...".
 std::optional<Script> ParseScript(const std::string& file, const std::string& text, std::string& error);

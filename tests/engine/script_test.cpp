@@ -1,7 +1,11 @@
 #include "engine/script.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine_fixture.h"
@@ -22,6 +26,9 @@ const ParseCase kParse[] = {
     {"wait\n", "t.script:1: wait takes 1 argument: wait SECONDS"},
     {"frames 1\nwait soon\n", "t.script:2: wait: 'soon' is not a number of seconds (0 or more) (wait SECONDS)"},
     {"wait -1\n", "t.script:1: wait: '-1' is not a number of seconds"},
+    // 30 frames a second of these would overflow the frame count and wait nothing.
+    {"wait 1e9\n", "t.script:1: wait: '1e9' is more than 10000000 seconds (wait SECONDS)"},
+    {"wait 71582789\n", "t.script:1: wait: '71582789' is more than 10000000 seconds"},
     {"frames 2.5\n", "t.script:1: frames: '2.5' is not a whole number of 0 or more"},
     {"\n\n  jump 3\n", "t.script:3: unknown command 'jump' (commands: back, drag, frames, pinch, quit, screenshot, tap, text, visible, wait)"},
     {"tap a b\n", "t.script:1: tap takes 1 argument: tap PATH"},
@@ -176,3 +183,46 @@ TEST_F(ScriptRun, CoordinatesCountFromTheTopLeft) {
 }
 
 }  // namespace
+
+// What --script reads: a regular file of bounded size, nothing that never ends or is no file.
+TEST(ScriptFile, RefusesWhatIsNoRegularFileOrTooLarge) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("regolith-script-file-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path good = dir / "good.script", big = dir / "big.script", fifo = dir / "fifo";
+    std::ofstream(good) << "wait 1\n";
+    std::ofstream(big) << std::string(engine::kMaxScriptBytes + 1, '#');
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    struct Case {
+        std::string path;
+        bool read, refused;
+        std::string error;
+    };
+    const Case cases[] = {
+        {good.string(), true, false, ""},
+        {dir.string(), false, true, "the script '" + dir.string() + "' is not a regular file"},
+        {fifo.string(), false, true, "is not a regular file"},
+        {"/dev/zero", false, true, "is not a regular file"},
+        {big.string(), false, true, "the script '" + big.string() + "' is larger than 4 MiB"},
+        {(dir / "missing").string(), false, false, "cannot read the script"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        bool refused = !c.refused;
+        const auto text = engine::ReadScriptFile(c.path, error, refused);
+        EXPECT_EQ(text.has_value(), c.read) << c.path;
+        EXPECT_EQ(refused, c.refused) << c.path;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.path << ": " << error;
+        if (c.read) {
+            EXPECT_EQ(*text, "wait 1\n");
+        }
+    }
+    // Just at the limit is still a script.
+    fs::resize_file(big, engine::kMaxScriptBytes);
+    std::string error;
+    bool refused = true;
+    EXPECT_TRUE(engine::ReadScriptFile(big.string(), error, refused)) << error;
+    fs::remove_all(dir);
+}
