@@ -98,6 +98,15 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(int width, int height, std:
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    // With no display SDL settles on a driver that shows nothing, and the game would run unseen for
+    // ever. Such a driver only when SDL_VIDEODRIVER asks for it (as the tests do).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = "no display found (is DISPLAY or WAYLAND_DISPLAY set?)";
+        return nullptr;
+    }
     std::unique_ptr<WindowBackend> b(new WindowBackend());
     b->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
