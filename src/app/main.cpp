@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +44,18 @@ bool SetUpDataDir(const Options& options) {
     return true;
 }
 
+// Text for standard output, then the check GNU tools make at exit: a write that failed (a full
+// disk, /dev/full, a closed pipe) is an error, not a success.
+int Print(const std::string& text) {
+    errno = 0;
+    std::cout << text;
+    std::cout.flush();
+    const int error = errno;
+    if (std::cout && std::ferror(stdout) == 0) return 0;
+    std::cerr << "regolith: write error" << (error ? std::string(": ") + std::strerror(error) : "") << '\n';
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,17 +66,13 @@ int main(int argc, char** argv) {
         std::cerr << "regolith: " << error << "\nTry 'regolith --help' for more information.\n";
         return 2;
     }
-    if (options->help) {
-        std::cout << UsageText();
-        return 0;
-    }
-    if (options->version) {
-        std::cout << "regolith " REGOLITH_VERSION "\n";
-        return 0;
-    }
+    if (options->help) return Print(UsageText());
+    if (options->version) return Print(VersionText());
+    if (options->manPage) return Print(ManPage());
     if (!SetUpDataDir(*options)) return 1;
     if (options->seed) Random::Seed(*options->seed);
     if (WantsEngine(*options)) return RunEngine(*options);
-    PrintTables(std::cout);
-    return 0;
+    std::ostringstream tables;
+    PrintTables(tables);
+    return Print(tables.str());
 }
