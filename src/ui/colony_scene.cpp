@@ -10,6 +10,7 @@
 #include "ui/game_view.h"
 #include "ui/hud_manager.h"
 #include "ui/menu_manager.h"
+#include "ui/menu_script_alerts.h"
 #include "ui/menu_script_construction.h"
 #include "ui/menu_script_detail.h"
 #include "ui/menu_script_experience.h"
@@ -76,6 +77,8 @@ void ColonyScene::Build() {
     auto& resources = MenuScriptResources::Install(*this);
     auto& resourceDetail = MenuScriptResourceDetail::Install(*this);
     MenuScriptSettings::Install(*this);
+    // Before the menus: MenuManager::Install registers the alerts menu it finds.
+    MenuScriptAlerts::Install(*this);
     auto& menus = MenuManager::Install(*this);
     using Enums::Menu;
     menus.Register(Menu::Construction, {[&construction] { construction.Set(-1); }, [&construction] { construction.Tick(); }});
