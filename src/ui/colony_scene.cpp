@@ -4,6 +4,7 @@
 #include "engine/application.h"
 #include "persist/logger.h"
 #include "persist/settings.h"
+#include "progress/experience.h"
 #include "sim/ports.h"
 #include "sim/save_data.h"
 #include "ui/game_seams.h"
@@ -104,6 +105,8 @@ void ColonyScene::Start() {
     // The old scene is gone by now, so this manager becomes the process-wide instance.
     game_.emplace();
     clock_.emplace();
+    // The queue belongs to the HUD of one scene: what the last colony scene left unpoured is lost.
+    Experience::Reset();
     game_->ResetGame = resetGame;
     resetGame = false;
 }
