@@ -4,6 +4,7 @@
 #include "engine/application.h"
 #include "persist/logger.h"
 #include "persist/settings.h"
+#include "progress/analytics_reporter.h"
 #include "progress/experience.h"
 #include "sim/ports.h"
 #include "sim/save_data.h"
@@ -64,8 +65,11 @@ void ColonyScene::Build() {
     // The HUD before the panels, the menu switching last so that it finds every panel.
     HudManager& hud = HudManager::Install(*this);
     // This scene's advertising controller; its rewarded video pays through the HUD.
+    // The scene's play-time clock: advertising paces itself by it, analytics reports it.
+    const auto sessionSeconds = [] { return TimeManager::Instance() ? TimeManager::Instance()->totalSeconds() : 0.0f; };
+    AnalyticsReporter::SessionSeconds = sessionSeconds;
     ads_.emplace();
-    ads_->playTime = [] { return TimeManager::Instance() ? TimeManager::Instance()->totalSeconds() : 0.0f; };
+    ads_->playTime = sessionSeconds;
     ads_->onRewardedLoaded = [&hud] { hud.ShowRewardBtn(); };
     ads_->onRewardEarned = [&hud](float amount) { hud.RewardEarned(amount); };
     auto& construction = MenuScriptConstruction::Install(*this);
