@@ -1,20 +1,12 @@
 #include "engine/app.h"
 
-#include <thread>
-
 #include "engine/application.h"
 #include "engine/input.h"
 #include "engine/scene.h"
 
 namespace engine {
 
-namespace {
-double Seconds(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration<double>(t.time_since_epoch()).count();
-}
-}  // namespace
-
-App::App(std::unique_ptr<Backend> backend) : backend_(std::move(backend)), last_(std::chrono::steady_clock::now()) {
+App::App(std::unique_ptr<Backend> backend) : backend_(std::move(backend)), last_(backend_->Now()) {
     Time::Reset();
     if (backend_->RealTime()) {
         Time::UseRealTime();
@@ -31,7 +23,7 @@ App::~App() = default;
 bool App::Start(int buildIndex) {
     Screen::SetSize(backend_->Width(), backend_->Height());
     const bool ok = SceneManager::LoadNow(buildIndex);
-    last_ = std::chrono::steady_clock::now();
+    last_ = backend_->Now();
     return ok;
 }
 
@@ -41,8 +33,8 @@ void App::Frame() {
     Screen::SetSize(backend_->Width(), backend_->Height());
     SceneManager::BeginFrame();
 
-    const auto now = std::chrono::steady_clock::now();
-    Time::BeginFrame(std::chrono::duration<double>(now - last_).count());
+    const double now = backend_->Now();
+    Time::BeginFrame(now - last_);
     last_ = now;
     Input::BeginFrame();
     if (Scene* scene = SceneManager::ActiveScene()) scene->RunFrame();
@@ -51,8 +43,8 @@ void App::Frame() {
 
     if (backend_->RealTime()) {
         const int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kWindowRate;
-        const double sleep = limiter_.SleepAfterFrame(Seconds(std::chrono::steady_clock::now()), rate);
-        if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+        const double sleep = limiter_.SleepAfterFrame(backend_->Now(), rate);
+        if (sleep > 0) backend_->Sleep(sleep);
     }
 }
 
@@ -62,8 +54,8 @@ int App::Run() {
             // Paused while another window has the focus; only watch for focus and closing.
             backend_->PollEvents();
             if (backend_->CloseRequested()) Application::Quit();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            last_ = std::chrono::steady_clock::now();
+            backend_->Sleep(0.05);
+            last_ = backend_->Now();
             continue;
         }
         Frame();

@@ -5,7 +5,6 @@
 // removals); one step of a background scene load; drawing; in a window, a sleep that holds the
 // target frame rate.
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -39,7 +38,7 @@ public:
 private:
     std::unique_ptr<Backend> backend_;
     FrameLimiter limiter_;
-    std::chrono::steady_clock::time_point last_;
+    double last_ = 0;  // the backend's clock at the start of the last frame
     bool shutDown_ = false;
 };
 

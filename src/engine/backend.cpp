@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/application.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -62,6 +65,14 @@ Color OffscreenTarget::PixelAt(int x, int y) const {
 }
 
 // ---- HeadlessBackend ----
+
+double Backend::Now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void Backend::Sleep(double seconds) {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
 
 HeadlessBackend::HeadlessBackend(int width, int height) : width_(width), height_(height) {}
 HeadlessBackend::~HeadlessBackend() = default;

@@ -32,6 +32,9 @@ public:
     virtual bool SavePng(Scene& scene, const std::string& file, std::string& error) = 0;
     // A window paces its frames by the clock; the others run on a fixed step as fast as they can.
     virtual bool RealTime() const { return false; }
+    // The clock and the sleep a real-time frame loop paces itself by: a steady clock in seconds.
+    virtual double Now() const;
+    virtual void Sleep(double seconds);
     virtual bool Focused() const { return true; }
     virtual bool CloseRequested() const { return false; }
 };

@@ -71,11 +71,14 @@ void Time::BeginFrame(double realSeconds) {
         c.levelTime = c.segmentBase + (c.levelFrame - c.segmentFrame) * static_cast<double>(c.scale) / c.rate;
         c.unscaled = static_cast<double>(c.frame) / c.rate;
     } else {
-        // A long stall (a debugger, a dragged window) counts as a third of a second at most.
-        c.unscaledDelta = static_cast<float>(std::clamp(realSeconds, 0.0, 1.0 / 3.0));
+        // Scene time follows the clock through a stall (a slow save, a dragged window), so the
+        // colony's loop owes the stalled seconds and catches them up one step a frame. Only the
+        // frame time is held to a third of a second, so eased movements do not leap.
+        const double real = std::max(realSeconds, 0.0);
+        c.unscaledDelta = static_cast<float>(std::min(real, 1.0 / 3.0));
         c.delta = c.unscaledDelta * c.scale;
-        c.levelTime = c.levelFrame == 0 ? 0.0 : c.levelTime + c.delta;
-        c.unscaled += c.unscaledDelta;
+        c.levelTime = c.levelFrame == 0 ? 0.0 : c.levelTime + real * c.scale;
+        c.unscaled += real;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Scene time, frame time and the global time scale, plus the frame cap of the frame loop.
 //
-// Two clocks: in a window the frame loop measures real time; headless and offscreen runs use a
+// Two clocks: in a window the frame loop measures real time (scene time counts a stall whole,
+// the frame time at most a third of a second); headless and offscreen runs use a
 // fixed step, where frame n after a scene load is at exactly n / rate seconds (worked out from the
 // frame count, never summed), so the same input gives the same run.
 

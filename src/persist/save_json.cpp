@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "persist/logger.h"
 #include "sim/save_data.h"
 
 using nlohmann::json;
@@ -261,11 +262,15 @@ public:
         // A colony without its map or one of its ships cannot be played.
         for (const char* required : {"Spaceship0", "Spaceship1", "Spaceship2", "Buildings"})
             if (!root.contains(required)) return FailAt(required, "is missing");
+        buildings_ = &data.Buildings;  // read before the colony's alerts, which name their slots
         Read(root, data);
-        const Spaceship* ships[] = {&data.Spaceship0, &data.Spaceship1, &data.Spaceship2};
+        // A ship's Index only picks its picture, and its place says which ship it is.
+        Spaceship* ships[] = {&data.Spaceship0, &data.Spaceship1, &data.Spaceship2};
         for (int i = 0; i < 3 && Ok(); ++i)
-            if (ships[i]->Index != i)
-                FailAt(fmt::format("Spaceship{}.Index", i), fmt::format("is {}, not {}", ships[i]->Index, i));
+            if (ships[i]->Index != i) {
+                Mended(fmt::format("Spaceship{}.Index", i), ships[i]->Index, i);
+                ships[i]->Index = i;
+            }
     }
 
     template <class T>
@@ -405,18 +410,47 @@ private:
             return T{};
     }
 
-    // Rules that a record of the right shape must still keep.
-    void Check(const Alert& alert) {
-        if (alert.BuildingIndex < 0 || alert.BuildingIndex >= Core::GridTotal)
-            FailAt("BuildingIndex", fmt::format("is {}, outside the map", alert.BuildingIndex));
+    // Rules that a record of the right shape must still keep, or values mended where the mend is
+    // plain.
+    //
+    // An alert's BuildingIndex off the map: a building's own alert holds 0; an entry of the
+    // colony's list holds the slot of the building it names (ID and count), and one whose building
+    // is gone no longer counts: it only serves to find the building's entries again.
+    void Check(Alert& alert) {
+        if (alert.BuildingIndex >= 0 && alert.BuildingIndex < Core::GridTotal) return;
+        const bool listed = !path_.empty() && path_.front().name == std::string_view("Alerts");
+        int slot = 0;
+        if (listed && buildings_ && alert.Type != Enums::AlertType::NONE) {
+            const auto it = std::find_if(buildings_->begin(), buildings_->end(), [&](const Building& b) {
+                return !b.ID.empty() && b.ID == alert.BuildingID && b.Count == alert.BuildingCount;
+            });
+            slot = it == buildings_->end() ? -1 : it->Index;
+        }
+        if (slot < 0) {
+            Mended("BuildingIndex", alert.BuildingIndex, "an empty entry: its building is gone");
+            alert = Alert{};
+            return;
+        }
+        Mended("BuildingIndex", alert.BuildingIndex, slot);
+        alert.BuildingIndex = slot;
     }
     template <class T>
     void Check(const T&) {}
+
+    template <class V>
+    void Mended(std::string_view member, int was, const V& now) {
+        Logger::Error(fmt::format("SaveJson.Read: {} is {}, which cannot be; mended to {}", Where(member), was, now));
+    }
 
     void Fail(std::string_view what) { FailAt({}, what); }
 
     void FailAt(std::string_view member, std::string_view what) {
         if (!Ok()) return;
+        error_ = Where(member) + " " + std::string(what);
+    }
+
+    // The path of a member below the record being read: "Buildings[7].Alert.Type".
+    std::string Where(std::string_view member) const {
         std::string path;
         for (const auto& s : path_) {
             if (s.name) {
@@ -430,10 +464,11 @@ private:
             if (!path.empty()) path += '.';
             path += member;
         }
-        error_ = (path.empty() ? std::string("the colony") : path) + " " + std::string(what);
+        return path.empty() ? std::string("the colony") : path;
     }
 
     const json* current_ = nullptr;  // the object whose members are being read
+    const std::vector<Building>* buildings_ = nullptr;
     std::vector<Segment> path_;
     std::string error_;
 };

@@ -21,14 +21,17 @@ bool IsLanguageCode(const std::string& code) {
                        [&](const char* c) { return code == c; });
 }
 
-// Reads a boolean member; a missing one keeps the default, one of another type too (logged).
-void ReadBool(const nlohmann::json& j, const char* name, bool& field) {
+// Reads a boolean member; a missing one keeps the default, one of another type too (logged,
+// and false: the member is damaged).
+bool ReadBool(const nlohmann::json& j, const char* name, bool& field) {
     const auto it = j.find(name);
-    if (it == j.end()) return;
-    if (it->is_boolean())
+    if (it == j.end()) return true;
+    if (it->is_boolean()) {
         field = it->get<bool>();
-    else
-        Logger::Error(std::string("Settings.Read: ") + name + " is not true or false; using the default");
+        return true;
+    }
+    Logger::Error(std::string("Settings.Read: ") + name + " is not true or false; using the default");
+    return false;
 }
 
 }  // namespace
@@ -44,16 +47,20 @@ void Settings::Read() {
         const auto j = nlohmann::json::parse(*text, nullptr, false);
         if (j.is_object()) {
             Setting s;
-            ReadBool(j, "Music", s.Music);
-            ReadBool(j, "Sound", s.Sound);
+            bool intact = ReadBool(j, "Music", s.Music);
+            intact = ReadBool(j, "Sound", s.Sound) && intact;
             const auto lang = j.find("Language");
             if (lang != j.end()) {
-                if (lang->is_string() && IsLanguageCode(lang->get<std::string>()))
+                if (lang->is_string() && IsLanguageCode(lang->get<std::string>())) {
                     s.Language = lang->get<std::string>();
-                else
+                } else {
                     Logger::Error("Settings.Read: unknown Language; using ENG");
+                    intact = false;
+                }
             }
             Values = s;
+            // A damaged member is mended in the file at once, as a damaged file is.
+            if (!intact) Save();
             return;
         }
         // A damaged file would otherwise stay damaged: start from the defaults and mend it now.

@@ -53,13 +53,18 @@ float Building::Efficiency() const {
 }
 
 float Building::WorkersAdd(float add) {
-    // Idle workers can fall below zero (habitats demolished or workers sold while employed);
-    // a negative offer must not take workers off the job and leave a negative count behind.
-    if (add <= 0.0f) return add;
+    if (add == 0.0f) return 0.0f;
     const float jobs = static_cast<float>(Data->ConsumptionWorker);
     if (jobs == 0.0f || WorkerBusy == jobs) return add;
     const float free = jobs - WorkerBusy;
     if (free >= add) {
+        // Idle workers fall below zero when a habitat goes under employed workers: the negative
+        // offer takes them off this partly staffed building, but never below nobody.
+        if (WorkerBusy + add < 0.0f) {
+            const float rest = WorkerBusy + add;
+            WorkerBusy = 0.0f;
+            return rest;
+        }
         WorkerBusy += add;
         return 0.0f;
     }

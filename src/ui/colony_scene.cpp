@@ -4,12 +4,15 @@
 #include "engine/application.h"
 #include "persist/logger.h"
 #include "persist/settings.h"
+#include "progress/analytics_reporter.h"
+#include "progress/experience.h"
 #include "sim/ports.h"
 #include "sim/save_data.h"
 #include "ui/game_seams.h"
 #include "ui/game_view.h"
 #include "ui/hud_manager.h"
 #include "ui/menu_manager.h"
+#include "ui/menu_script_alerts.h"
 #include "ui/menu_script_construction.h"
 #include "ui/menu_script_detail.h"
 #include "ui/menu_script_experience.h"
@@ -62,8 +65,11 @@ void ColonyScene::Build() {
     // The HUD before the panels, the menu switching last so that it finds every panel.
     HudManager& hud = HudManager::Install(*this);
     // This scene's advertising controller; its rewarded video pays through the HUD.
+    // The scene's play-time clock: advertising paces itself by it, analytics reports it.
+    const auto sessionSeconds = [] { return TimeManager::Instance() ? TimeManager::Instance()->totalSeconds() : 0.0f; };
+    AnalyticsReporter::SessionSeconds = sessionSeconds;
     ads_.emplace();
-    ads_->playTime = [] { return TimeManager::Instance() ? TimeManager::Instance()->totalSeconds() : 0.0f; };
+    ads_->playTime = sessionSeconds;
     ads_->onRewardedLoaded = [&hud] { hud.ShowRewardBtn(); };
     ads_->onRewardEarned = [&hud](float amount) { hud.RewardEarned(amount); };
     auto& construction = MenuScriptConstruction::Install(*this);
@@ -76,6 +82,8 @@ void ColonyScene::Build() {
     auto& resources = MenuScriptResources::Install(*this);
     auto& resourceDetail = MenuScriptResourceDetail::Install(*this);
     MenuScriptSettings::Install(*this);
+    // Before the menus: MenuManager::Install registers the alerts menu it finds.
+    MenuScriptAlerts::Install(*this);
     auto& menus = MenuManager::Install(*this);
     using Enums::Menu;
     menus.Register(Menu::Construction, {[&construction] { construction.Set(-1); }, [&construction] { construction.Tick(); }});
@@ -101,6 +109,8 @@ void ColonyScene::Start() {
     // The old scene is gone by now, so this manager becomes the process-wide instance.
     game_.emplace();
     clock_.emplace();
+    // The queue belongs to the HUD of one scene: what the last colony scene left unpoured is lost.
+    Experience::Reset();
     game_->ResetGame = resetGame;
     resetGame = false;
 }

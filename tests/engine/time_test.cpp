@@ -64,14 +64,18 @@ TEST_F(TimeTest, FixedStepsFollowSceneTime) {
     EXPECT_EQ(Time::TakeFixedSteps(), 0);
 }
 
-TEST_F(TimeTest, RealTimeSumsFramesAndCapsAStall) {
+TEST_F(TimeTest, RealTimeCountsAStallWholeButHoldsTheFrameTime) {
     Time::UseRealTime();
     Time::BeginFrame(0.5);  // frame 0 is at 0 whatever it took
     EXPECT_EQ(Time::timeSinceLevelLoad(), 0);
     Time::BeginFrame(0.02);
-    Time::BeginFrame(5.0);  // a stall counts a third of a second
-    EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.02 + 1.0 / 3.0, 1e-6);
+    Time::BeginFrame(5.0);  // a stall: scene time owes all of it, the frame time a third of a second
+    EXPECT_NEAR(Time::timeSinceLevelLoad(), 5.02, 1e-6);
     EXPECT_NEAR(Time::deltaTime(), 1.0 / 3.0, 1e-6);
+    EXPECT_NEAR(Time::unscaledTime(), 5.52, 1e-6);
+    Time::SetTimeScale(0);  // paused: a stall adds nothing
+    Time::BeginFrame(3.0);
+    EXPECT_NEAR(Time::timeSinceLevelLoad(), 5.02, 1e-6);
 }
 
 TEST(FrameLimiter, HoldsTheRateAndStartsAfreshWhenFarBehind) {

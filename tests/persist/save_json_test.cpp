@@ -216,12 +216,10 @@ TEST_F(SaveJsonTest, DocumentsThatAreNotAColonyAreRefused) {
         {"objectiveStates holds 5 entries, not 4", [](json& j) { j["objectiveStates"].push_back(0); }},
         {"Spaceship2.SlotsSell holds 0 entries, not 10", [](json& j) { j["Spaceship2"]["SlotsSell"] = json::array(); }},
         {"Buildings[7].Index is 8, not 7", [](json& j) { j["Buildings"][7]["Index"] = 8; }},
-        {"Spaceship0.Index is 2, not 0", [](json& j) { j["Spaceship0"]["Index"] = 2; }},
         {"Spaceship0.State is 3, which names no value", [](json& j) { j["Spaceship0"]["State"] = 3; }},
         {"Buildings[9].State is 5, which names no value", [](json& j) { j["Buildings"][9]["State"] = 5; }},
         {"Buildings[9].Alert.Type is 10", [](json& j) { j["Buildings"][9]["Alert"]["Type"] = 10; }},
         {"Alerts[2].ResourceType is 10", [](json& j) { j["Alerts"][2]["ResourceType"] = 10; }},
-        {"Alerts[2].BuildingIndex is 484, outside the map", [](json& j) { j["Alerts"][2]["BuildingIndex"] = 484; }},
         {"Spaceship2.SlotsBuy[4].ResourceType is 20", [](json& j) { j["Spaceship2"]["SlotsBuy"][4]["ResourceType"] = 20; }},
         {"credit is not a number", [](json& j) { j["credit"] = "lots"; }},
         {"credit is outside the range of a float", [](json& j) { j["credit"] = 1e39; }},
@@ -244,6 +242,71 @@ TEST_F(SaveJsonTest, DocumentsThatAreNotAColonyAreRefused) {
     EXPECT_TRUE(SaveJson::FromJson(good, &error)) << error;
     EXPECT_FALSE(SaveJson::Decode("{\"Time\":", &error));
     EXPECT_EQ(error, "not valid JSON");
+}
+
+// Values with a plain mend are mended with a log line; the rest of the colony loads as saved.
+TEST_F(SaveJsonTest, AShipsIndexAndAnAlertsSlotOffTheMapAreMended) {
+    const json good = json::parse(SaveJson::Encode(SaveData::Instance()));
+    const Building& server = SaveData::Instance().Buildings[230];
+    ASSERT_FALSE(server.ID.empty());
+    const json listed = {{"Type", static_cast<int>(Enums::AlertType::STORAGES_EMPTY)},
+                         {"ResourceType", static_cast<int>(R::Tools)},
+                         {"BuildingIndex", 484}, {"BuildingID", server.ID},
+                         {"BuildingCount", server.Count}};
+    struct Case {
+        const char* log;
+        std::function<void(json&)> damage;
+        std::function<void(const SaveData&)> check;
+    };
+    const Case cases[] = {
+        {"Spaceship1.Index is 7, which cannot be; mended to 1", [](json& j) { j["Spaceship1"]["Index"] = 7; },
+         [](const SaveData& d) { EXPECT_EQ(d.Spaceship1.Index, 1); }},
+        {"Spaceship2.Index is -1, which cannot be; mended to 2", [](json& j) { j["Spaceship2"]["Index"] = -1; },
+         [](const SaveData& d) { EXPECT_EQ(d.Spaceship2.Index, 2); }},
+        {"Alerts[2].BuildingIndex is 484, which cannot be; mended to 230",
+         [&](json& j) { j["Alerts"][2] = listed; },
+         [&](const SaveData& d) {
+             EXPECT_EQ(d.Alerts[2].BuildingIndex, 230);
+             EXPECT_EQ(d.Alerts[2].BuildingID, server.ID);
+             EXPECT_TRUE(d.AlertExist(Enums::AlertType::STORAGES_EMPTY, R::Tools, 230));
+         }},
+        {"Alerts[3].BuildingIndex is 600, which cannot be; mended to an empty entry: its building is gone",
+         [&](json& j) {
+             j["Alerts"][3] = listed;
+             j["Alerts"][3]["BuildingIndex"] = 600;
+             j["Alerts"][3]["BuildingID"] = "GONE";
+         },
+         [](const SaveData& d) { EXPECT_EQ(d.Alerts[3].Type, Enums::AlertType::NONE); }},
+        {"Alerts[0].BuildingIndex is -3, which cannot be; mended to 0", [](json& j) { j["Alerts"][0]["BuildingIndex"] = -3; },
+         [](const SaveData& d) { EXPECT_EQ(d.Alerts[0].BuildingIndex, 0); }},
+        {"Buildings[230].Alert.BuildingIndex is 999, which cannot be; mended to 0",
+         [](json& j) { j["Buildings"][230]["Alert"]["BuildingIndex"] = 999; },
+         [](const SaveData& d) { EXPECT_EQ(d.Buildings[230].Alert.BuildingIndex, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.log);
+        json j = good;
+        c.damage(j);
+        logs.clear();
+        std::string error;
+        const auto colony = SaveJson::FromJson(j, &error);
+        ASSERT_TRUE(colony) << error;
+        c.check(*colony);
+        EXPECT_EQ(logs, std::vector<std::string>{Error(std::string("SaveJson.Read: ") + c.log)});
+        EXPECT_EQ(colony->Buildings[230].ID, server.ID) << "the rest as saved";
+    }
+}
+
+// The newest generation with a mended value is the colony that loads, not an older one.
+TEST_F(SaveJsonTest, ANewestSaveWithAMendedValueLoadsInsteadOfAnOlderOne) {
+    SaveCredit(100.0f);
+    SaveCredit(200.0f);
+    json j = json::parse(Slurp(dir / "save0.dat"));
+    j["Spaceship0"]["Index"] = 2;
+    j["Alerts"][1]["BuildingIndex"] = 484;
+    Put("save0.dat", j.dump());
+    EXPECT_EQ(LoadedCredit(), 200.0f);
+    EXPECT_EQ(SaveData::Instance().Spaceship0.Index, 0);
 }
 
 }  // namespace

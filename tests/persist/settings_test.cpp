@@ -65,14 +65,18 @@ TEST_F(SettingsTest, OddMembersTakeTheirDefaults) {
         const char* text;
         Setting expected;
         size_t errors;
+        const char* file;  // afterwards: a damaged member is mended in the file at once
     } cases[] = {
-        {R"({})", {true, true, "ENG"}, 0},
-        {R"({"Sound":false})", {true, false, "ENG"}, 0},
-        {R"({"Language":"RUS","Extra":[1,2],"Music":false})", {false, true, "RUS"}, 0},
-        {R"({"Music":1,"Sound":"no","Language":"DEU"})", {true, true, "DEU"}, 2},
-        {R"({"Language":"FRA"})", {true, true, "ENG"}, 1},
-        {R"({"Language":"eng"})", {true, true, "ENG"}, 1},
-        {R"({"Language":7})", {true, true, "ENG"}, 1},
+        {R"({})", {true, true, "ENG"}, 0, R"({})"},
+        {R"({"Sound":false})", {true, false, "ENG"}, 0, R"({"Sound":false})"},
+        {R"({"Language":"RUS","Extra":[1,2],"Music":false})", {false, true, "RUS"}, 0,
+         R"({"Language":"RUS","Extra":[1,2],"Music":false})"},
+        {R"({"Music":1,"Sound":"no","Language":"DEU"})", {true, true, "DEU"}, 2,
+         R"({"Music":true,"Sound":true,"Language":"DEU"})"},
+        {R"({"Music":false,"Sound":null})", {false, true, "ENG"}, 1, R"({"Music":false,"Sound":true,"Language":"ENG"})"},
+        {R"({"Language":"FRA"})", {true, true, "ENG"}, 1, kDefaults},
+        {R"({"Language":"eng"})", {true, true, "ENG"}, 1, kDefaults},
+        {R"({"Language":7})", {true, true, "ENG"}, 1, kDefaults},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -81,8 +85,11 @@ TEST_F(SettingsTest, OddMembersTakeTheirDefaults) {
         Put("Settings.json", c.text);
         Settings::Read();
         EXPECT_EQ(*Settings::Values, c.expected);
-        EXPECT_EQ(logs.size(), c.errors);
-        EXPECT_EQ(Slurp(dir / "Settings.json"), c.text);  // mended in memory, written at the next save
+        EXPECT_EQ(Slurp(dir / "Settings.json"), c.file);
+        ASSERT_EQ(logs.size(), c.errors == 0 ? 0 : c.errors + 1);
+        if (c.errors > 0) {
+            EXPECT_EQ(logs.back(), Info("Helper.WriteDataFile.FILE_WRITE_OK Settings.json"));
+        }
     }
 }
 

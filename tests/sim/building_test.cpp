@@ -108,9 +108,15 @@ TEST_F(BuildingTest, WorkersComeAndGoWithinTheJobs) {
     EXPECT_EQ(b.WorkersRemove(3), 3.0f);
     EXPECT_EQ(b.WorkersAdd(2), 0.0f);
     EXPECT_EQ(b.WorkerBusy, 2.0f);
-    // More workers employed than live in the colony: a negative offer takes nobody off the job.
+    // More workers employed than live in the colony: a negative offer takes them off a partly
+    // staffed building, down to nobody and no further; a fully staffed one keeps its workers.
+    EXPECT_EQ(b.WorkersAdd(-1), 0.0f);
+    EXPECT_EQ(b.WorkerBusy, 1.0f);
+    EXPECT_EQ(b.WorkersAdd(-4), -3.0f);
+    EXPECT_EQ(b.WorkerBusy, 0.0f);
+    b.WorkerBusy = 6;
     EXPECT_EQ(b.WorkersAdd(-4), -4.0f);
-    EXPECT_EQ(b.WorkerBusy, 2.0f);
+    EXPECT_EQ(b.WorkerBusy, 6.0f);
     b.WorkersRemoveAll();
     EXPECT_EQ(b.WorkerBusy, 0.0f);
     Building& battery = Place(1, "BATTERY");

@@ -237,6 +237,29 @@ TEST_F(Loop, WorkersAreOfferedFromAFreshCountInSlotOrder) {
     EXPECT_EQ(Resources::WorkersBusy, 10.0f);
 }
 
+TEST_F(Loop, AHabitatDemolishedUnderEmployedWorkersTakesThemOffAPartlyStaffedBuilding) {
+    Place(0, "BATTERY").Stored = 300;
+    Place(1, "WATERSTORAGE").Stored = 300;
+    Place(2, "FOODSTORAGE");
+    Place(3, "WORKERHAB").Stored = 10;
+    Place(4, "CONCRETEFACTORY").WorkerBusy = 3;
+    Place(5, "CONCRETEFACTORY").WorkerBusy = 3;
+    Building& greenhouse = Place(6, "GREENHOUSE");  // 6 jobs
+    greenhouse.WorkerBusy = 5;
+    Place(7, "WORKERHAB").Stored = 1;
+    data->UpdateResources();
+    ASSERT_EQ(Resources::WorkersIdle(), 0.0f);
+    game.DemolishBuildingUI(7);  // its worker had a job
+    data->UpdateResources();
+    ASSERT_EQ(Resources::WorkersIdle(), -1.0f);
+
+    game.ProductionCycle();
+    EXPECT_EQ(greenhouse.WorkerBusy, 4.0f);
+    EXPECT_EQ(Resources::WorkersBusy, 10.0f);
+    EXPECT_EQ(Resources::Get(R::Workers).Stored, 10.0f);
+    EXPECT_EQ(data->Buildings[4].WorkerBusy, 3.0f) << "a fully staffed building keeps its workers";
+}
+
 TEST_F(Loop, APausedBuildingWaitsForTenPercentInItsStore) {
     for (const auto& [stored, state] : {std::pair{49.5f, S::PAUSED}, std::pair{50.0f, S::STARTED}}) {
         ResetColonyState();

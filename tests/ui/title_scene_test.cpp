@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +12,8 @@
 #include "engine/time.h"
 #include "persist/labels.h"
 #include "persist/settings.h"
+#include "progress/experience.h"
+#include "sim/save_data.h"
 #include "support/files.h"
 #include "support/text_fit.h"
 #include "ui/colony_fixture.h"
@@ -42,6 +46,16 @@ protected:
         return n && n->image && n->image->sprite ? n->image->sprite->path : "";
     }
     static bool Shown(const engine::Node* n) { return n && n->activeSelf(); }
+    // Play, the load, start: the colony scene runs and has started up.
+    void EnterColony() {
+        ASSERT_EQ(Script("tap Title/btnPlay\n"), 0) << err.str();
+        for (int frames = 0; MainMenuManager::instance->Loading() && frames < 5000; ++frames) Frames(1);
+        ASSERT_EQ(Script("tap Title/btnStart\n"), 0) << err.str();
+        Frames(3);
+        auto* colonyScene = dynamic_cast<ColonyScene*>(engine::SceneManager::ActiveScene());
+        ASSERT_NE(colonyScene, nullptr);
+        ASSERT_TRUE(colonyScene->StartedUp());
+    }
 };
 
 TEST_F(TitleTest, LanguageButtonStepsThroughTheLanguagesAndRelabels) {
@@ -174,6 +188,22 @@ TEST_F(TitleTest, TextsFitInEveryLanguage) {
         }
     }
     EXPECT_EQ(fit.checked, 6);
+}
+
+TEST_F(TitleTest, ExperienceStillQueuedWhenTheColonyEndsIsLost) {
+    StartTitle();
+    EnterColony();
+    // Three sales queue more experience than the frames up to the exit pour.
+    ASSERT_EQ(Script("wait 6\ncontinue\nsell 2 2\nsell 2 1\nsell 2 2\nopen Settings\ntap MenuSettings/btnExit\n"), 0)
+        << err.str();
+    Frames(1);
+    ASSERT_NE(MainMenuManager::instance, nullptr) << "back at the title";
+    ASSERT_GT(Experience::Queued(), 0.0f) << "some experience was still queued when the colony ended";
+    const float saved = nlohmann::json::parse(ReadWholeFile(dir / "save0.dat"))["Xp"]["Value"].get<float>();
+
+    EnterColony();
+    Frames(60);
+    EXPECT_EQ(SaveData::Instance().Xp.Value, saved) << "a fresh process would show the saved experience";
 }
 
 }  // namespace
