@@ -10,6 +10,7 @@
 #include "persist/settings.h"
 
 std::optional<LangCollection> Labels::Collection;
+bool Labels::failed_ = false;
 
 namespace {
 
@@ -96,16 +97,21 @@ void Labels::Initialize() {
                       language);
         Collection = Load(kFallbackLanguage);
     }
+    // Every lookup of a scene would otherwise read the files again and log the same failure.
+    failed_ = !Collection;
+    if (failed_) Logger::Error("Labels: no language table could be loaded; texts show " + std::string(kNotAvailable));
 }
 
+void Labels::SceneStarted() { failed_ = false; }
+
 std::string Labels::Get(const std::string& _ID) {
-    if (!Collection) Initialize();
-    if (Collection) {
-        for (Label& label : Collection->list) {
-            if (label.ID == _ID) {
-                if (label.ReadCount < std::numeric_limits<int>::max()) ++label.ReadCount;
-                return label.VL;
-            }
+    if (!Collection && !failed_) Initialize();
+    // Without a table the failure is logged once, not once per text.
+    if (!Collection) return kNotAvailable;
+    for (Label& label : Collection->list) {
+        if (label.ID == _ID) {
+            if (label.ReadCount < std::numeric_limits<int>::max()) ++label.ReadCount;
+            return label.VL;
         }
     }
     Logger::Error("Label not found! '" + _ID + "'");
@@ -127,4 +133,5 @@ std::string Labels::Get(const std::string& id, const std::string& replacement0,
 
 void Labels::Reset() {
     Collection.reset();
+    failed_ = false;
 }

@@ -21,10 +21,17 @@ struct Labels {
     // The loaded table; empty before the first lookup or when no table could be loaded.
     static std::optional<LangCollection> Collection;
 
-    static void Initialize();  // loads "Lang_" + Settings.Values.Language
+    // Loads "Lang_" + Settings.Values.Language (English when that fails). When no table could be
+    // loaded, lookups answer "?N/A?" without trying again until the next scene starts.
+    static void Initialize();
+    // A scene starts: a table that could not be loaded is tried once more, at the next lookup.
+    static void SceneStarted();
     static std::string Get(const std::string& _ID);
     static std::string Get(const std::string& id, const std::string& replacement0);
     static std::string Get(const std::string& id, const std::string& replacement0, const std::string& replacement1);
 
     static void Reset();  // tests: forget the loaded table
+
+private:
+    static bool failed_;  // no table could be loaded since the scene started
 };

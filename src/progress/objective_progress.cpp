@@ -32,6 +32,6 @@ void SaveData::CompleteObjectiveSet() {
     if (objectiveSet < std::numeric_limits<int>::max()) objectiveSet += 1;
     objectiveStates = {};
     const float reward = Core::OBJ_REWARD_MULTIPLIER * static_cast<float>(objectiveSet) + Core::OBJ_REWARD_BASE;
-    credit += reward;
+    AddCredit(reward);
     Ports::Hud().ShowRevealAnim(Format::General(reward) + " " + Format::ToUpper(Labels::Get("Credits")));
 }

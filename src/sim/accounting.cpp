@@ -72,7 +72,7 @@ float SaveData::UpdateStorages(R type, float signed_value) {
 }
 
 void SaveData::UpdateResources() {
-    if (credit < 0.0f) credit += credit * 0.0005f;
+    if (credit < 0.0f) AddCredit(credit * 0.0005f);
 
     // One walk gathers every sum; each sum still adds the buildings in slot order, and nothing
     // below changes a building before its sums are used, so this equals one walk per figure.

@@ -113,7 +113,7 @@ void GameManager::StartBuildingConstruction() {
     const auto row = BuildingDatas::Get(currentBuildingID);
     data.UpdateStorages(R::Tools, row->ConstructionTools);
     data.UpdateStorages(R::Concrete, row->ConstructionConcrete);
-    data.credit += row->ConstructionCredit;  // may go below zero
+    data.AddCredit(row->ConstructionCredit);  // may go below zero
     data.buildMenuFlashItem = -1;
     data.Buildings[currentBuildingIndex].StartConstruction(currentBuildingID);
     Ports::Map().SetBuildingImage(currentBuildingIndex);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "persist/logger.h"
@@ -95,7 +96,25 @@ SaveData& SaveData::Instance() {
 bool SaveData::HasInstance() { return Current() != nullptr; }
 
 void SaveData::SetInstance(std::unique_ptr<SaveData> data) {
-    if (data) Current() = std::move(data);
+    if (!data) return;
+    // A file from before the limit (or edited by hand) may hold any float; play goes on from
+    // the nearest credit the colony can have.
+    const float bounded = BoundCredit(data->credit);
+    if (bounded != data->credit || std::isnan(data->credit)) {
+        Logger::Error(fmt::format("SaveData: credit {} is out of range and becomes {}", data->credit, bounded));
+        data->credit = bounded;
+    }
+    Current() = std::move(data);
+}
+
+float SaveData::BoundCredit(float value) {
+    if (std::isnan(value)) return 0.0f;
+    return std::clamp(value, CREDIT_MIN, CREDIT_MAX);
+}
+
+void SaveData::AddCredit(float change) {
+    if (std::isnan(change)) return;
+    credit = BoundCredit(credit + change);
 }
 
 void SaveData::Reset() { Current().reset(); }

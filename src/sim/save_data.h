@@ -102,7 +102,7 @@ struct SaveData {
     std::vector<Building> Buildings;            // entry n is slot n
     std::array<::Alert, AlertCount> Alerts{};  // newest first
     XP Xp;
-    float credit = Core::STARTING_CREDITS;  // may become negative
+    float credit = Core::STARTING_CREDITS;  // may become negative; kept within CREDIT_MIN and CREDIT_MAX
     int buildMenuFlashSet = 0;
     int buildMenuFlashItem = -1;
     int msgIndex = 0;
@@ -120,6 +120,19 @@ struct SaveData {
 
     // Fills this record with the starting colony. Reads Instance(), so run it on the instance.
     void SetDefaults();
+
+    // The credit stays within these: the widest figures the HUD's credit field shows in full at
+    // its font, ten characters ("-9,999,999", and "99,999,992", the largest float below 100
+    // million). The debt interest alone would otherwise grow a debt past every float (after some
+    // 89 hours of an idle colony). A debt of 10 million grows by some 9 million an hour, far
+    // beyond what trade brings in, so the floor changes no game that could still be won back.
+    static constexpr float CREDIT_MIN = -9999999.0f;
+    static constexpr float CREDIT_MAX = 99999992.0f;
+    // Adds a signed change to credit, held within CREDIT_MIN and CREDIT_MAX. A change that is not
+    // a number changes nothing.
+    void AddCredit(float change);
+    // The value held within CREDIT_MIN and CREDIT_MAX; not a number gives 0.
+    static float BoundCredit(float value);
 
     // Buildings of that type that are STARTED or PAUSED.
     int BuildingAvailableCount(const std::string& id) const;

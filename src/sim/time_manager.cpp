@@ -31,6 +31,6 @@ void TimeManager::every5minutes() {
     const float cut = Core::SHAREHOLDER_DIVIDEND_MULTIPLIER * static_cast<float>(data.Xp.Level) +
                       Core::SHAREHOLDER_DIVIDEND_BASE;
     if (cut < 0.0f) return;
-    data.credit -= cut;  // even into debt
+    data.AddCredit(-cut);  // even into debt
     Ports::Hud().ShowMessageBox(Labels::Get("MSG_SHAREHOLDER_CUT", Format::Number(-cut, "0")));
 }

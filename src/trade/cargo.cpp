@@ -44,7 +44,7 @@ float Cargo::Buy(Spaceship& ship, int x) {
     const float price = res.PriceBuy;
 
     SaveData& data = SaveData::Instance();
-    data.credit += amount * price;
+    data.AddCredit(amount * price);
     data.UpdateStorages(goods, amount);
     slot.Stored -= amount;
     slot.TotalTraded += amount;
@@ -75,7 +75,7 @@ float Cargo::Sell(Spaceship& ship, int x) {
     slot.Stored += amount;
     slot.TotalTraded += amount;
     const float income = price * amount;
-    data.credit += income;
+    data.AddCredit(income);
     Experience::AddXp(Enums::ExperienceType::TRADE, income);
     return amount;
 }

@@ -112,7 +112,7 @@ void Spaceship::Tick() {
                 Ports::Sound().PlaySound("alarm");
                 Ports::Hud().ShowMessageBox(Labels::Get("MSG_ALARM_ORDER"));
             } else if (old == 1) {
-                SaveData::Instance().credit += CreditPenalty;
+                SaveData::Instance().AddCredit(CreditPenalty);
                 Ports::Hud().ShowMessageBox(Labels::Get("MSG_FAILED_ORDER", Format::Number(CreditPenalty, "0")));
                 StartLaunch();
             }

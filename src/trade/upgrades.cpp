@@ -12,7 +12,7 @@ bool SpaceshipUpgrades::CanUpgrade(int level) {
     SaveData& data = SaveData::Instance();
     const float price = Price(level);
     if (data.credit + price >= 0.0f) {
-        data.credit += price;
+        data.AddCredit(price);
         return true;
     }
     // The resource's own name, as the other shortfall alerts name their resource.

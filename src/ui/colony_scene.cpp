@@ -2,6 +2,7 @@
 
 #include "engine/app.h"
 #include "engine/application.h"
+#include "persist/labels.h"
 #include "persist/logger.h"
 #include "persist/settings.h"
 #include "progress/analytics_reporter.h"
@@ -44,6 +45,7 @@ private:
 }  // namespace
 
 void ColonyScene::Build() {
+    Labels::SceneStarted();
     InstallGameSeams();
     camera().background = engine::Color::Bytes(12, 8, 14);
 

@@ -381,7 +381,7 @@ void HudManager::RewardBtnClicked() {
 
 void HudManager::RewardEarned(float val) {
     SaveData& data = SaveData::Instance();
-    data.credit += val;
+    data.AddCredit(val);
     SetText(txtCredit, Format::Number(data.credit, "#,#"));
     ShowMessageBox(Labels::Get("MSG_CREDITS_EARNED", Format::Number(val, "0")));
 }

@@ -1,8 +1,10 @@
 #include "ui/title_scene.h"
 
+#include "persist/labels.h"
 #include "ui/main_menu_manager.h"
 
 void TitleScene::Build() {
+    Labels::SceneStarted();
     camera().background = engine::Color::Bytes(5, 7, 15);
     MainMenuManager::Install(*this);
 }

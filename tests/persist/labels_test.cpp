@@ -128,15 +128,45 @@ TEST_F(LabelsTest, MissingTableFallsBackToEnglish) {
                                               Error("Labels: using Lang_ENG instead of Lang_RUS")}));
 }
 
-TEST_F(LabelsTest, WithoutAnyTableLookupsRetry) {
-    std::filesystem::remove(assets / "text" / "Lang_ENG.json");
-    Language("ENG");
-    EXPECT_EQ(Labels::Get("A"), "?N/A?");
-    EXPECT_FALSE(Labels::Collection);
-    EXPECT_EQ(logs, (std::vector<std::string>{Error("Helper.ReadTextFile.FILE_NOT_FOUND Lang_ENG"),
-                                              Error("Label not found! 'A'")}));
-    Table("ENG", R"({"list":[{"ID":"A","VL":"Back","ReadCount":0}]})");
-    EXPECT_EQ(Labels::Get("A"), "Back");
+// Without any table every text shows "?N/A?". The files are read once per scene and the failure
+// is logged once, not again for every text; the next scene tries again.
+TEST_F(LabelsTest, WithoutAnyTableTheFilesAreReadAgainOnlyInTheNextScene) {
+    const std::string none = Error("Labels: no language table could be loaded; texts show ?N/A?");
+    struct Case {
+        const char* language;
+        const char* english;  // the English table's text; nullptr: no file
+        std::vector<std::string> logged;
+    };
+    for (const Case& c :
+         {Case{"ENG", nullptr, {Error("Helper.ReadTextFile.FILE_NOT_FOUND Lang_ENG"), none}},
+          Case{"ENG", "{\"list\":", {Error("Labels: Lang_ENG cannot be loaded: not valid JSON"), none}},
+          Case{"RUS",
+               nullptr,
+               {Error("Helper.ReadTextFile.FILE_NOT_FOUND Lang_RUS"), Error("Labels: using Lang_ENG instead of Lang_RUS"),
+                Error("Helper.ReadTextFile.FILE_NOT_FOUND Lang_ENG"), none}}}) {
+        Labels::Reset();
+        std::filesystem::remove(assets / "text" / "Lang_ENG.json");
+        if (c.english) Table("ENG", c.english);
+        Language(c.language);
+        for (int i = 0; i < 50; ++i) EXPECT_EQ(Labels::Get("A"), "?N/A?");
+        EXPECT_EQ(Labels::Get("B", "x"), "?N/A?");
+        EXPECT_FALSE(Labels::Collection);
+        EXPECT_EQ(logs, c.logged) << c.language << " " << (c.english ? c.english : "missing");
+
+        Table("ENG", R"({"list":[{"ID":"A","VL":"Back","ReadCount":0}]})");
+        EXPECT_EQ(Labels::Get("A"), "?N/A?") << "not before the next scene";
+        Labels::SceneStarted();
+        EXPECT_EQ(Labels::Get("A"), "Back");
+    }
+}
+
+// A table that loads is not read again at a scene start.
+TEST_F(LabelsTest, ALoadedTableStaysOverSceneStarts) {
+    EXPECT_EQ(Labels::Get("A"), "Apple");
+    Table("ENG", R"({"list":[{"ID":"A","VL":"Changed","ReadCount":0}]})");
+    Labels::SceneStarted();
+    EXPECT_EQ(Labels::Get("A"), "Apple");
+    EXPECT_EQ(Count(0), 7);
 }
 
 TEST_F(LabelsTest, MissingReadCountStartsAtZero) {

@@ -73,7 +73,12 @@ TEST_F(LocalServicesTest, ScoreWhileSignedOutIsDropped) {
 TEST_F(LocalServicesTest, DamagedLeaderboardIsKeptAsideAndReplaced) {
     for (const std::string& damaged : {std::string("{\"regolith_total_experience\": 12"), std::string("[1,2]"),
                                       std::string("{\"regolith_total_experience\": \"lots\"}"),
-                                      std::string("\xff\xfe garbage")}) {
+                                      std::string("\xff\xfe garbage"),
+                                      // out of range: no total experience is negative or past 64 bits
+                                      std::string("{\"regolith_total_experience\": -5}"),
+                                      std::string("{\"regolith_total_experience\": 9223372036854775808}"),
+                                      std::string("{\"regolith_total_experience\": 18446744073709551615}"),
+                                      std::string("{\"regolith_total_experience\": 1e30}")}) {
         Put(PlayGamesManager::kFile, damaged);
         PlayGamesManager games;
         EXPECT_EQ(PlayGamesManager::BestScore(games.LeaderboardID0), std::nullopt);
@@ -83,6 +88,34 @@ TEST_F(LocalServicesTest, DamagedLeaderboardIsKeptAsideAndReplaced) {
         EXPECT_TRUE(Logged(Error(std::string("PlayGamesManager: ") + PlayGamesManager::kFile +
                                  " was damaged and is replaced")));
     }
+}
+
+TEST_F(LocalServicesTest, OtherMembersOfTheLeaderboardAreLeftAlone) {
+    const std::string file =
+        "{\"note\": \"kept by hand\", \"regolith_total_experience\": 9000, \"other_board\": [1, -2.5]}";
+    Put(PlayGamesManager::kFile, file);
+    PlayGamesManager games;
+    EXPECT_EQ(PlayGamesManager::BestScore(games.LeaderboardID0), 9000);
+    games.UpdateLeaderboardScore(0, 50);  // lower: nothing to write
+    EXPECT_EQ(Slurp(dir / PlayGamesManager::kFile), file);
+    games.UpdateLeaderboardScore(0, 9223372036854775807LL);
+    EXPECT_EQ(PlayGamesManager::BestScore(games.LeaderboardID0), 9223372036854775807LL);
+    const auto j = nlohmann::json::parse(Slurp(dir / PlayGamesManager::kFile));
+    EXPECT_EQ(j.at("note"), "kept by hand");
+    EXPECT_EQ(j.at("other_board"), nlohmann::json::parse("[1, -2.5]"));
+    EXPECT_FALSE(std::filesystem::exists(dir / PlayGamesManager::kDamagedCopy));
+    for (const auto& line : logs) EXPECT_EQ(line.find("damaged"), std::string::npos) << line;
+}
+
+TEST_F(LocalServicesTest, AnOutOfRangeScoreIsKeptAsideAndTheOtherMembersStay) {
+    const std::string file = "{\"regolith_total_experience\": -1, \"note\": true}";
+    Put(PlayGamesManager::kFile, file);
+    PlayGamesManager games;
+    games.UpdateLeaderboardScore(0, 50);
+    EXPECT_EQ(Slurp(dir / PlayGamesManager::kDamagedCopy), file);
+    const auto j = nlohmann::json::parse(Slurp(dir / PlayGamesManager::kFile));
+    EXPECT_EQ(j.at(games.LeaderboardID0), 50);
+    EXPECT_EQ(j.at("note"), true);
 }
 
 TEST_F(LocalServicesTest, AnalyticsLinesAreWellFormedJsonInOrder) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "hud_fixture.h"
 #include "persist/format.h"
 #include "persist/helper.h"
@@ -10,6 +12,7 @@
 #include "progress/kpi.h"
 #include "rules/resources.h"
 #include "support/recording_ports.h"
+#include "support/text_fit.h"
 
 using R = Enums::Resource;
 
@@ -32,6 +35,22 @@ TEST_F(HudManagerTest, CreditsAreGroupedAndZeroShowsNothing) {
         scene.hud->UpdateHUD();
         EXPECT_EQ(TextOf("txtCredit"), c.shown) << c.credit;
     }
+}
+
+// The debt an idle colony ran up before the credit had limits: the start-up's interest brings it
+// to the floor. Both limits show in full in the field.
+TEST_F(HudManagerTest, ADebtPastAnyFloatShowsAsTheFloorAndBothLimitsFit) {
+    SaveData::Instance().credit = -std::numeric_limits<float>::max();
+    HudScene& scene = Start();
+    scene.hud->UpdateHUD();
+    EXPECT_EQ(TextOf("txtCredit"), "-9,999,999");
+    TextFitCheck fit;
+    fit.Check(Node("txtCredit"), "credit at the floor");
+    SaveData::Instance().credit = SaveData::CREDIT_MAX;
+    scene.hud->UpdateHUD();
+    EXPECT_EQ(TextOf("txtCredit"), "99,999,992");
+    fit.Check(Node("txtCredit"), "credit at the ceiling");
+    EXPECT_EQ(fit.checked, 2);
 }
 
 TEST_F(HudManagerTest, NetRatesShowSignsAtMostOneDecimalAndZeroAsZero) {
