@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes every picture the game names under assets/Sprites, and the building folder's manifest.
+"""Writes every picture the game names under assets/Sprites, the building folder's manifest and
+the launcher icon (packaging/regolith.svg).
 
 Run from anywhere: python3 scripts/art/generate.py [--prune]
 The output is deterministic, so a run over unchanged sources changes no file. Pictures under
@@ -23,9 +24,11 @@ import ui  # noqa: E402
 import ships  # noqa: E402
 import title  # noqa: E402
 import detail  # noqa: E402
+import app_icon  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SPRITES = os.path.join(ROOT, "assets", "Sprites")
+ICON = os.path.join(ROOT, "packaging", "regolith.svg")
 WRITTEN = set()
 
 
@@ -136,6 +139,7 @@ def main():
     save(title.logo(), "mainmenu/logo")
     for rel, fn in ships.SHIPS.items():
         save(fn(), rel)
+    app_icon.icon().save(ICON)
     with open(os.path.join(SPRITES, "building", "manifest.json"), "w", encoding="utf-8") as f:
         json.dump(names + [buildings.SITE], f, indent=1)
         f.write("\n")
@@ -145,7 +149,7 @@ def main():
             print("removed", os.path.relpath(path, ROOT))
         else:
             print("not written by this run:", os.path.relpath(path, ROOT))
-    print(f"{len(WRITTEN)} pictures under {os.path.relpath(SPRITES, ROOT)}")
+    print(f"{len(WRITTEN)} pictures under {os.path.relpath(SPRITES, ROOT)}, and {os.path.relpath(ICON, ROOT)}")
 
 
 if __name__ == "__main__":

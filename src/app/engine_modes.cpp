@@ -32,7 +32,7 @@ constexpr int kWindowWidth = 540, kWindowHeight = 960;
 // The installed assets next to the executable (<prefix>/share/regolith/assets), else the source tree's.
 fs::path AssetRoot() {
     if (char* base = SDL_GetBasePath()) {
-        const fs::path installed = fs::path(base) / ".." / "share" / "regolith" / "assets";
+        const fs::path installed = fs::path(base) / REGOLITH_INSTALLED_ASSETS;
         SDL_free(base);
         std::error_code ec;
         if (fs::is_directory(installed, ec)) return fs::weakly_canonical(installed, ec);
