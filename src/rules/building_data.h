@@ -25,9 +25,9 @@ struct BuildingData {
     float ConstructionTools = 0.0f;
     float ConstructionConcrete = 0.0f;
     float ConstructionCredit = 0.0f;
-    std::vector<BuildingStat> Consumptions;
-    std::vector<BuildingStat> Productions;
-    BuildingStat Storage;
+    std::vector<BuildingStat> Consumptions{};
+    std::vector<BuildingStat> Productions{};
+    BuildingStat Storage{};
 };
 
 // Catalogue rows live for the whole process; an empty row is a fresh object shared with nobody.
