@@ -1,7 +1,9 @@
 // The save-file reader fed with arbitrary bytes through the game's own path: the bytes become
 // "save0.dat" in a scratch data folder and SaveDataManager::Load reads them. A file that loads must
-// be a whole colony: 484 linked slots, text that encodes and reads back unchanged, and totals and
-// ships that can run on it.
+// be a whole colony: 484 linked slots, text that encodes and reads back unchanged, a checksum that
+// its own sealed text passes, and totals and ships that can run on it. The seeds are mostly files
+// without a checksum (as older builds wrote them), so that mutations reach the colony reader; a
+// sealed seed and one whose checksum does not match keep the check itself covered.
 
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 
 #include "persist/helper.h"
 #include "persist/logger.h"
+#include "persist/save_checksum.h"
 #include "persist/save_data_manager.h"
 #include "persist/save_json.h"
 #include "persist/settings.h"
@@ -63,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto again = SaveJson::Decode(text);
     Require(again != nullptr);
     Require(SaveJson::Encode(*again) == text);
+    const std::string sealed = SaveChecksum::Seal(text);
+    Require(SaveChecksum::Check(sealed, nlohmann::json::parse(sealed)));
 
     colony.UpdateResources();
     for (int i = 0; i < 12; ++i) colony.UpdateSpaceships();

@@ -15,6 +15,7 @@
 #include "engine/scene.h"
 #include "engine/script.h"
 #include "persist/helper.h"
+#include "persist/save_data_manager.h"
 #include "services/analytics_log.h"
 #include "services/play_games_manager.h"
 #include "sim/game_manager.h"
@@ -45,6 +46,14 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+// A run whose last save failed has lost play, whatever else went well: it must not end with 0.
+int SaveStatus(int status) {
+    const auto& failure = SaveDataManager::LastFailure();
+    if (!failure) return status;
+    const int failed = Fail("the colony could not be saved in " + Helper::DataDir().string() + ": " + failure->message);
+    return status == 0 ? failed : status;
+}
+
 std::unique_ptr<engine::Backend> MakeWindow(const Options& o, std::string& error) {
     return engine::WindowBackend::Create(o.width ? o.width : kWindowWidth, o.height ? o.height : kWindowHeight, error);
 }
@@ -57,6 +66,8 @@ int Screenshot(const Options& o) {
     auto backend = engine::OffscreenBackend::Create(o.width ? o.width : kOffscreenWidth,
                                                     o.height ? o.height : kOffscreenHeight, error);
     if (!backend) return Fail(error);
+    // A picture of the colony as it stands: no save, no rotation, no settings or other file written.
+    Helper::SetWritesEnabled(false);
     engine::App app(std::move(backend));
     if (!app.Start(o.title ? kTitleSceneIndex : SceneIndex(o))) return Fail("no scene to draw");
     for (int i = 0; i < o.frames; ++i) app.Frame();
@@ -88,7 +99,7 @@ int Script(const Options& o) {
     engine::App app(std::move(backend));
     if (!app.Start(SceneIndex(o))) return Fail("no scene to run the script on");
     engine::ScriptRunner runner(app, std::cout);
-    return runner.Run(*script, std::cerr);
+    return SaveStatus(runner.Run(*script, std::cerr));
 }
 
 // The game from its title screen (or with --demo the engine's demo scene) in a window until it is
@@ -100,7 +111,7 @@ int Window(const Options& o) {
     engine::Audio::Open();
     engine::App app(std::move(backend));
     if (!app.Start(o.demo ? kDemoSceneIndex : kTitleSceneIndex)) return Fail("no scene to show");
-    return app.Run();
+    return SaveStatus(app.Run());
 }
 
 // --headless --seconds N: the colony scene without a window (and without slot pictures, which
@@ -115,7 +126,7 @@ int Seconds(const Options& o) {
     ColonyScene::RunSteps(app, *o.seconds);
     app.Shutdown();
     std::cout << HeadlessPlay::Summary() << "\n";
-    return 0;
+    return SaveStatus(0);
 }
 
 }  // namespace
@@ -129,6 +140,8 @@ int RunEngine(const Options& o) {
     RegisterScenes();
     RegisterGameScriptCommands();
     ColonyScene::resetGame = o.reset;
+    // Temporary files of writes that a crash cut short; a screenshot leaves the folder alone.
+    if (!o.screenshot && !o.gallery) Helper::RemoveLeftovers();
     // The local games service and analytics, for the whole run.
     PlayGamesManager games;
     AnalyticsLog analytics;

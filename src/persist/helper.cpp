@@ -1,13 +1,19 @@
 #include "persist/helper.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include "persist/format.h"
@@ -59,7 +65,8 @@ std::string ErrnoText(int err) {
 }
 
 // Whole content of a file; nothing when it is missing (missing set), unreadable or too large
-// (reason set).
+// (reason set). Only a regular file is opened, and without waiting, so a FIFO put in its place
+// between the look and the open cannot hang the game.
 std::optional<std::string> ReadWhole(const fs::path& path, std::uintmax_t maxBytes, bool& missing,
                                      std::string& reason) {
     missing = false;
@@ -74,37 +81,49 @@ std::optional<std::string> ReadWhole(const fs::path& path, std::uintmax_t maxByt
         return std::nullopt;
     }
     if (!fs::is_regular_file(status)) {
+        reason = fs::is_directory(status) ? "a folder, not a file" : "not a regular file";
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = "cannot open: " + std::generic_category().message(errno);
+        return std::nullopt;
+    }
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         reason = "not a regular file";
         return std::nullopt;
     }
-    const auto size = fs::file_size(path, ec);
-    if (ec) {
-        reason = ec.message();
-        return std::nullopt;
-    }
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
     if (size > maxBytes) {
         reason = "larger than " + std::to_string(maxBytes) + " bytes";
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        reason = "cannot open";
-        return std::nullopt;
-    }
     std::string text;
     text.resize(static_cast<size_t>(size));
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    if (in.bad()) {
-        reason = "read error";
-        return std::nullopt;
-    }
-    text.resize(static_cast<size_t>(in.gcount()));
-    // The file may have grown since its size was taken; never read past the limit.
+    size_t have = 0;
+    // One byte more than the size, to notice a file that grew since its size was taken.
     char extra;
-    if (in.read(&extra, 1) && in.gcount() == 1) {
-        reason = "changed while being read";
-        return std::nullopt;
+    for (;;) {
+        const bool intoText = have < text.size();
+        const ssize_t n = intoText ? ::read(fd, text.data() + have, text.size() - have) : ::read(fd, &extra, 1);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            reason = "read error: " + std::generic_category().message(errno);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (!intoText) {
+            reason = "changed while being read";
+            return std::nullopt;
+        }
+        have += static_cast<size_t>(n);
     }
+    text.resize(have);
     return text;
 }
 
@@ -123,22 +142,44 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// Writes a temporary file next to the target, flushes it to disk and renames it over the
-// target, so a crash leaves either the old or the new file, never a torn one.
-bool ReplaceFile(const fs::path& dir, const std::string& filename, const std::string& text,
-                 std::string& reason) {
+// A write past a file-size limit (ulimit -f) must fail that write, not kill the game: with the
+// signal's default action the kernel ends the process at the first oversized save.
+void IgnoreFileSizeSignal() {
+    static const bool once = [] {
+        struct sigaction current {};
+        if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)once;
+}
+
+bool& WritesEnabledRef() {
+    static bool enabled = true;
+    return enabled;
+}
+
+// Writes the text to a new temporary file next to the target and flushes it to disk.
+std::unique_ptr<Helper::PendingFile> Prepare(const fs::path& dir, const std::string& filename, const std::string& text,
+                                             std::string& reason, int& code) {
+    IgnoreFileSizeSignal();
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {
+        code = ec.value();
         reason = "cannot create the folder " + dir.string() + ": " + ec.message();
-        return false;
+        return nullptr;
     }
     std::string tmp = (dir / ("." + filename + ".XXXXXX")).string();
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
-        reason = "cannot create a temporary file for " + filename + ": " + ErrnoText(errno);
-        return false;
+        code = errno;
+        reason = "cannot create a temporary file for " + filename + ": " + ErrnoText(code);
+        return nullptr;
     }
+    // The lock lives on a second descriptor until the rename: the start-up cleaning of another
+    // instance of the game then knows this temporary is no leftover.
+    ::flock(fd, LOCK_EX);
+    const int lockFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     bool ok = WriteAll(fd, text);
     int err = ok ? 0 : errno;
     if (ok && ::fsync(fd) != 0) {
@@ -149,22 +190,21 @@ bool ReplaceFile(const fs::path& dir, const std::string& filename, const std::st
         ok = false;
         err = errno;
     }
-    if (ok && ::rename(tmp.c_str(), (dir / filename).c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
+    auto pending = std::make_unique<Helper::PendingFile>(tmp, (dir / filename).string(), lockFd);
     if (!ok) {
-        ::unlink(tmp.c_str());
+        code = err;
         reason = "cannot write " + filename + ": " + ErrnoText(err);
-        return false;
+        return nullptr;  // the pending file removes its temporary
     }
-    // Make the rename itself durable; a failure here loses nothing already written.
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
+    return pending;
+}
+
+// Replaces a file crash-safely: a temporary file in the same folder, flushed, renamed over the
+// target, so a crash leaves either the old or the new file, never a torn one.
+bool ReplaceFile(const fs::path& dir, const std::string& filename, const std::string& text, std::string& reason) {
+    int code = 0;
+    auto pending = Prepare(dir, filename, text, reason, code);
+    return pending && pending->Commit(&reason);
 }
 
 }  // namespace
@@ -189,6 +229,7 @@ const fs::path& Helper::AssetDir() {
 }
 
 void Helper::Reset() {
+    WritesEnabledRef() = true;
     DataDirRef() = DefaultDataDir();
     AssetDirRef() = REGOLITH_SOURCE_ASSETS;
 }
@@ -205,10 +246,133 @@ std::optional<std::string> Helper::ReadDataFile(const std::string& filename, std
     return text;
 }
 
+Helper::PendingFile::PendingFile(std::string tmp, std::string target, int lockFd)
+    : tmp_(std::move(tmp)), target_(std::move(target)), lockFd_(lockFd) {}
+
+Helper::PendingFile::~PendingFile() {
+    if (!done_) ::unlink(tmp_.c_str());
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+bool Helper::PendingFile::Commit(std::string* error, int* errorCode) {
+    if (done_) return true;
+    if (::rename(tmp_.c_str(), target_.c_str()) != 0) {
+        const int err = errno;
+        if (errorCode) *errorCode = err;
+        const std::string reason = "cannot write " + fs::path(target_).filename().string() + ": " + ErrnoText(err);
+        if (error)
+            *error = reason;
+        else
+            Logger::Error("Helper.PendingFile.Commit: " + reason);
+        return false;
+    }
+    done_ = true;
+    // Make the rename itself durable; a failure here loses nothing already written.
+    const int dfd = ::open(fs::path(target_).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+std::unique_ptr<Helper::PendingFile> Helper::PrepareDataFile(const std::string& text, const std::string& filename,
+                                                             std::string* error, int* errorCode) {
+    if (!IsPlainName(filename, "PrepareDataFile")) {
+        if (error) *error = "refused file name";
+        if (errorCode) *errorCode = EINVAL;
+        return nullptr;
+    }
+    std::string reason;
+    int code = 0;
+    auto pending = Prepare(DataDir(), filename, text, reason, code);
+    if (!pending) {
+        if (errorCode) *errorCode = code;
+        if (error)
+            *error = reason;
+        else
+            Logger::Error("Helper.PrepareDataFile: " + reason);
+    }
+    return pending;
+}
+
+Helper::FileState Helper::InspectDataFile(const std::string& filename, std::uintmax_t maxBytes) {
+    FileState state;
+    if (!IsPlainName(filename, "InspectDataFile")) {
+        state.reason = "refused file name";
+        state.replaceable = false;
+        return state;
+    }
+    const fs::path path = DataDir() / filename;
+    std::error_code ec;
+    // rename replaces a symbolic link itself, whatever it points at, but never a folder.
+    state.replaceable = !fs::is_directory(fs::symlink_status(path, ec));
+    state.text = ReadWhole(path, maxBytes, state.missing, state.reason);
+    return state;
+}
+
+void Helper::SetWritesEnabled(bool enabled) {
+    WritesEnabledRef() = enabled;
+}
+
+bool Helper::WritesEnabled() {
+    return WritesEnabledRef();
+}
+
+const std::vector<std::string>& Helper::GameFiles() {
+    static const std::vector<std::string> names = {"save0.dat",        "save1.bak",        "save2.bak",
+                                                   "Settings.json",    "Leaderboard.json", "Leaderboard.bad",
+                                                   "Analytics.log",    "Analytics.old"};
+    return names;
+}
+
+int Helper::RemoveLeftovers() {
+    // A temporary made in the last seconds may belong to another instance's write in progress.
+    const auto before = std::chrono::system_clock::now() - std::chrono::seconds(10);
+    const std::string folder = DataDir().string();
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return 0;
+    std::vector<std::string> leftovers;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        // "." NAME "." and the six letters or digits of mkostemp.
+        if (name.size() < 9 || name[0] != '.' || name[name.size() - 7] != '.') continue;
+        const std::string base = name.substr(1, name.size() - 8);
+        const std::string suffix = name.substr(name.size() - 6);
+        const auto& own = GameFiles();
+        if (std::find(own.begin(), own.end(), base) == own.end()) continue;
+        if (!std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            continue;
+        leftovers.push_back(name);
+    }
+    ::closedir(d);
+    int removed = 0;
+    for (const auto& name : leftovers) {
+        const std::string path = folder + "/" + name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;  // a symbolic link, or gone already
+        struct stat st {};
+        const bool old = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                         std::chrono::system_clock::from_time_t(st.st_mtime) < before;
+        // Held while deleting, so a write that locks it now finds its temporary gone, not torn.
+        if (old && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.c_str()) == 0) {
+            Logger::Info("Helper.RemoveLeftovers: removed " + name + " (" + std::to_string(st.st_size) +
+                         " bytes), left by a write that did not finish");
+            ++removed;
+        }
+        ::close(fd);
+    }
+    return removed;
+}
+
 bool Helper::WriteDataFile(const std::string& text, const std::string& filename, std::string* error) {
     if (!IsPlainName(filename, "WriteDataFile")) {
         if (error) *error = "refused file name";
         return false;
+    }
+    if (!WritesEnabled()) {
+        Logger::Info("Helper.WriteDataFile: left " + filename + " as it is (this run writes nothing)");
+        return true;
     }
     Logger::Info("Helper.WriteDataFile.FILE_WRITE_OK " + filename);
     std::string reason;
@@ -225,6 +389,10 @@ bool Helper::DataFileExists(const std::string& filename) {
 
 void Helper::DeleteDataFile(const std::string& filename) {
     if (!IsPlainName(filename, "DeleteDataFile")) return;
+    if (!WritesEnabled()) {
+        Logger::Info("Helper.DeleteDataFile: left " + filename + " as it is (this run writes nothing)");
+        return;
+    }
     std::error_code ec;
     fs::remove(DataDir() / filename, ec);
     if (ec) Logger::Error("Helper.DeleteDataFile: cannot delete " + filename + ": " + ec.message());
@@ -234,6 +402,10 @@ bool Helper::CopyDataFile(const std::string& filename0, const std::string& filen
     if (!IsPlainName(filename0, "CopyDataFile") || !IsPlainName(filename1, "CopyDataFile")) {
         if (error) *error = "refused file name";
         return false;
+    }
+    if (!WritesEnabled()) {
+        Logger::Info("Helper.CopyDataFile: left " + filename1 + " as it is (this run writes nothing)");
+        return true;
     }
     bool missing = false;
     std::string reason;

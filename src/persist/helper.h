@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // File names are plain names inside the folder: a name that is empty or holds '/', ".." or a
 // NUL byte is refused with an error log line (the operation then does nothing).
@@ -38,6 +40,48 @@ struct Helper {
     // missing. False on failure, reported as WriteDataFile does.
     static bool CopyDataFile(const std::string& filename0, const std::string& filename1,
                              std::string* error = nullptr);
+
+    // What a data-folder file holds, without logging: missing, its text, or the reason it cannot
+    // be read (a folder, a FIFO, a device, no permission, larger than maxBytes). Never blocks on a
+    // FIFO. replaceable is false when nothing can be renamed over it (a folder).
+    struct FileState {
+        bool missing = false;
+        std::optional<std::string> text;
+        std::string reason;
+        bool replaceable = true;
+    };
+    static FileState InspectDataFile(const std::string& filename, std::uintmax_t maxBytes = NoLimit);
+
+    // A new content of a data-folder file, already written to a temporary file next to it and
+    // flushed to disk; Commit renames it over the file. Dropped uncommitted, the temporary goes.
+    class PendingFile {
+    public:
+        PendingFile(std::string tmp, std::string target, int lockFd);
+        PendingFile(const PendingFile&) = delete;
+        PendingFile& operator=(const PendingFile&) = delete;
+        ~PendingFile();
+        bool Commit(std::string* error = nullptr, int* errorCode = nullptr);
+
+    private:
+        std::string tmp_, target_;
+        int lockFd_;  // holds a lock on the temporary so that a start-up cleaning leaves it alone
+        bool done_ = false;
+    };
+    // Null on failure, with the reason in *error and the errno value in *errorCode.
+    static std::unique_ptr<PendingFile> PrepareDataFile(const std::string& text, const std::string& filename,
+                                                        std::string* error = nullptr, int* errorCode = nullptr);
+
+    // Off for runs that must leave the data folder as they found it (a screenshot): writes,
+    // copies and deletions then do nothing, log an information line and count as done.
+    static void SetWritesEnabled(bool enabled);
+    static bool WritesEnabled();
+
+    // Every file the game keeps in its data folder. Their temporary files (".NAME.XXXXXX") are
+    // left over only by a write that a crash cut short.
+    static const std::vector<std::string>& GameFiles();
+    // Deletes such leftovers: regular files of that pattern for a name of GameFiles() that no
+    // running write holds and that are older than the call. Returns how many went (each logged).
+    static int RemoveLeftovers();
 
     // Text asset by name ("Lang_ENG", "Objectives"): assets/text/<name>.json; nothing (and
     // "Helper.ReadTextFile.FILE_NOT_FOUND <name>") when missing, nothing with an error line when

@@ -1,27 +1,91 @@
 #include "persist/save_data_manager.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "persist/helper.h"
 #include "persist/logger.h"
+#include "persist/save_checksum.h"
 #include "persist/save_json.h"
 #include "sim/save_data.h"
 
 namespace {
 // A full colony is about 120 KB; a file this large is not one of ours.
 constexpr std::uintmax_t kMaxBytes = 8 * 1024 * 1024;
+
+std::optional<SaveDataManager::Failure>& LastFailureRef() {
+    static std::optional<SaveDataManager::Failure> failure;
+    return failure;
+}
+
+bool Failed(std::string message, int code) {
+    Logger::Error("SaveDataManager.SaveGame: " + message);
+    LastFailureRef() = SaveDataManager::Failure{std::move(message), code};
+    return false;
+}
 }  // namespace
 
-void SaveDataManager::SaveGame() {
-    std::string error;
-    const bool ok = Helper::CopyDataFile(savefileB1, savefileB2, &error) &&
-                    Helper::CopyDataFile(savefile, savefileB1, &error) &&
-                    Helper::WriteDataFile(SaveJson::Encode(SaveData::Instance()), savefile, &error);
-    if (!ok) {
-        Logger::Error("SaveDataManager.SaveGame: " + error);
-        return;
+bool SaveDataManager::SaveGame() {
+    if (!Helper::WritesEnabled()) {
+        Logger::Info("SaveDataManager.SaveGame: not saved, this run leaves the data folder as it is");
+        LastFailureRef().reset();
+        return true;
     }
+    const std::string* names[] = {&savefile, &savefileB1, &savefileB2};
+    constexpr int kSlots = 3;
+
+    // What goes where, newest first: the colony, then the generations that can be read, in order,
+    // into the slots that can take a file.
+    struct Content {
+        std::string text;
+        int from;  // the slot that holds it already; -1 for the colony
+    };
+    std::vector<Content> contents;
+    contents.push_back({SaveChecksum::Seal(SaveJson::Encode(SaveData::Instance())), -1});
+    std::vector<int> slots;
+    for (int i = 0; i < kSlots; ++i) {
+        auto state = Helper::InspectDataFile(*names[i], kMaxBytes);
+        if (state.replaceable) slots.push_back(i);
+        if (state.text) {
+            contents.push_back({std::move(*state.text), i});
+        } else if (!state.missing) {
+            Logger::Error("SaveDataManager.SaveGame: skipped " + *names[i] + ", which cannot be read: " + state.reason);
+        }
+    }
+    if (slots.empty()) return Failed("no slot can take the save: " + *names[0] + ", " + *names[1] + " and " + *names[2] + " are folders", EISDIR);
+
+    // Every file is written and flushed before any is renamed into place, so a failing write
+    // (a full disk, a size limit, no access) leaves every generation as it was.
+    const size_t count = std::min(slots.size(), contents.size());
+    std::vector<std::unique_ptr<Helper::PendingFile>> pending(count);
+    for (size_t k = 0; k < count; ++k) {
+        if (contents[k].from == slots[k]) continue;  // already in its place
+        if (k == 0) Logger::Info("Helper.WriteDataFile.FILE_WRITE_OK " + *names[slots[k]]);
+        std::string error;
+        int code = 0;
+        pending[k] = Helper::PrepareDataFile(contents[k].text, *names[slots[k]], &error, &code);
+        if (!pending[k]) return Failed(error, code);
+    }
+    // Oldest first: at every moment the first readable slot holds the newest colony saved so far.
+    for (size_t k = count; k-- > 0;) {
+        if (!pending[k]) continue;
+        std::string error;
+        int code = 0;
+        if (!pending[k]->Commit(&error, &code)) return Failed(error, code);
+    }
+    LastFailureRef().reset();
     Logger::Info("GAME_SAVED");
+    return true;
+}
+
+const std::optional<SaveDataManager::Failure>& SaveDataManager::LastFailure() {
+    return LastFailureRef();
+}
+
+void SaveDataManager::Reset() {
+    LastFailureRef().reset();
 }
 
 void SaveDataManager::LoadGame(bool reset) {
@@ -29,6 +93,8 @@ void SaveDataManager::LoadGame(bool reset) {
         Helper::DeleteDataFile(savefile);
         Helper::DeleteDataFile(savefileB1);
         Helper::DeleteDataFile(savefileB2);
+        // A new colony, even where a file could not be deleted (or this run deletes nothing).
+        return;
     }
     if (!Load(savefile) && !Load(savefileB1)) Load(savefileB2);
 }
@@ -41,6 +107,10 @@ bool SaveDataManager::Load(const std::string& file) {
     const auto json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded()) return false;
     std::string error;
+    if (!SaveChecksum::Check(*text, json, &error)) {
+        Logger::Error("SaveDataManager.Load: " + file + " is damaged: " + error);
+        return false;
+    }
     auto data = SaveJson::FromJson(json, &error);
     if (!data) {
         // Valid JSON that is not a colony: refused like a damaged file, but say why.

@@ -209,7 +209,10 @@ Result Save(CommandContext& c, const Args& args) {
         Refused(c, args, "no save files in this build");
         return {};
     }
-    LoopSeams::SaveGame();
+    if (!LoopSeams::SaveGame()) {
+        Refused(c, args, "the colony could not be saved");
+        return {};
+    }
     Done(c, args, "saved");
     return {};
 }

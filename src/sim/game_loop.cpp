@@ -17,7 +17,7 @@ using A = Enums::AlertType;
 std::function<void()> LoopSeams::UpdateSpaceships;
 std::function<void()> LoopSeams::CheckObjectives;
 std::function<void(bool)> LoopSeams::LoadGame;
-std::function<void()> LoopSeams::SaveGame;
+std::function<bool()> LoopSeams::SaveGame;
 
 void LoopSeams::Reset() {
     UpdateSpaceships = nullptr;

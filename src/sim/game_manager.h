@@ -16,7 +16,7 @@ struct LoopSeams {
     static std::function<void()> UpdateSpaceships;  // ships 0, 1 and 2, once per step
     static std::function<void()> CheckObjectives;   // after each production cycle
     static std::function<void(bool reset)> LoadGame;
-    static std::function<void()> SaveGame;
+    static std::function<bool()> SaveGame;  // false when the colony could not be saved
 
     static void Reset();  // tests: everything unset
 };

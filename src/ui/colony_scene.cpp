@@ -147,7 +147,7 @@ void ColonyScene::OnApplicationQuit() {
     // Closing the window is a save-and-exit: nothing played is lost.
     if (!startedUp_) return;
     Settings::Save();
-    if (LoopSeams::SaveGame) LoopSeams::SaveGame();
+    if (LoopSeams::SaveGame) LoopSeams::SaveGame();  // a failure is logged and kept for the exit status
 }
 
 void ColonyScene::RunSteps(engine::App& app, long long steps) {

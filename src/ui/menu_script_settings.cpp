@@ -11,6 +11,7 @@
 #include "persist/settings.h"
 #include "sim/ports.h"
 #include "ui/extensions.h"
+#include "ui/game_seams.h"
 #include "ui/sound_manager.h"
 
 using engine::Node;
@@ -107,7 +108,13 @@ void MenuScriptSettings::SetImageBtnMusic() {
 
 void MenuScriptSettings::ExitGame() {
     Settings::Save();
+    // A save that fails the first time closes this menu instead, so that the colony runs on under
+    // the warning banner and the player learns it before leaving; asked again, the exit goes ahead.
+    bool warnedNow = false;
+    if (!SaveColony(&warnedNow) && warnedNow) {
+        Ports::Menu().CloseMenu();
+        return;
+    }
     engine::Time::SetTimeScale(1);
-    SaveDataManager::SaveGame();
     engine::SceneManager::LoadScene(kTitleSceneIndex);
 }

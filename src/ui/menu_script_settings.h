@@ -35,6 +35,8 @@ public:
     void ToggleMusic();
     void SetImageBtnSound();
     void SetImageBtnMusic();
-    // Save-and-exit: the settings, the time scale back to 1, the colony, then the title scene.
+    // Save-and-exit: the settings, the colony, the time scale back to 1, then the title scene. When
+    // the colony cannot be saved and the player was not yet told in this scene, the menu closes
+    // under the warning banner instead.
     void ExitGame();
 };

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <limits>
 
@@ -50,6 +55,100 @@ TEST_F(HelperTest, FailedWriteReportsAndCleansUp) {
     EXPECT_FALSE(Helper::WriteDataFile("text", "save0.dat"));  // without a place for the reason, it is logged
     ASSERT_EQ(logs.size(), 2u);
     EXPECT_TRUE(logs[1].starts_with(Error("Helper.WriteDataFile: cannot write save0.dat: ")));
+}
+
+// What the rotation sees of a file that is no regular file; none of these may block or be opened
+// for long (a FIFO with no writer would hang a plain open).
+TEST_F(HelperTest, InspectTellsMissingReadableAndUnreadableWithoutBlocking) {
+    Put("save0.dat", "text");
+    std::filesystem::create_directories(dir / "save1.bak");
+    ASSERT_EQ(::mkfifo((dir / "save2.bak").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "Settings.json");
+    std::filesystem::create_symlink("save1.bak", dir / "Analytics.log");  // a link to a folder
+
+    const auto readable = Helper::InspectDataFile("save0.dat");
+    EXPECT_EQ(readable.text, "text");
+    EXPECT_TRUE(readable.replaceable);
+    const auto missing = Helper::InspectDataFile("Leaderboard.json");
+    EXPECT_TRUE(missing.missing);
+    EXPECT_FALSE(missing.text);
+    struct Case {
+        const char* name;
+        bool replaceable;
+    };
+    for (const Case c : {Case{"save1.bak", false}, Case{"save2.bak", true}, Case{"Settings.json", true},
+                         Case{"Analytics.log", true}}) {
+        const auto state = Helper::InspectDataFile(c.name);
+        EXPECT_FALSE(state.missing) << c.name;
+        EXPECT_FALSE(state.text) << c.name;
+        EXPECT_FALSE(state.reason.empty()) << c.name;
+        EXPECT_EQ(state.replaceable, c.replaceable) << c.name;
+    }
+    EXPECT_TRUE(logs.empty());
+    EXPECT_FALSE(Helper::ReadDataFile("save2.bak"));  // the FIFO again, through the logged read
+}
+
+TEST_F(HelperTest, APreparedFileChangesNothingUntilCommitted) {
+    Put("save0.dat", "old");
+    {
+        auto dropped = Helper::PrepareDataFile("lost", "save0.dat");
+        ASSERT_NE(dropped, nullptr);
+        EXPECT_EQ(Names().size(), 2u) << "the temporary waits next to the file";
+        EXPECT_EQ(Slurp(dir / "save0.dat"), "old");
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"save0.dat"}) << "dropped, its temporary goes";
+    auto kept = Helper::PrepareDataFile("new", "save0.dat");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->Commit());
+    EXPECT_EQ(Slurp(dir / "save0.dat"), "new");
+    EXPECT_EQ(Names(), std::vector<std::string>{"save0.dat"});
+}
+
+TEST_F(HelperTest, WithWritesOffNothingInTheFolderChanges) {
+    Put("save0.dat", "kept");
+    Helper::SetWritesEnabled(false);
+    EXPECT_TRUE(Helper::WriteDataFile("new", "save0.dat"));
+    EXPECT_TRUE(Helper::WriteDataFile("new", "Settings.json"));
+    EXPECT_TRUE(Helper::CopyDataFile("save0.dat", "save1.bak"));
+    Helper::DeleteDataFile("save0.dat");
+    EXPECT_EQ(Names(), std::vector<std::string>{"save0.dat"});
+    EXPECT_EQ(Slurp(dir / "save0.dat"), "kept");
+    Helper::Reset();
+    EXPECT_TRUE(Helper::WritesEnabled());
+}
+
+// Only the game's own temporary files, only when no write holds them and only when they are not
+// brand new (another instance of the game may be writing).
+TEST_F(HelperTest, RemoveLeftoversTakesOnlyTheGamesOwnStaleTemporaries) {
+    std::filesystem::create_directories(dir);
+    const auto put = [&](const std::string& name, bool stale) {
+        Put(name, std::string(100, 'x'));
+        if (stale) {
+            const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+            ::utimensat(AT_FDCWD, (dir / name).c_str(), old, 0);
+        }
+    };
+    put(".save0.dat.Ab12Cd", true);
+    put(".Settings.json.ZZZZZZ", true);
+    put(".Leaderboard.json.q1w2e3", true);
+    put(".save1.bak.NewOne", false);    // written a moment ago
+    put(".bashrc.backup", true);        // not one of the game's files
+    put(".save0.dat.toolong", true);    // not the temporary pattern
+    put(".save0.dat.Ab-2Cd", true);
+    put("save0.dat", true);
+    put(".save2.bak.Locked", true);
+    const int holder = ::open((dir / ".save2.bak.Locked").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);  // as a write in progress holds it
+    std::filesystem::create_directories(dir / ".save1.bak.Folder");
+    std::filesystem::create_symlink(dir / "save0.dat", dir / ".save2.bak.Linked");
+
+    EXPECT_EQ(Helper::RemoveLeftovers(), 3);
+    ::close(holder);
+    EXPECT_EQ(Names(), (std::vector<std::string>{".bashrc.backup", ".save0.dat.Ab-2Cd", ".save0.dat.toolong",
+                                                 ".save1.bak.Folder", ".save1.bak.NewOne", ".save2.bak.Linked",
+                                                 ".save2.bak.Locked", "save0.dat"}));
+    ASSERT_EQ(logs.size(), 3u);
+    EXPECT_TRUE(logs[0].starts_with(Info("Helper.RemoveLeftovers: removed .")));
 }
 
 TEST_F(HelperTest, DeleteAndExists) {

@@ -1,14 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 
 #include "persist/save_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace {
+
+// Writes text with its first `from` replaced by `to`.
+void Replace(const std::filesystem::path& path, std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(path, std::ios::trunc) << text;
+}
 
 class SaveDataManagerTest : public SaveFileTest {
 protected:
     bool Has(const std::string& line) const { return std::find(logs.begin(), logs.end(), line) != logs.end(); }
+    bool StartsWith(const std::string& start) const {
+        return std::any_of(logs.begin(), logs.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    }
 };
 
 TEST_F(SaveDataManagerTest, EachSaveRotatesTheOlderGenerations) {
@@ -28,17 +44,100 @@ TEST_F(SaveDataManagerTest, EachSaveRotatesTheOlderGenerations) {
     EXPECT_EQ(LoadedCredit(), 3.0f);
 }
 
-TEST_F(SaveDataManagerTest, AFailingStepStopsTheSaveAndIsLogged) {
-    SaveCredit(1.0f);
-    std::filesystem::remove(dir / "save0.dat");
-    std::filesystem::create_directory(dir / "save0.dat");  // cannot be copied
+// Generations A, B and C, then one slot turned into something that cannot be read: the next save
+// still writes the newest colony and keeps every readable older generation the slots can hold.
+TEST_F(SaveDataManagerTest, AGenerationThatCannotBeReadIsSkippedAndEverySaveStillWrites) {
+    struct Blocker {
+        const char* name;
+        bool folder;  // nothing can be renamed over a folder: its slot drops out of the rotation
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Blocker blockers[] = {
+        {"a folder", true, [](const auto& p) { std::filesystem::create_directories(p / "inside"); }},
+        {"a FIFO", false, [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to a device", false, [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a file without read permission", false,
+         [](const auto& p) {
+             std::ofstream(p) << "{}";
+             std::filesystem::permissions(p, std::filesystem::perms::none);
+         }},
+    };
+    const std::string names[] = {"save0.dat", "save1.bak", "save2.bak"};
+    for (const auto& blocker : blockers) {
+        // Root reads a file without read permission: it is no blocker then.
+        if (std::string(blocker.name) == "a file without read permission" && ::geteuid() == 0) continue;
+        for (int slot = 0; slot < 3; ++slot) {
+            SCOPED_TRACE(std::string(blocker.name) + " as " + names[slot]);
+            std::filesystem::remove_all(dir);
+            ResetColonyState();
+            SaveCredit(1.0f);
+            SaveCredit(2.0f);
+            SaveCredit(3.0f);
+            std::filesystem::remove(dir / names[slot]);
+            blocker.make(dir / names[slot]);
+            std::vector<float> want = {3.0f, 2.0f, 1.0f};  // save0 to save2
+            want.erase(want.begin() + slot);               // the blocked generation is gone already
+
+            for (float credit : {4.0f, 5.0f}) {
+                logs.clear();
+                SaveData::Instance().credit = credit;
+                EXPECT_TRUE(SaveDataManager::SaveGame());
+                EXPECT_TRUE(Has(Info("GAME_SAVED")));
+                EXPECT_FALSE(SaveDataManager::LastFailure());
+                if (credit == 4.0f) {
+                    EXPECT_TRUE(StartsWith(Error("SaveDataManager.SaveGame: skipped " + names[slot])));
+                }
+                want.insert(want.begin(), credit);
+                // What the slots hold, newest first, skipping the blocked one when it stays.
+                std::vector<float> have;
+                for (const auto& name : names) {
+                    SaveData::Reset();
+                    if (SaveDataManager::Load(name)) have.push_back(SaveData::Instance().credit);
+                }
+                // A folder keeps its slot; anything else is replaced, so that slot holds a generation again.
+                const size_t room = blocker.folder ? 2u : 3u;
+                const std::vector<float> expected(want.begin(), want.begin() + std::min(room, want.size()));
+                EXPECT_EQ(have, expected) << "after saving " << credit;
+                EXPECT_EQ(LoadedCredit(), credit);
+            }
+            EXPECT_EQ(std::filesystem::is_directory(dir / names[slot]), blocker.folder);
+        }
+    }
+}
+
+// A write that fails (here past a file-size limit, as a full disk would) changes no generation and
+// leaves no temporary file; the game goes on and the failure says why.
+TEST_F(SaveDataManagerTest, AFailingWriteChangesNothingAndIsLogged) {
+    const std::string a = SaveCredit(1.0f), b = SaveCredit(2.0f), c = SaveCredit(3.0f);
     logs.clear();
-    SaveCredit(2.0f);
-    ASSERT_EQ(logs.size(), 1u);
-    EXPECT_EQ(logs[0].rfind(Error("SaveDataManager.SaveGame: "), 0), 0u) << logs[0];
+    SaveData::Instance().credit = 4.0f;
+    {
+        FileSizeLimit limit(4096);  // a colony is about 120 KB
+        EXPECT_FALSE(SaveDataManager::SaveGame());
+    }
+    ASSERT_TRUE(SaveDataManager::LastFailure());
+    EXPECT_EQ(SaveDataManager::LastFailure()->code, EFBIG);
+    EXPECT_TRUE(Has(Error("SaveDataManager.SaveGame: cannot write save0.dat: File too large")));
     EXPECT_FALSE(Has(Info("GAME_SAVED")));
-    EXPECT_FALSE(std::filesystem::exists(dir / "save1.bak"));
-    EXPECT_EQ(SaveData::Instance().credit, 2.0f);  // the game goes on
+    EXPECT_EQ(Names(), (std::vector<std::string>{"save0.dat", "save1.bak", "save2.bak"}));
+    EXPECT_EQ(Slurp(dir / "save0.dat"), c);
+    EXPECT_EQ(Slurp(dir / "save1.bak"), b);
+    EXPECT_EQ(Slurp(dir / "save2.bak"), a);
+    EXPECT_EQ(SaveData::Instance().credit, 4.0f);  // the game goes on
+    EXPECT_TRUE(SaveDataManager::SaveGame());
+    EXPECT_FALSE(SaveDataManager::LastFailure()) << "a save that works clears the failure";
+}
+
+TEST_F(SaveDataManagerTest, WithWritesOffASaveWritesNothing) {
+    const std::string a = SaveCredit(1.0f);
+    logs.clear();
+    Helper::SetWritesEnabled(false);
+    SaveData::Instance().credit = 2.0f;
+    EXPECT_TRUE(SaveDataManager::SaveGame());
+    EXPECT_FALSE(Has(Info("GAME_SAVED")));
+    SaveDataManager::LoadGame(true);  // a reset deletes nothing either, yet starts a new colony
+    EXPECT_EQ(Names(), std::vector<std::string>{"save0.dat"});
+    EXPECT_EQ(Slurp(dir / "save0.dat"), a);
 }
 
 TEST_F(SaveDataManagerTest, LoadingLinksEveryBuildingToTheCatalogueAgain) {
@@ -117,6 +216,15 @@ TEST_F(SaveDataManagerTest, ADamagedNewestSaveFallsBackToTheNewestIntactOne) {
              std::ofstream(path, std::ios::trunc) << j.dump();
          }},
         {"not an object", [](const auto& path, const auto&) { std::ofstream(path, std::ios::trunc) << "[30000]"; }},
+        // Still a colony, but not the one saved: the checksum tells.
+        {"a value changed", [](const auto& path, const auto& text) { Replace(path, text, "\"credit\":3", "\"credit\":7"); }},
+        {"a member renamed", [](const auto& path, const auto& text) { Replace(path, text, "\"credit\"", "\"credis\""); }},
+        {"the checksum changed",
+         [](const auto& path, const auto& text) {
+             std::string t = text;
+             t[t.size() - 3] = t[t.size() - 3] == '0' ? '1' : '0';
+             std::ofstream(path, std::ios::trunc) << t;
+         }},
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -132,6 +240,41 @@ TEST_F(SaveDataManagerTest, ADamagedNewestSaveFallsBackToTheNewestIntactOne) {
         // The loaded colony is whole: the catalogue is linked and a save writes it back.
         EXPECT_EQ(SaveData::Instance().Buildings.size(), 484u);
         EXPECT_EQ(SaveData::Instance().Buildings[232].Data, BuildingDatas::Get("CONCRETESTORAGE"));
+    }
+}
+
+// Every single-bit flip in a few members of the newest file (a figure, a member's name, an alert
+// type) either leaves the file unreadable or is caught by its checksum, so the one before loads.
+// A flip in the checksum member may also leave the newest colony whole; never a changed one.
+TEST_F(SaveDataManagerTest, NoSingleBitFlipInTheNewestFileLoadsAChangedColony) {
+    SaveData::Instance().Buildings[230].Maintenance = 87.5f;
+    SaveData::Instance().Alerts[0].Type = Enums::AlertType::LOW_MAINTENANCE;
+    const std::string older = SaveCredit(26770.0f);
+    const std::string newest = SaveCredit(26771.0f);
+    const std::string olderColony = SaveJson::Encode(*SaveJson::Decode(older));
+    const std::string newestColony = SaveJson::Encode(*SaveJson::Decode(newest));
+    struct Region {
+        std::string text;
+        bool onlyFallsBack;
+    };
+    for (const Region& region : {Region{"\"credit\":26771,", true}, Region{"\"Maintenance\":87.5,", true},
+                                 Region{"\"Alerts\":[{\"Type\":2", true}, Region{",\"Checksum\":\"", false}}) {
+        const size_t start = newest.find(region.text);
+        ASSERT_NE(start, std::string::npos) << region.text;
+        for (size_t at = start; at < start + region.text.size() + 2; ++at) {
+            for (int bit = 0; bit < 8; ++bit) {
+                std::string flipped = newest;
+                flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+                Put("save0.dat", flipped);
+                SaveData::Reset();
+                SaveDataManager::LoadGame(false);
+                const std::string loaded = SaveJson::Encode(SaveData::Instance());
+                if (region.onlyFallsBack)
+                    EXPECT_TRUE(loaded == olderColony) << "byte " << at << " bit " << bit;
+                else
+                    EXPECT_TRUE(loaded == olderColony || loaded == newestColony) << "byte " << at << " bit " << bit;
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "persist/fixture.h"
 #include "persist/save_data_manager.h"
+#include "persist/save_checksum.h"
 #include "persist/save_json.h"
 #include "support/clean_state.h"
 
@@ -17,11 +18,11 @@ protected:
         PersistTest::TearDown();
     }
 
-    // The colony in memory, saved as the game saves it, and its text.
+    // The colony in memory, saved as the game saves it, and its file's text.
     static std::string SaveCredit(float credit) {
         SaveData::Instance().credit = credit;
         SaveDataManager::SaveGame();
-        return SaveJson::Encode(SaveData::Instance());
+        return SaveChecksum::Seal(SaveJson::Encode(SaveData::Instance()));
     }
     // The colony that loading the data folder leaves in memory.
     static float LoadedCredit() {

@@ -306,6 +306,7 @@ TEST_F(Loop, TheClockSavesThenTakesTheShareholderCut) {
     std::vector<std::string> saves;
     LoopSeams::SaveGame = [&] {
         saves.push_back(clock.time.TimeString() + " credit " + std::to_string(static_cast<int>(data->credit)));
+        return true;
     };
     clock.time.minutes = 59;
     clock.time.seconds = 59;

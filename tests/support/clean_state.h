@@ -10,6 +10,7 @@
 #include <string>
 
 #include "persist/labels.h"
+#include "persist/save_data_manager.h"
 #include "persist/settings.h"
 #include "progress/analytics_reporter.h"
 #include "progress/experience.h"
@@ -31,6 +32,7 @@ inline void ResetColonyState() {
     Settings::Values = Setting{};
     Labels::Reset();
     LoopSeams::Reset();
+    SaveDataManager::Reset();
 }
 
 // Installs a colony of 484 empty slots (no starting buildings) as the instance.

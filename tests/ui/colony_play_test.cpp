@@ -15,6 +15,7 @@
 #include "persist/format.h"
 #include "persist/labels.h"
 #include "persist/save_data_manager.h"
+#include "persist/save_checksum.h"
 #include "persist/save_json.h"
 #include "progress/kpi.h"
 #include "progress/objectives.h"
@@ -76,7 +77,7 @@ TEST_F(ColonyPlay, TwentyMinutesOnANewColonySaveThreeGenerationsAndSummarise) {
     EXPECT_EQ(Saves(), 20 + 1) << "one autosave a minute and the closing";
     const auto exit = Read("save0.dat"), minute20 = Read("save1.bak"), minute19 = Read("save2.bak");
     ASSERT_TRUE(exit && minute20 && minute19);
-    EXPECT_EQ(Slurp("save0.dat"), SaveJson::Encode(played));
+    EXPECT_EQ(Slurp("save0.dat"), SaveChecksum::Seal(SaveJson::Encode(played)));
     EXPECT_EQ(exit->Time.TotalSeconds(), 1200.0f);
     EXPECT_EQ(minute20->Time.TotalSeconds(), 1200.0f);
     EXPECT_EQ(minute19->Time.TotalSeconds(), 1140.0f);
