@@ -304,6 +304,7 @@ TEST_F(SaveJsonTest, ANewestSaveWithAMendedValueLoadsInsteadOfAnOlderOne) {
     json j = json::parse(Slurp(dir / "save0.dat"));
     j["Spaceship0"]["Index"] = 2;
     j["Alerts"][1]["BuildingIndex"] = 484;
+    j.erase("Checksum");  // edited by hand, as a player would
     Put("save0.dat", j.dump());
     EXPECT_EQ(LoadedCredit(), 200.0f);
     EXPECT_EQ(SaveData::Instance().Spaceship0.Index, 0);
