@@ -18,6 +18,7 @@ sys.path.insert(0, HERE)
 
 import buildings  # noqa: E402
 import terrain  # noqa: E402
+import app_icon  # noqa: E402
 import icons  # noqa: E402
 import ui  # noqa: E402
 import ships  # noqa: E402
@@ -136,6 +137,10 @@ def main():
     save(title.logo(), "mainmenu/logo")
     for rel, fn in ships.SHIPS.items():
         save(fn(), rel)
+    with open(os.path.join(SPRITES, "building", "building_workerhab.svg"), encoding="utf-8") as f:
+        habitat = f.read()
+    with open(os.path.join(ROOT, "src", "app", "web", "icon.svg"), "w", encoding="utf-8") as f:
+        f.write(app_icon.icon(habitat))
     with open(os.path.join(SPRITES, "building", "manifest.json"), "w", encoding="utf-8") as f:
         json.dump(names + [buildings.SITE], f, indent=1)
         f.write("\n")

@@ -49,7 +49,7 @@ void App::Frame() {
     SceneManager::StepLoads();
     if (Scene* scene = SceneManager::ActiveScene()) backend_->Present(*scene);
 
-    if (backend_->RealTime()) {
+    if (backend_->RealTime() && !hostPaced_) {
         const int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kWindowRate;
         const double sleep = limiter_.SleepAfterFrame(Seconds(std::chrono::steady_clock::now()), rate);
         if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));

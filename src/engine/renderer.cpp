@@ -311,13 +311,13 @@ void Renderer::Picture::Free() {
     texture = whole = nullptr;
 }
 
-bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trim) {
+bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trimMargins) {
     w = -1;  // failed, unless the texture comes
     if (!surface) return false;
     const int fw = surface->w, fh = surface->h;
     int x0 = 0, y0 = 0, x1 = fw, y1 = fh;
     // A trimmed picture may have to be put back together on a target texture.
-    if (trim && SDL_RenderTargetSupported(sdl) && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+    if (trimMargins && SDL_RenderTargetSupported(sdl) && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
         SDL_LockSurface(surface) == 0) {
         x0 = fw, y0 = fh, x1 = 0, y1 = 0;
         const auto* bytes = static_cast<const Uint8*>(surface->pixels);

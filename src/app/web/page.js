@@ -1,0 +1,69 @@
+// The page around the game: checks that the browser can run it, installs the service worker
+// that keeps the game for offline play, and starts the game's module.
+(function () {
+  'use strict';
+  var message = document.getElementById('message');
+  var canvas = document.getElementById('canvas');
+
+  // The page's few words come from the game's own language tables.
+  function language() {
+    var langs = navigator.languages || [navigator.language || 'en'];
+    for (var i = 0; i < langs.length; i++) {
+      var l = String(langs[i]).toLowerCase();
+      if (l.indexOf('ru') === 0) return 'RUS';
+      if (l.indexOf('de') === 0) return 'DEU';
+      if (l.indexOf('en') === 0) return 'ENG';
+    }
+    return 'ENG';
+  }
+  function show(labelId) {
+    fetch('text/Lang_' + language() + '.json')
+      .then(function (r) { return r.json(); })
+      .then(function (table) {
+        var entry = (table.list || []).find(function (e) { return e.ID === labelId; });
+        message.textContent = entry ? entry.VL : labelId;
+      })
+      .catch(function () { message.textContent = labelId; });
+  }
+  function webglWorks() {
+    try {
+      var c = document.createElement('canvas');
+      return !!(c.getContext('webgl2') || c.getContext('webgl'));
+    } catch (e) {
+      return false;
+    }
+  }
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    show('WebNoWasm');
+    return;
+  }
+  if (!webglWorks()) {
+    show('WebNoWebGL');
+    return;
+  }
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(function (e) {
+      console.warn('regolith: no offline copy: ' + e);
+    });
+  }
+  canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+
+  var loading = setTimeout(function () { show('WebLoading'); }, 1500);
+  window.Module = {
+    canvas: canvas,
+    print: function (t) { console.log(t); },
+    printErr: function (t) { console.error(t); },
+    onRuntimeInitialized: function () {
+      clearTimeout(loading);
+      message.textContent = '';
+      window.regolithStarted = performance.now();
+    },
+    onFailure: show,
+    onAbort: function () { show('WebFailed'); }
+  };
+  var script = document.createElement('script');
+  script.src = 'regolith.js';
+  script.onerror = function () { clearTimeout(loading); show('WebFailed'); };
+  document.body.appendChild(script);
+})();
