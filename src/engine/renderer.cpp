@@ -393,6 +393,15 @@ const Renderer::Picture* Renderer::ExactPicture(Sprite& sprite, const Image& ima
     pic.lastUsed = frame_;
     if (pic.texture) return &pic;
     if (pic.w < 0) return nullptr;
+    if (!image.Sliced()) {
+        // A step picture of this very size (a picture shown at its own size) is the same raster.
+        for (auto& [step, made] : sprites_[sprite.path]) {
+            if (made.texture && made.w == w && made.h == h) {
+                made.lastUsed = frame_;
+                return &made;
+            }
+        }
+    }
     const Vec2 natural = sprite.NaturalSize();
     if (natural.x <= 0 || natural.y <= 0) return nullptr;
     SDL_Surface* out = nullptr;
