@@ -11,7 +11,6 @@
 #include "app/scenes.h"
 #include "engine/app.h"
 #include "engine/assets.h"
-#include "engine/audio.h"
 #include "engine/backend.h"
 #include "engine/sdl/web_host.h"
 #include "persist/helper.h"
@@ -48,8 +47,6 @@ int main() {
         EM_ASM({ regolithFailed('WebNoWebGL'); });
         return 1;
     }
-    // Browsers keep the sound suspended until the first touch; SDL resumes it then.
-    engine::Audio::Open();
     auto app = std::make_unique<engine::App>(std::move(backend));
     if (!app->Start(kTitleSceneIndex)) {
         std::cerr << "regolith: no scene to show\n";

@@ -25,20 +25,17 @@
       })
       .catch(function () { message.textContent = labelId; });
   }
-  function webglWorks() {
-    try {
-      var c = document.createElement('canvas');
-      return !!(c.getContext('webgl2') || c.getContext('webgl'));
-    } catch (e) {
-      return false;
-    }
+  // Only whether the browser knows WebGL: making a context here would cost as much as the
+  // game's own. A context that then fails is reported by the game (WebNoWebGL).
+  function webglKnown() {
+    return typeof WebGLRenderingContext === 'function' || typeof WebGL2RenderingContext === 'function';
   }
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     show('WebNoWasm');
     return;
   }
-  if (!webglWorks()) {
+  if (!webglKnown()) {
     show('WebNoWebGL');
     return;
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/app.h"
+#include "engine/audio.h"
 #include "engine/application.h"
 #include "engine/input.h"
 #include "engine/node.h"
@@ -50,22 +51,32 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     return EM_FALSE;
 }
 
+// pagehide (the tab closed or navigated away), the back gesture and the first touch have no
+// html5.h callback.
+EM_JS(void, InstallPageListeners, (), {
+    window.addEventListener("pagehide", function() { Module["_regolith_page_hidden"](); });
+    history.replaceState({regolith: "base"}, "");
+    history.pushState({regolith: "game"}, "");
+    window.addEventListener("popstate", function() {
+        history.pushState({regolith: "game"}, "");
+        Module["_regolith_back"]();
+    });
+    // Browsers allow sound only from a touch, click or key; the device opens at the first.
+    var kinds = ["pointerdown", "touchend", "keydown"];
+    var open = function() {
+        kinds.forEach(function(k) { window.removeEventListener(k, open, true); });
+        Module["_regolith_open_audio"]();
+    };
+    kinds.forEach(function(k) { window.addEventListener(k, open, true); });
+});
+
 }  // namespace
 
 void RunInBrowser(std::unique_ptr<App> app) {
     host = std::move(app);
     host->PaceByHost();
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
-    // pagehide (the tab closed or navigated away) and the back gesture have no html5.h callback.
-    EM_ASM({
-        window.addEventListener("pagehide", function() { Module["_regolith_page_hidden"](); });
-        history.replaceState({regolith: "base"}, "");
-        history.pushState({regolith: "game"}, "");
-        window.addEventListener("popstate", function() {
-            history.pushState({regolith: "game"}, "");
-            Module["_regolith_back"]();
-        });
-    });
+    InstallPageListeners();
     emscripten_set_main_loop(Step, 0, 0);
 }
 
@@ -74,6 +85,7 @@ void RunInBrowser(std::unique_ptr<App> app) {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void regolith_page_hidden() { engine::PageHidden(); }
 EMSCRIPTEN_KEEPALIVE void regolith_back() { engine::Input::QueueBack(); }
+EMSCRIPTEN_KEEPALIVE void regolith_open_audio() { engine::Audio::Open(); }
 EMSCRIPTEN_KEEPALIVE int regolith_frames() { return engine::frames; }
 EMSCRIPTEN_KEEPALIVE double regolith_frame_ms() { return engine::frameMs; }
 
