@@ -243,6 +243,7 @@ try {
   // 6. A reload continues the colony with its play time.
   await page.reload({ waitUntil: 'load' });
   await ready();
+  console.log(`     first frame on a later visit ${(await page.evaluate(() => Module.firstFrameAt)).toFixed(0)} ms after navigation`);
   await tap('Title/btnPlay');
   await tap('Title/btnStart');
   await waitNode('btnMenuSettings', 40000);
@@ -255,13 +256,23 @@ try {
   check(again !== null && savedTime !== null && again > savedTime,
         `after the reload the colony went on from its play time (${savedTime} s, now ${again} s)`);
 
-  // 7. The title in the other two languages, by its language button.
+  // 7. The other two languages, chosen on the title: the colony's texts in the cut-down fonts.
   await page.reload({ waitUntil: 'load' });
   await ready();
   for (const lang of ['second', 'third']) {
     await tap('Title/Toggles/btnLang');
-    await waitFrames(15);
-    await screenshot(`title-${lang}-language`);
+    await waitFrames(5);
+    await tap('Title/btnPlay');
+    await tap('Title/btnStart');
+    await waitNode('btnMenuSettings', 40000);
+    await tap('btnMenuSettings');
+    await waitFrames(20);
+    const label = await nodeText('MenuSettings/txtSaveAndExit');
+    check(label.length > 0 && !/[A-Za-z]{4}/.test(label) === (lang === 'second'),
+          `the ${lang} language's save-and-exit reads "${label}"`);
+    await screenshot(`settings-${lang}-language`);
+    await tap('MenuSettings/btnExit');
+    await waitNode('Title/btnPlay');
   }
   await tap('Title/Toggles/btnLang');
   await waitFrames(5);
@@ -274,11 +285,13 @@ try {
   await page.setOfflineMode(true);
   await page.reload({ waitUntil: 'load' });
   await ready();
+  console.log(`     first frame offline ${(await page.evaluate(() => Module.firstFrameAt)).toFixed(0)} ms after navigation`);
   check(await waitNode('Title/btnPlay') !== null, 'offline, the title appears');
   await tap('Title/btnPlay');
-  check(await waitNode('Title/btnStart', 40000) !== null, 'offline, the colony loads');
-  await waitFrames(20);
-  await screenshot('offline-title');
+  await tap('Title/btnStart');
+  check(await waitNode('btnMenuSettings', 40000) !== null, 'offline, the colony opens');
+  await waitFrames(30);
+  await screenshot('offline-colony');
   await page.setOfflineMode(false);
 
   // Sizes: what the server sent compressed, and the raw files.

@@ -39,7 +39,9 @@
     show('WebNoWebGL');
     return;
   }
-  if ('serviceWorker' in navigator) {
+  // The offline copy is made once the game runs, so that its downloads do not slow the start.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator)) return;
     navigator.serviceWorker.register('sw.js').catch(function (e) {
       console.warn('regolith: no offline copy: ' + e);
     });
@@ -54,7 +56,7 @@
     onRuntimeInitialized: function () {
       clearTimeout(loading);
       message.textContent = '';
-      window.regolithStarted = performance.now();
+      setTimeout(keepOffline, 1000);
     },
     onFailure: show,
     onAbort: function () { show('WebFailed'); }
