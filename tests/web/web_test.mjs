@@ -1,6 +1,6 @@
 // Plays the browser build in headless Chromium, through the page's own touch input:
 // the title, play and start into the colony, a tap through the walkthrough's first message, a
-// drag that pans the map, save and exit, a reload that continues the colony, the title in the
+// drag that pans the map, a pinch that zooms it, save and exit, a reload that continues the colony, the title in the
 // other two languages, and the page offline. Screenshots of each step go to the output folder.
 //
 //   node web_test.mjs BUILD_DIR OUT_DIR
@@ -228,6 +228,21 @@ try {
   const dragged = await screenshot('after-drag');
   const idle = await difference(still0, still1), moved = await difference(still1, dragged);
   check(moved > 0.2 && moved > 4 * idle, `the drag panned the map (${(moved * 100).toFixed(1)} % of pixels changed, ${(idle * 100).toFixed(1)} % without it)`);
+
+  // A pinch zooms it: two fingers moving together (the camera starts at its closest zoom).
+  const beforePinch = await page.screenshot({ encoding: 'base64' });
+  const centre = { x: 270, y: 480 };
+  const fingers = (d) => [{ x: centre.x - d, y: centre.y - d, id: 1 }, { x: centre.x + d, y: centre.y + d, id: 2 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(140) });
+  for (let i = 1; i <= 12; i++) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(140 - i * 8) });
+    await waitFrames(1);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await waitFrames(10);
+  const pinched = await screenshot('after-pinch');
+  const zoomed = await difference(beforePinch, pinched);
+  check(zoomed > 0.2, `the pinch zoomed the map (${(zoomed * 100).toFixed(1)} % of pixels changed)`);
 
   // 5. Save and exit from the settings: back on the title, the colony in IndexedDB.
   await tap('btnMenuSettings');
