@@ -47,6 +47,8 @@ target_link_options(regolith PRIVATE
 
 # The page beside the game: copied, the service worker given the build's version, each file
 # also stored gzip-compressed for servers that send such copies.
-add_custom_command(TARGET regolith POST_BUILD
+# Runs on every build (it is quick), so a change to a page file alone is never missed.
+add_custom_target(regolith_web_page ALL
   COMMAND ${CMAKE_COMMAND} -DSRC=${web_src} -DOUT=${CMAKE_BINARY_DIR} -DASSETS=${CMAKE_SOURCE_DIR}/assets -P ${CMAKE_SOURCE_DIR}/cmake/WebPage.cmake
   COMMENT "Writing the web page")
+add_dependencies(regolith_web_page regolith)

@@ -175,8 +175,8 @@ try {
   // 1. The page loads and the title appears.
   await page.goto(url, { waitUntil: 'load' });
   await ready();
-  const firstFrame = await page.evaluate(() => Module.firstFrameAt);
-  console.log(`     first frame ${firstFrame.toFixed(0)} ms after navigation`);
+  const [runtimeAt, firstFrame] = await page.evaluate(() => [Module.runtimeAt, Module.firstFrameAt]);
+  console.log(`     first frame ${firstFrame.toFixed(0)} ms after navigation (game loaded and compiled at ${runtimeAt.toFixed(0)} ms)`);
   check(await waitNode('Title/btnPlay') !== null, 'the title shows its play button');
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   check(canvas[0] === 1080 && canvas[1] === 1920, `the canvas has the device's pixels (${canvas.join(' x ')})`);

@@ -56,6 +56,7 @@
     onRuntimeInitialized: function () {
       clearTimeout(loading);
       message.textContent = '';
+      Module.runtimeAt = performance.now();  // loaded and compiled; main runs next
       setTimeout(keepOffline, 1000);
     },
     onFailure: show,
