@@ -40,3 +40,8 @@ function(regolith_link name)
     target_link_libraries(${name} PUBLIC ${ARGN})
   endif()
 endfunction()
+
+# The browser build finds its libraries in a prefix of its own, built once from Debian's sources.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDeps.cmake)
+endif()

@@ -41,7 +41,7 @@ void App::Frame() {
     SceneManager::StepLoads();
     if (Scene* scene = SceneManager::ActiveScene()) backend_->Present(*scene);
 
-    if (backend_->RealTime()) {
+    if (backend_->RealTime() && !hostPaced_) {
         const int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kWindowRate;
         const double sleep = limiter_.SleepAfterFrame(backend_->Now(), rate);
         if (sleep > 0) backend_->Sleep(sleep);

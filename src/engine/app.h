@@ -34,12 +34,15 @@ public:
     // Draws the active scene as it stands and writes it to a PNG file.
     bool Screenshot(const std::string& file, std::string& error);
     Backend& backend() { return *backend_; }
+    // The host calls Frame at its own pace (the browser's animation frames): no sleeping then.
+    void PaceByHost() { hostPaced_ = true; }
 
 private:
     std::unique_ptr<Backend> backend_;
     FrameLimiter limiter_;
     double last_ = 0;  // the backend's clock at the start of the last frame
     bool shutDown_ = false;
+    bool hostPaced_ = false;
 };
 
 }  // namespace engine

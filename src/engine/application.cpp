@@ -35,6 +35,8 @@ void Application::Quit() { A().quit = true; }
 bool Application::QuitRequested() { return A().quit; }
 void Application::Reset() { A() = AppState{}; }
 
+bool Application::CanQuit() { return std::strcmp(SDL_GetPlatform(), "Emscripten") != 0; }
+
 bool Application::IsPhone() {
     const char* p = SDL_GetPlatform();
     return std::strcmp(p, "Android") == 0 || std::strcmp(p, "iOS") == 0;

@@ -15,6 +15,8 @@ public:
     // Ends the frame loop after the current frame; the scene is told first (OnApplicationQuit).
     static void Quit();
     static bool QuitRequested();
+    // False in a browser, where the page is left by the browser's own means.
+    static bool CanQuit();
     // True on a phone (Android, iOS); false on the desktop.
     static bool IsPhone();
 

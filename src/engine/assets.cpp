@@ -4,12 +4,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "base/float_chars.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -64,6 +66,37 @@ std::string Join(const std::string& folder, const std::string& rel) {
 
 }  // namespace
 
+std::optional<Vec2> SvgDeclaredSize(std::string_view svg) {
+    const size_t open = svg.find("<svg");
+    if (open == std::string_view::npos) return std::nullopt;
+    const size_t close = svg.find('>', open);
+    if (close == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = svg.substr(open, close - open);
+    auto length = [&](std::string_view name) -> std::optional<float> {
+        // The attribute as a whole word: " width=" (not "stroke-width=").
+        for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+            const char before = tag[at - 1];
+            if (before != ' ' && before != '\t' && before != '\n' && before != '\r') continue;
+            size_t p = at + name.size();
+            if (p + 1 >= tag.size() || tag[p] != '=' || (tag[p + 1] != '"' && tag[p + 1] != '\'')) return std::nullopt;
+            const char quote = tag[p + 1];
+            const size_t end = tag.find(quote, p + 2);
+            if (end == std::string_view::npos) return std::nullopt;
+            std::string_view value = tag.substr(p + 2, end - p - 2);
+            if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
+            float v = 0;
+            const auto [ptr, ec] = float_chars::FromChars(value.data(), value.data() + value.size(), v);
+            if (ec != std::errc() || ptr != value.data() + value.size() || !(v > 0) || !std::isfinite(v)) return std::nullopt;
+            return v;
+        }
+        return std::nullopt;
+    };
+    const auto w = length("width"), h = length("height");
+    if (!w || !h) return std::nullopt;
+    // SDL2_image makes a surface of the size rounded up.
+    return Vec2{std::ceil(*w), std::ceil(*h)};
+}
+
 const std::string& Sprite::Bytes() {
     if (!read_) {
         read_ = true;
@@ -77,7 +110,9 @@ Vec2 Sprite::NaturalSize() {
     if (!sized_) {
         sized_ = true;
         const std::string& b = Bytes();
-        if (!b.empty()) {
+        if (const auto declared = svg ? SvgDeclaredSize(b) : std::nullopt) {
+            size_ = *declared;
+        } else if (!b.empty()) {
             SDL_RWops* rw = SDL_RWFromConstMem(b.data(), static_cast<int>(b.size()));
             SDL_Surface* s = svg ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0);
             SDL_RWclose(rw);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -16,6 +17,11 @@
 namespace engine {
 
 // A picture file. The renderer rasterises it at the sizes it is drawn; this only knows the file.
+// The size SDL2_image rasterises an SVG at, read from the <svg> element's width and height
+// when both are plain pixel lengths ("240", "240px"); nothing otherwise. Rasterising a picture
+// only to learn its size would cost as much as drawing it.
+std::optional<Vec2> SvgDeclaredSize(std::string_view svg);
+
 struct Sprite {
     std::string path;  // "Sprites/icons/icon_alert_Maintenance"
     std::string name;  // "icon_alert_Maintenance"
@@ -24,7 +30,8 @@ struct Sprite {
 
     // The file's bytes, read on first use (empty if it cannot be read).
     const std::string& Bytes();
-    // The picture's own size in pixels, decoded on first use (0 x 0 if it cannot be decoded).
+    // The picture's own size in pixels, found on first use (0 x 0 if it cannot be decoded): an
+    // SVG's declared width and height when it gives them in pixels, else by decoding it.
     Vec2 NaturalSize();
 
 private:

@@ -20,6 +20,7 @@ struct State {
     int channels = 0;  // channels handed out to sources
     int allocated = 0;
     std::set<AudioClip*> clips;  // every live clip, to free their device copies on Close
+    std::set<AudioSource*> sources;  // every live source, for a device opened while they play
     std::map<std::string, std::shared_ptr<AudioClip>> byName;
 };
 
@@ -94,9 +95,12 @@ void AudioClip::FreeDeviceChunk() {
     }
 }
 
-AudioSource::AudioSource() : channel_(S().channels++) {}
+AudioSource::AudioSource() : channel_(S().channels++) { S().sources.insert(this); }
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+    Stop();
+    S().sources.erase(this);
+}
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.f, 1.f);
@@ -150,6 +154,16 @@ bool Audio::Open() {
     s.open = true;
     s.allocated = std::max(s.channels, 16);
     Mix_AllocateChannels(s.allocated);
+    // A device that opens late (a browser allows sound only after the first touch) takes up the
+    // looping sources, the music; a short sound already under way is let go.
+    for (AudioSource* source : s.sources) {
+        if (!source->playing_ || !source->loop || !source->playingClip_) continue;
+        EnsureChannel(source->channel_);
+        if (auto* chunk = static_cast<Mix_Chunk*>(source->playingClip_->DeviceChunk())) {
+            Mix_Volume(source->channel_, ToMixVolume(source->volume_));
+            Mix_PlayChannel(source->channel_, chunk, -1);
+        }
+    }
     return true;
 }
 

@@ -53,6 +53,7 @@ public:
     bool isPlaying() const;
 
 private:
+    friend class Audio;
     int channel_;
     float volume_ = 1;
     bool playing_ = false;
@@ -63,6 +64,7 @@ private:
 class Audio {
 public:
     // Opens the default device. False (logged) when there is none: the game goes on in silence.
+    // Looping sources already playing (in silence) start on the device.
     static bool Open();
     static void Close();
     static bool HasDevice();

@@ -311,13 +311,13 @@ void Renderer::Picture::Free() {
     texture = whole = nullptr;
 }
 
-bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trim) {
+bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trimMargins) {
     w = -1;  // failed, unless the texture comes
     if (!surface) return false;
     const int fw = surface->w, fh = surface->h;
     int x0 = 0, y0 = 0, x1 = fw, y1 = fh;
     // A trimmed picture may have to be put back together on a target texture.
-    if (trim && SDL_RenderTargetSupported(sdl) && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+    if (trimMargins && SDL_RenderTargetSupported(sdl) && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
         SDL_LockSurface(surface) == 0) {
         x0 = fw, y0 = fh, x1 = 0, y1 = 0;
         const auto* bytes = static_cast<const Uint8*>(surface->pixels);
@@ -393,6 +393,15 @@ const Renderer::Picture* Renderer::ExactPicture(Sprite& sprite, const Image& ima
     pic.lastUsed = frame_;
     if (pic.texture) return &pic;
     if (pic.w < 0) return nullptr;
+    if (!image.Sliced()) {
+        // A step picture of this very size (a picture shown at its own size) is the same raster.
+        for (auto& [step, made] : sprites_[sprite.path]) {
+            if (made.texture && made.w == w && made.h == h) {
+                made.lastUsed = frame_;
+                return &made;
+            }
+        }
+    }
     const Vec2 natural = sprite.NaturalSize();
     if (natural.x <= 0 || natural.y <= 0) return nullptr;
     SDL_Surface* out = nullptr;

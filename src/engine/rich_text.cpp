@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "base/float_chars.h"
+
 namespace engine {
 
 namespace {
@@ -22,7 +24,7 @@ std::optional<float> ParseSize(std::string value, float current) {
         value.pop_back();
     }
     float v = 0;
-    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+    const auto [end, ec] = float_chars::FromChars(value.data(), value.data() + value.size(), v);
     if (ec != std::errc() || end != value.data() + value.size() || !(v > 0)) return std::nullopt;
     return percent ? current * v / 100.f : v;
 }

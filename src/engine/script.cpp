@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 
+#include "base/float_chars.h"
 #include "engine/app.h"
 #include "engine/application.h"
 #include "engine/input.h"
@@ -22,7 +23,7 @@ using Arg = ScriptCommand::Arg;
 
 std::optional<float> Number(const std::string& s) {
     float v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    const auto [end, ec] = float_chars::FromChars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }

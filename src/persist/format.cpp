@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "base/float_chars.h"
+
 namespace Format {
 namespace {
 
@@ -30,7 +32,7 @@ Decimal ExactDecimal(double a) {
     }
     const int precision = (mantissa == 0 || e2 >= 0) ? 0 : static_cast<int>(-e2);
     char buf[2048];
-    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, precision);
+    const auto res = float_chars::ToChars(buf, buf + sizeof buf, a, std::chars_format::fixed, precision);
     Decimal d;
     const std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
     const size_t dot = text.find('.');
@@ -256,7 +258,7 @@ std::string Shortest(T value) {
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     if (value == 0) return std::signbit(value) ? "-0" : "0";
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const auto res = float_chars::ToChars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     return Layout10(std::string_view(buf, static_cast<size_t>(res.ptr - buf)));
 }
 

@@ -7,7 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "base/float_chars.h"
 
 namespace Format {
 
@@ -50,7 +53,13 @@ template <typename T>
 std::optional<T> Parse(std::string_view text) {
     T value{};
     const auto* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    const auto [ptr, ec] = [&] {
+        if constexpr (std::is_floating_point_v<T>) {
+            return float_chars::FromChars(text.data(), end, value);
+        } else {
+            return std::from_chars(text.data(), end, value);
+        }
+    }();
     if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
     return value;
 }

@@ -209,6 +209,17 @@ bool ReplaceFile(const fs::path& dir, const std::string& filename, const std::st
 
 }  // namespace
 
+namespace {
+void (*afterWrite)() = nullptr;
+
+bool Written(bool ok) {
+    if (ok && afterWrite) afterWrite();
+    return ok;
+}
+}  // namespace
+
+void Helper::SetAfterWrite(void (*hook)()) { afterWrite = hook; }
+
 void Helper::SetDataDir(const fs::path& dir) {
     DataDirRef() = dir;
     std::error_code ec;
@@ -376,7 +387,7 @@ bool Helper::WriteDataFile(const std::string& text, const std::string& filename,
     }
     Logger::Info("Helper.WriteDataFile.FILE_WRITE_OK " + filename);
     std::string reason;
-    if (ReplaceFile(DataDir(), filename, text, reason)) return true;
+    if (ReplaceFile(DataDir(), filename, text, reason)) return Written(true);
     Report("Helper.WriteDataFile: " + reason, error);
     return false;
 }
@@ -394,8 +405,9 @@ void Helper::DeleteDataFile(const std::string& filename) {
         return;
     }
     std::error_code ec;
-    fs::remove(DataDir() / filename, ec);
+    const bool removed = fs::remove(DataDir() / filename, ec);
     if (ec) Logger::Error("Helper.DeleteDataFile: cannot delete " + filename + ": " + ec.message());
+    Written(removed);
 }
 
 bool Helper::CopyDataFile(const std::string& filename0, const std::string& filename1, std::string* error) {
@@ -416,7 +428,7 @@ bool Helper::CopyDataFile(const std::string& filename0, const std::string& filen
         return false;
     }
     // Replacing the target in one rename leaves no moment without a filename1.
-    if (ReplaceFile(DataDir(), filename1, *text, reason)) return true;
+    if (ReplaceFile(DataDir(), filename1, *text, reason)) return Written(true);
     Report("Helper.CopyDataFile: " + reason, error);
     return false;
 }

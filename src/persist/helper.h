@@ -97,5 +97,9 @@ struct Helper {
     // Characters are counted in UTF-16 units, as the message box counts them.
     static std::string FixTextLenght(const std::string& txt, int lenght);
 
+    // Called after each write, copy or delete in the data folder has completed; the browser build
+    // copies the folder to lasting storage then. None by default; Reset keeps it.
+    static void SetAfterWrite(void (*hook)());
+
     static void Reset();  // tests: both folders back to their defaults
 };

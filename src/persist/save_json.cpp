@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/float_chars.h"
 #include "persist/logger.h"
 #include "sim/save_data.h"
 
@@ -138,7 +139,7 @@ void AppendString(std::string& out, const std::string& s) {
 
 bool ReadsBackAs(const char* first, const char* last, float f) {
     double d = 0.0;
-    return std::from_chars(first, last, d).ec == std::errc() && static_cast<float>(d) == f;
+    return float_chars::FromChars(first, last, d).ec == std::errc() && static_cast<float>(d) == f;
 }
 
 void AppendFloat(std::string& out, float f) {
@@ -149,11 +150,11 @@ void AppendFloat(std::string& out, float f) {
         return;
     }
     char buffer[48];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, f).ptr;
+    char* end = float_chars::ToChars(buffer, buffer + sizeof buffer, f).ptr;
     // Readers parse numbers as doubles. For a rare few floats (7.038531e-26) the shortest text
     // rounds to a double that then rounds to the neighbouring float; those get more digits.
     for (int precision = 9; precision <= 17 && !ReadsBackAs(buffer, end, f); ++precision)
-        end = std::to_chars(buffer, buffer + sizeof buffer, f, std::chars_format::general, precision).ptr;
+        end = float_chars::ToChars(buffer, buffer + sizeof buffer, f, std::chars_format::general, precision).ptr;
     out.append(buffer, end);
 }
 

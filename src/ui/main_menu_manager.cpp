@@ -85,6 +85,8 @@ void MainMenuManager::Start() {
     OnClick(btnLeaderboard, [this] { PlayGamesLeaderboard(); });
     OnClick(btnPlay, [this] { LoadScene(); });
     OnClick(btnExit, [this] { ExitGame(); });
+    // A browser page is left by the browser's own means; there is nothing to quit.
+    if (!engine::Application::CanQuit()) Show(btnExit, false);
     OnClick(btnStart, [this] { ReadyToStart(); });
     SetImageBtnSound();
     SetImageBtnMusic();

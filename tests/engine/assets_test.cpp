@@ -4,6 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine_fixture.h"
 
@@ -82,6 +86,57 @@ TEST_F(AssetsTest, MissingThingsAreLoggedOnceAndGiveNothing) {
     EXPECT_EQ(engine::Assets::TextAsset("Lang_ENG"), "x");
     EXPECT_EQ(log.size(), 3u);
     EXPECT_EQ(engine::Assets::AllSpritePaths().size(), 5u);
+}
+
+}  // namespace
+
+namespace {
+
+// The size read from the file is the size SDL2_image would rasterise it at, for every game picture.
+TEST(SvgDeclaredSize, MatchesTheDecodedSizeOfEveryGamePicture) {
+    size_t checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(REGOLITH_SOURCE_ASSETS)) {
+        if (entry.path().extension() != ".svg") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto declared = engine::SvgDeclaredSize(text);
+        ASSERT_TRUE(declared) << entry.path();
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+        SDL_Surface* s = IMG_LoadSVG_RW(rw);
+        SDL_RWclose(rw);
+        ASSERT_NE(s, nullptr) << entry.path();
+        EXPECT_EQ(declared->x, static_cast<float>(s->w)) << entry.path();
+        EXPECT_EQ(declared->y, static_cast<float>(s->h)) << entry.path();
+        SDL_FreeSurface(s);
+        ++checked;
+    }
+    EXPECT_GT(checked, 100u);
+}
+
+TEST(SvgDeclaredSize, ReadsOnlyPlainPixelLengths) {
+    struct Case {
+        const char* svg;
+        float w, h;  // 0: nothing declared that can be used
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="240" height="320">)", 240, 320},
+        {R"(<?xml version="1.0"?><svg stroke-width="9" width='12.5px' height="7">)", 13, 7},
+        {R"(<svg viewBox="0 0 10 10" width="100%" height="50">)", 0, 0},
+        {R"(<svg width="3em" height="5">)", 0, 0},
+        {R"(<svg height="5">)", 0, 0},
+        {R"(<svg width="-4" height="5">)", 0, 0},
+        {R"(<rect width="4" height="5"/>)", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto size = engine::SvgDeclaredSize(c.svg);
+        if (c.w == 0) {
+            EXPECT_FALSE(size) << c.svg;
+        } else {
+            ASSERT_TRUE(size) << c.svg;
+            EXPECT_EQ(size->x, c.w) << c.svg;
+            EXPECT_EQ(size->y, c.h) << c.svg;
+        }
+    }
 }
 
 }  // namespace

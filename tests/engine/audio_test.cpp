@@ -60,4 +60,20 @@ TEST_F(AudioTest, TheDummyDeviceOpensAndPlays) {
     EXPECT_FALSE(engine::Audio::HasDevice());
 }
 
+// A browser opens the device only after the first touch: the music started before then goes on
+// on the device; a short sound under way is let go.
+TEST_F(AudioTest, ADeviceOpenedLateTakesUpTheLoopingSources) {
+    engine::AudioSource music, blip;
+    music.clip = engine::AudioClip::FromSamples("music", std::vector<float>(88200, 0.1f), 44100);
+    music.loop = true;
+    music.Play();
+    blip.clip = engine::AudioClip::FromSamples("blip", std::vector<float>(22050, 0.1f), 44100);
+    blip.Play();
+    if (!engine::Audio::Open()) GTEST_SKIP() << "no audio driver here";
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_FALSE(blip.isPlaying());
+    music.Stop();
+    EXPECT_FALSE(music.isPlaying());
+}
+
 }  // namespace

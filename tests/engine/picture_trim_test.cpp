@@ -73,6 +73,33 @@ Node& BoxImage(engine::Scene& scene, engine::Vec2 pos, engine::Vec2 size) {
     return n;
 }
 
+// At its own size (200 x 100 pixels) the size step's picture is already the exact one: the
+// background of a title screen must not be rasterised twice.
+TEST_F(PictureTrimTest, APictureShownAtItsOwnSizeIsRasterisedOnce) {
+    std::string error;
+    auto target = engine::OffscreenTarget::Create(kW, kH, error);
+    ASSERT_TRUE(target) << error;
+    engine::Scene scene;
+    BoxImage(scene, {0, 0}, {1000, 500});
+    int rasterised = 0;
+    for (int i = 0; i < 4; ++i) {
+        target->Draw(scene);
+        rasterised += target->renderer().stats().rasterised;
+    }
+    EXPECT_EQ(rasterised, 1);
+    // At another size the exact picture is still made once it holds still.
+    target = engine::OffscreenTarget::Create(kW, kH, error);
+    ASSERT_TRUE(target) << error;
+    engine::Scene other;
+    BoxImage(other, {0, 0}, {900, 450});
+    rasterised = 0;
+    for (int i = 0; i < 4; ++i) {
+        target->Draw(other);
+        rasterised += target->renderer().stats().rasterised;
+    }
+    EXPECT_EQ(rasterised, 2);
+}
+
 struct Case {
     const char* name;
     int frames;  // 1: drawn from a size step (stretched); 3: made at its exact size

@@ -194,6 +194,26 @@ TEST_F(HelperTest, NamesThatLeaveTheFolderAreRefused) {
     EXPECT_TRUE(std::filesystem::is_empty(dir / "sub"));
 }
 
+// The hook runs once for each change that reached the folder, and never for one that failed.
+int hookCalls = 0;
+TEST_F(HelperTest, AfterWriteHookFollowsEveryCompletedChange) {
+    hookCalls = 0;
+    Helper::SetAfterWrite([] { ++hookCalls; });
+    EXPECT_TRUE(Helper::WriteDataFile("a", "save0.dat"));
+    EXPECT_EQ(hookCalls, 1);
+    EXPECT_TRUE(Helper::CopyDataFile("save0.dat", "save1.bak"));
+    EXPECT_EQ(hookCalls, 2);
+    EXPECT_TRUE(Helper::CopyDataFile("missing", "save2.bak"));  // nothing to copy: no change
+    Helper::DeleteDataFile("save1.bak");
+    EXPECT_EQ(hookCalls, 3);
+    Helper::DeleteDataFile("save1.bak");  // already gone
+    EXPECT_FALSE(Helper::WriteDataFile("x", "../out"));
+    EXPECT_EQ(hookCalls, 3);
+    Helper::SetAfterWrite(nullptr);
+    EXPECT_TRUE(Helper::WriteDataFile("b", "save0.dat"));
+    EXPECT_EQ(hookCalls, 3);
+}
+
 TEST_F(HelperTest, AssetFilesByName) {
     Helper::SetAssetDir(dir);
     std::filesystem::create_directories(dir / "text");
