@@ -35,9 +35,9 @@ WRITTEN = set()
 def catalogue():
     """(SpriteIndex, SpriteName) of every catalogue row, read from the catalogue's source."""
     src = open(os.path.join(ROOT, "src", "rules", "building_data.cpp"), encoding="utf-8").read()
-    rows = [(int(i), name) for _, name, i in re.findall(r'Row\("(\w+)", "([^"]+)", (\d+)', src)]
+    rows = [(int(i), name) for name, i in re.findall(r'\.SpriteName = "([^"]+)", \.SpriteIndex = (\d+)', src)]
     rows.sort()
-    if [i for i, _ in rows] != list(range(len(rows))):
+    if not rows or [i for i, _ in rows] != list(range(len(rows))):
         raise SystemExit("catalogue sprite indices are not 0..n-1")
     return [name for _, name in rows]
 
