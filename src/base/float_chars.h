@@ -185,12 +185,12 @@ std::to_chars_result ToChars(char* first, char* last, T value, std::chars_format
         detail::Special(value, text);
         return detail::Put(first, last, text);
     }
-    const char* spec = format == std::chars_format::fixed        ? "%.*f"
+    const char* pattern = format == std::chars_format::fixed        ? "%.*f"
                        : format == std::chars_format::scientific ? "%.*e"
                                                                  : "%.*g";
-    const int n = std::snprintf(nullptr, 0, spec, precision, static_cast<double>(value));
+    const int n = std::snprintf(nullptr, 0, pattern, precision, static_cast<double>(value));
     text.resize(static_cast<size_t>(n) + 1);
-    std::snprintf(text.data(), text.size(), spec, precision, static_cast<double>(value));
+    std::snprintf(text.data(), text.size(), pattern, precision, static_cast<double>(value));
     text.pop_back();
     return detail::Put(first, last, text);
 }
