@@ -36,6 +36,9 @@ public:
     Backend& backend() { return *backend_; }
     // The host calls Frame at its own pace (the browser's animation frames): no sleeping then.
     void PaceByHost() { hostPaced_ = true; }
+    // The time until now is not owed to the scene, as while the window is unfocused: the host
+    // calls this when it comes back after pausing the frames (a hidden page).
+    void Resume() { last_ = backend_->Now(); }
 
 private:
     std::unique_ptr<Backend> backend_;

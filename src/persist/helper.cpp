@@ -284,7 +284,7 @@ bool Helper::PendingFile::Commit(std::string* error, int* errorCode) {
         ::fsync(dfd);
         ::close(dfd);
     }
-    return true;
+    return Written(true);
 }
 
 std::unique_ptr<Helper::PendingFile> Helper::PrepareDataFile(const std::string& text, const std::string& filename,
@@ -387,7 +387,7 @@ bool Helper::WriteDataFile(const std::string& text, const std::string& filename,
     }
     Logger::Info("Helper.WriteDataFile.FILE_WRITE_OK " + filename);
     std::string reason;
-    if (ReplaceFile(DataDir(), filename, text, reason)) return Written(true);
+    if (ReplaceFile(DataDir(), filename, text, reason)) return true;  // Commit told the hook
     Report("Helper.WriteDataFile: " + reason, error);
     return false;
 }
@@ -428,7 +428,7 @@ bool Helper::CopyDataFile(const std::string& filename0, const std::string& filen
         return false;
     }
     // Replacing the target in one rename leaves no moment without a filename1.
-    if (ReplaceFile(DataDir(), filename1, *text, reason)) return Written(true);
+    if (ReplaceFile(DataDir(), filename1, *text, reason)) return true;  // Commit told the hook
     Report("Helper.CopyDataFile: " + reason, error);
     return false;
 }

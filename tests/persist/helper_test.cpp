@@ -209,9 +209,19 @@ TEST_F(HelperTest, AfterWriteHookFollowsEveryCompletedChange) {
     Helper::DeleteDataFile("save1.bak");  // already gone
     EXPECT_FALSE(Helper::WriteDataFile("x", "../out"));
     EXPECT_EQ(hookCalls, 3);
+    {
+        // The save's own path: written aside first, changed only when put in place.
+        auto pending = Helper::PrepareDataFile("c", "save2.bak");
+        ASSERT_TRUE(pending);
+        EXPECT_EQ(hookCalls, 3);
+        EXPECT_TRUE(pending->Commit());
+        EXPECT_EQ(hookCalls, 4);
+    }
+    EXPECT_FALSE(Helper::PrepareDataFile("x", "../out"));
+    EXPECT_EQ(hookCalls, 4);
     Helper::SetAfterWrite(nullptr);
     EXPECT_TRUE(Helper::WriteDataFile("b", "save0.dat"));
-    EXPECT_EQ(hookCalls, 3);
+    EXPECT_EQ(hookCalls, 4);
 }
 
 TEST_F(HelperTest, AssetFilesByName) {

@@ -36,6 +36,7 @@ protected:
         ASSERT_TRUE(app_->Start(0));
         colony = static_cast<ColonyScene*>(engine::SceneManager::ActiveScene());
     }
+    engine::App& App() { return *app_; }
     // The steps due by now: step k runs once the scene time reaches k - 1 seconds.
     static float Due() { return std::floor(engine::Time::timeSinceLevelLoad()) + 1.0f; }
 
@@ -62,6 +63,20 @@ TEST_F(ColonyStall, FiveStalledSecondsAreCaughtUpOneStepAFrame) {
     EXPECT_EQ(Game().timeKeeper, Due()) << "caught up";
     EXPECT_EQ(SaveData::Instance().Time.TotalSeconds() - played, static_cast<float>(std::accumulate(steps.begin(), steps.end(), 0)))
         << "every owed step is played";
+}
+
+// A host that paused the frames (a hidden browser page) resumes without owing that time.
+TEST_F(ColonyStall, TimeBeforeAResumeIsNotOwed) {
+    StartClocked();
+    Frames(60);
+    ASSERT_TRUE(colony->StartedUp());
+    const double scene = engine::Time::timeSinceLevelLoad();
+    const float played = SaveData::Instance().Time.TotalSeconds();
+    clock->Stall(3600.0);
+    App().Resume();
+    Frames(3);
+    EXPECT_LT(engine::Time::timeSinceLevelLoad() - scene, 0.5);
+    EXPECT_LE(SaveData::Instance().Time.TotalSeconds() - played, 1.0f) << "no hour of steps owed";
 }
 
 }  // namespace

@@ -46,8 +46,12 @@ void PageHidden() {
     if (Scene* scene = SceneManager::ActiveScene()) scene->NotifyQuit();
 }
 
+// A hidden page gets no frames; as on the desktop's unfocused window, that time is not played.
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
-    if (e->hidden) PageHidden();
+    if (e->hidden)
+        PageHidden();
+    else if (host)
+        host->Resume();
     return EM_FALSE;
 }
 
