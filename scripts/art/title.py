@@ -18,23 +18,32 @@ def background():
     for cx, cy, r, col, op in ((260, 380, 420, "#5a2a78", 0.22), (860, 760, 360, "#1f5a78", 0.18),
                                (640, 240, 260, "#7a3a5a", 0.12)):
         s.ellipse(cx, cy, r, r * 0.6, fill=s.radial([(0, col, op), (1, col, 0)]))
-    # stars
+    # stars: one path per colour and brightness step, since the rasteriser's cost is per shape
+    # and the whole picture's height, not per star
+    stars = {}
     for _ in range(520):
         x, y = rnd.uniform(0, TW), rnd.uniform(0, TH * 0.78)
         r = rnd.choice((0.7, 0.9, 1.1, 1.4, 1.8))
         col = rnd.choice(("#ffffff", "#dfe8ff", "#ffe8d0", "#cfe0ff"))
-        s.circle(x, y, r, fill=col, fill_opacity=rnd.uniform(0.35, 1.0))
+        step = round((rnd.uniform(0.35, 1.0) - 0.35) / 0.65 * 4)
+        stars.setdefault((col, step), Path()).circle(x, y, r)
+    for (col, step), d in sorted(stars.items()):
+        s.path(d, fill=col, fill_opacity=0.35 + 0.65 * step / 4)
+    glints, cores = Path(), Path()
     for _ in range(14):
         x, y = rnd.uniform(40, TW - 40), rnd.uniform(40, TH * 0.6)
         s.circle(x, y, 9, fill=s.radial([(0, "#ffffff", 0.6), (1, "#9fc8ff", 0)]))
-        s.line(x - 12, y, x + 12, y, stroke="#ffffff", stroke_width=1, stroke_opacity=0.7)
-        s.line(x, y - 12, x, y + 12, stroke="#ffffff", stroke_width=1, stroke_opacity=0.7)
-        s.circle(x, y, 2, fill="#ffffff")
+        glints.M(x - 12, y).L(x + 12, y).M(x, y - 12).L(x, y + 12)
+        cores.circle(x, y, 2)
+    s.path(glints, fill="none", stroke="#ffffff", stroke_width=1, stroke_opacity=0.7)
+    s.path(cores, fill="#ffffff")
     # a small moon, lit from the top left
     mx, my, mr = 830, 860, 62
     s.circle(mx, my, mr, fill=s.radial([(0, "#d8d0c8"), (0.6, "#8a8078"), (1, "#3a3430")], 0.35, 0.3, 0.8))
+    craters = Path()
     for dx, dy, r in ((-20, -10, 12), (18, 22, 9), (-8, 30, 6), (26, -24, 7)):
-        s.ellipse(mx + dx, my + dy, r, r * 0.8, fill="#5a524c", fill_opacity=0.6)
+        craters.ellipse(mx + dx, my + dy, r, r * 0.8)
+    s.path(craters, fill="#5a524c", fill_opacity=0.6)
     s.circle(mx, my, mr, fill=s.linear([(0, "#000000", 0), (0.45, "#000000", 0), (0.8, "#05070f", 0.8),
                                         (1, "#05070f", 0.95)], 0, 0, 1, 1))
     # the planet: a huge disc whose limb crosses the lower half
@@ -62,11 +71,13 @@ def background():
     s.path(Path().M(pcx - pr * 0.99, pcy - pr * 0.14).A(pr, pr, 0, 0, 1, pcx + pr * 0.5, pcy - pr * 0.866),
            fill="none", stroke="#ffd2a0", stroke_width=3, stroke_opacity=0.6)
     # a colony's lights on the horizon
+    lamps = Path()
     for k in range(16):
         x = 170 + k * 22 + rnd.uniform(-6, 6)
         y = pcy - math.sqrt(pr ** 2 - (x - pcx) ** 2) + 26 + rnd.uniform(0, 10)
         s.circle(x, y, 7, fill=s.radial([(0, "#ffd27a", 0.8), (1, "#ffd27a", 0)]))
-        s.circle(x, y, 1.6, fill="#fff2c8")
+        lamps.circle(x, y, 1.6)
+    s.path(lamps, fill="#fff2c8")
     # vignette
     s.rect(0, 0, TW, TH, fill=s.radial([(0, "#000000", 0), (0.7, "#000000", 0), (1, "#000000", 0.55)], 0.5, 0.45,
                                        0.75))
