@@ -9,7 +9,7 @@
 
 namespace {
 
-using Group = OptionSpec::Group;
+using Group = OptionRow::Group;
 
 constexpr const char* kSummary = "build and run a mining colony on a barren planet";
 constexpr const char* kDescription =
@@ -35,7 +35,7 @@ bool Digits(const std::string& s, size_t most) {
     return !s.empty() && s.size() <= most && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
-const std::vector<OptionSpec> kTable = {
+const std::vector<OptionRow> kTable = {
     {"tables", 0, nullptr, Group::Mode, "print the terrain grid and building catalogue, then exit",
      [](Options& o, const std::string&, std::string&) { return o.tables = true; }},
     {"headless", 0, nullptr, Group::Mode, "play without a window: with --seconds N, or a --script",
@@ -137,15 +137,15 @@ const char* Heading(Group g) {
 // getopt_long's value for the table's option i: above every character, so never mistaken for one.
 constexpr int kLongBase = 0x100;
 
-std::string Spelled(const OptionSpec& spec) { return std::string("--") + spec.name; }
+std::string Spelled(const OptionRow& row) { return std::string("--") + row.name; }
 
 // Why getopt_long refused argument `word`, in the words GNU tools use.
 std::string Refusal(int code, int optionCode, const std::string& word) {
     const auto& table = kTable;
     if (optionCode >= kLongBase) {
-        const OptionSpec& spec = table[static_cast<size_t>(optionCode - kLongBase)];
-        return code == ':' ? "option '" + Spelled(spec) + "' requires an argument"
-                           : "option '" + Spelled(spec) + "' doesn't allow an argument";
+        const OptionRow& row = table[static_cast<size_t>(optionCode - kLongBase)];
+        return code == ':' ? "option '" + Spelled(row) + "' requires an argument"
+                           : "option '" + Spelled(row) + "' doesn't allow an argument";
     }
     if (optionCode > 0) {
         return code == ':' ? std::string("option requires an argument -- '") + static_cast<char>(optionCode) + "'"
@@ -156,9 +156,9 @@ std::string Refusal(int code, int optionCode, const std::string& word) {
         const std::string prefix = word.substr(2, word.find('=') == std::string::npos ? std::string::npos : word.find('=') - 2);
         std::string possibilities;
         int matches = 0;
-        for (const OptionSpec& spec : table) {
-            if (!spec.hidden && std::string_view(spec.name).starts_with(prefix)) {
-                possibilities += " '" + Spelled(spec) + "'";
+        for (const OptionRow& row : table) {
+            if (!row.hidden && std::string_view(row.name).starts_with(prefix)) {
+                possibilities += " '" + Spelled(row) + "'";
                 ++matches;
             }
         }
@@ -204,7 +204,7 @@ std::string Roff(std::string_view text) {
 
 }  // namespace
 
-const std::vector<OptionSpec>& OptionTable() { return kTable; }
+const std::vector<OptionRow>& OptionTable() { return kTable; }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     const auto& table = kTable;
@@ -239,10 +239,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = Refusal(code, optopt, words[static_cast<size_t>(std::max(1, optind - 1))]);
             return std::nullopt;
         }
-        const auto spec = code >= kLongBase ? table.begin() + (code - kLongBase)
+        const auto row = code >= kLongBase ? table.begin() + (code - kLongBase)
                                             : std::find_if(table.begin(), table.end(),
-                                                           [&](const OptionSpec& s) { return s.letter == code; });
-        if (!spec->apply(o, optarg ? optarg : "", error)) return std::nullopt;
+                                                           [&](const OptionRow& s) { return s.letter == code; });
+        if (!row->apply(o, optarg ? optarg : "", error)) return std::nullopt;
     }
     if (optind < argc) {  // what follows "--"
         error = "unexpected argument '" + words[static_cast<size_t>(optind)] + "'";
@@ -274,18 +274,18 @@ std::string UsageText() {
     constexpr size_t kColumn = 24, kWidth = 79;
     std::string out = "Usage: regolith [OPTION]...\n" + Wrapped(kDescription, 0, kWidth) + "\n";
     std::optional<Group> group;
-    for (const OptionSpec& spec : kTable) {
-        if (spec.hidden) continue;
-        if (spec.group != group) {
-            out += std::string("\n") + Heading(spec.group) + "\n";
-            group = spec.group;
+    for (const OptionRow& row : kTable) {
+        if (row.hidden) continue;
+        if (row.group != group) {
+            out += std::string("\n") + Heading(row.group) + "\n";
+            group = row.group;
         }
-        std::string left = spec.letter ? std::string("  -") + spec.letter + ", " : std::string(6, ' ');
-        left += Spelled(spec);
-        if (spec.argument) left += std::string(" ") + spec.argument;
+        std::string left = row.letter ? std::string("  -") + row.letter + ", " : std::string(6, ' ');
+        left += Spelled(row);
+        if (row.argument) left += std::string(" ") + row.argument;
         out += left.size() + 2 <= kColumn ? left + std::string(kColumn - left.size(), ' ')
                                           : left + "\n" + std::string(kColumn, ' ');
-        out += Wrapped(spec.help, kColumn, kWidth) + "\n";
+        out += Wrapped(row.help, kColumn, kWidth) + "\n";
     }
     out += "\nExit status:\n";
     for (const ExitStatus& e : kExitStatuses) {
@@ -313,19 +313,19 @@ std::string ManPage() {
            "given with \\fB\\-\\-data\\-dir\\fR.\n";
     out += ".SH OPTIONS\n";
     std::optional<Group> group;
-    for (const OptionSpec& spec : kTable) {
-        if (spec.hidden) continue;
-        if (spec.group != group) {
-            std::string heading = Heading(spec.group);
+    for (const OptionRow& row : kTable) {
+        if (row.hidden) continue;
+        if (row.group != group) {
+            std::string heading = Heading(row.group);
             if (heading.back() == ':') heading.pop_back();
             out += ".SS \"" + Roff(heading) + "\"\n";
-            group = spec.group;
+            group = row.group;
         }
         out += ".TP\n";
-        if (spec.letter) out += std::string("\\fB\\-") + spec.letter + "\\fR, ";
-        out += "\\fB" + Roff(Spelled(spec)) + "\\fR";
-        if (spec.argument) out += " \\fI" + Roff(spec.argument) + "\\fR";
-        out += "\n" + Roff(spec.help) + "\n";
+        if (row.letter) out += std::string("\\fB\\-") + row.letter + "\\fR, ";
+        out += "\\fB" + Roff(Spelled(row)) + "\\fR";
+        if (row.argument) out += " \\fI" + Roff(row.argument) + "\\fR";
+        out += "\n" + Roff(row.help) + "\n";
     }
     out += ".SH \"EXIT STATUS\"\n";
     for (const ExitStatus& e : kExitStatuses) {

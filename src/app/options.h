@@ -30,7 +30,7 @@ struct Options {
 };
 
 // One option of the table.
-struct OptionSpec {
+struct OptionRow {
     enum class Group { Mode, Setting, Info };
     const char* name;      // the long name without its dashes: "data-dir"
     char letter;           // the short form ('h' for -h), or 0
@@ -43,7 +43,7 @@ struct OptionSpec {
 };
 
 // Every option, in the order --help lists them.
-const std::vector<OptionSpec>& OptionTable();
+const std::vector<OptionRow>& OptionTable();
 
 // Parses the arguments after the program name; on a bad command line returns nothing and sets
 // error to a one-line reason (the caller exits with status 2).

@@ -120,10 +120,10 @@ std::string RoffDashes(std::string s) {
 TEST(Options, HelpAndManualPageListEveryOptionOfTheTable) {
     const std::string help = UsageText(), man = ManPage();
     int shown = 0;
-    for (const OptionSpec& spec : OptionTable()) {
-        const std::string name = std::string("--") + spec.name;
-        std::string item = name + (spec.argument ? std::string(" ") + spec.argument : "");
-        if (spec.hidden) {
+    for (const OptionRow& row : OptionTable()) {
+        const std::string name = std::string("--") + row.name;
+        std::string item = name + (row.argument ? std::string(" ") + row.argument : "");
+        if (row.hidden) {
             EXPECT_EQ(help.find(name), std::string::npos) << name;
             EXPECT_EQ(man.find(RoffDashes(name)), std::string::npos) << name;
             continue;
@@ -131,11 +131,11 @@ TEST(Options, HelpAndManualPageListEveryOptionOfTheTable) {
         ++shown;
         EXPECT_NE(help.find(item), std::string::npos) << item;
         // The help's first words, as the manual page sets them.
-        const std::string words = RoffDashes(std::string(spec.help).substr(0, 30));
+        const std::string words = RoffDashes(std::string(row.help).substr(0, 30));
         EXPECT_NE(man.find(words), std::string::npos) << name;
         EXPECT_NE(man.find("\\fB" + RoffDashes(name) + "\\fR"), std::string::npos) << name;
-        if (spec.letter) {
-            EXPECT_NE(help.find(std::string("-") + spec.letter + ", " + name), std::string::npos);
+        if (row.letter) {
+            EXPECT_NE(help.find(std::string("-") + row.letter + ", " + name), std::string::npos);
         }
     }
     // Every option the game has had is still there.
@@ -159,9 +159,9 @@ TEST(Options, ReadmeListsEveryOptionThatHelpLists) {
     const size_t table = readme.find("| option | what it does |");
     ASSERT_NE(table, std::string::npos);
     const std::string rows = readme.substr(table, readme.find("\n\n", table) - table);
-    for (const OptionSpec& spec : OptionTable()) {
-        if (spec.hidden) continue;
-        const std::string name = std::string("--") + spec.name;
+    for (const OptionRow& row : OptionTable()) {
+        if (row.hidden) continue;
+        const std::string name = std::string("--") + row.name;
         bool listed = false;
         for (size_t at = rows.find(name); at != std::string::npos; at = rows.find(name, at + 1)) {
             const char after = at + name.size() < rows.size() ? rows[at + name.size()] : ' ';
