@@ -217,14 +217,19 @@ TEST_F(Loop, NoWorkersPauseABuildingAndAllWorkersStartItAgain) {
     EXPECT_EQ(map.calls, (std::vector<std::string>{"float:None@4", "clearalert@4"}));
 }
 
-TEST_F(Loop, WorkersAreOfferedFromAFreshCountInSlotOrder) {
+// Power, water and food for a while, ten workers, two staffed factories and a greenhouse in slot 6.
+Building& PlaceTenWorkersAndAGreenhouse() {
     Place(0, "BATTERY").Stored = 300;
     Place(1, "WATERSTORAGE").Stored = 300;
     Place(2, "FOODSTORAGE");
     Place(3, "WORKERHAB").Stored = 10;
     Place(4, "CONCRETEFACTORY").WorkerBusy = 3;
     Place(5, "CONCRETEFACTORY").WorkerBusy = 3;
-    Building& greenhouse = Place(6, "GREENHOUSE");  // 6 jobs
+    return Place(6, "GREENHOUSE");  // 6 jobs
+}
+
+TEST_F(Loop, WorkersAreOfferedFromAFreshCountInSlotOrder) {
+    Building& greenhouse = PlaceTenWorkersAndAGreenhouse();
     Building& late = Place(7, "GREENHOUSE");
     data->UpdateResources();
     game.DemolishBuildingUI(5);  // its 3 workers are idle from the next recount on
@@ -238,13 +243,7 @@ TEST_F(Loop, WorkersAreOfferedFromAFreshCountInSlotOrder) {
 }
 
 TEST_F(Loop, AHabitatDemolishedUnderEmployedWorkersTakesThemOffAPartlyStaffedBuilding) {
-    Place(0, "BATTERY").Stored = 300;
-    Place(1, "WATERSTORAGE").Stored = 300;
-    Place(2, "FOODSTORAGE");
-    Place(3, "WORKERHAB").Stored = 10;
-    Place(4, "CONCRETEFACTORY").WorkerBusy = 3;
-    Place(5, "CONCRETEFACTORY").WorkerBusy = 3;
-    Building& greenhouse = Place(6, "GREENHOUSE");  // 6 jobs
+    Building& greenhouse = PlaceTenWorkersAndAGreenhouse();
     greenhouse.WorkerBusy = 5;
     Place(7, "WORKERHAB").Stored = 1;
     data->UpdateResources();
