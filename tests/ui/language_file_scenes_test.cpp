@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/scenes.h"
 #include "persist/labels.h"
 #include "persist/settings.h"
 #include "ui/colony_fixture.h"
@@ -41,20 +42,20 @@ protected:
 };
 
 TEST_F(LanguageFileScenes, AMissingLanguageFileIsReadOncePerScene) {
-    engine::SceneManager::Register(TitleScene::BuildIndex, [] { return std::make_unique<TitleScene>(); });
-    engine::SceneManager::Register(ColonyScene::BuildIndex, [] { return std::make_unique<ColonyScene>(); });
+    RegisterScenes();
     app_ = std::make_unique<engine::App>(std::make_unique<engine::HeadlessBackend>(1080, 1920));
     ASSERT_TRUE(app_->Start(TitleScene::BuildIndex));
     Frames(30);
     ASSERT_NE(MainMenuManager::instance, nullptr);
     EXPECT_EQ(Reads(), 0) << "the title screen shows no text until play";
 
-    MainMenuManager::instance->LoadScene();  // shows the loading text
-    EXPECT_EQ(Reads(), 1);
+    // The loading text is the title's one read; the colony scene loading behind it may make its own.
+    ASSERT_EQ(Script("tap Title/btnPlay\n"), 0) << err.str();
+    EXPECT_GE(Reads(), 1);
     Frames(30);
     EXPECT_LE(Reads(), 2);
     for (int i = 0; i < 5000 && MainMenuManager::instance->Loading(); ++i) Frames(1);
-    MainMenuManager::instance->ReadyToStart();
+    ASSERT_EQ(Script("tap Title/btnStart\n"), 0) << err.str();
     Frames(2);
     ASSERT_EQ(engine::SceneManager::ActiveIndex(), ColonyScene::BuildIndex);
     ColonyScene::RunSteps(*app_, 135);
@@ -63,8 +64,7 @@ TEST_F(LanguageFileScenes, AMissingLanguageFileIsReadOncePerScene) {
     EXPECT_FALSE(Labels::Collection);
 
     std::filesystem::copy(std::filesystem::path(REGOLITH_SOURCE_ASSETS) / "text" / "Lang_ENG.json", text / "Lang_ENG.json");
-    Ports::Menu().OpenMenu(Enums::Menu::Settings);
-    MenuScriptSettings::Instance()->ExitGame();
+    ASSERT_EQ(Script("open Settings\ntap MenuSettings/btnExit\n"), 0) << err.str();
     Frames(3);
     ASSERT_EQ(engine::SceneManager::ActiveIndex(), TitleScene::BuildIndex);
     EXPECT_EQ(Labels::Get("LANGUAGE_NAME"), "English") << "the new scene reads the file again";

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/scenes.h"
 #include "engine/application.h"
 #include "engine/time.h"
 #include "persist/labels.h"
@@ -28,8 +29,7 @@ class TitleTest : public ColonySceneTest {
 protected:
     // The two scenes of the game under their build indices, the title screen running.
     MainMenuManager& StartTitle() {
-        engine::SceneManager::Register(TitleScene::BuildIndex, [] { return std::make_unique<TitleScene>(); });
-        engine::SceneManager::Register(ColonyScene::BuildIndex, [] { return std::make_unique<ColonyScene>(); });
+        RegisterScenes();  // as the game registers them
         app_ = std::make_unique<engine::App>(std::make_unique<engine::HeadlessBackend>(1080, 1920));
         EXPECT_TRUE(app_->Start(TitleScene::BuildIndex));
         Frames(1);
