@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "full_colony.h"
-#include "sim/game_manager.h"
+#include "game/game_manager.h"
 #include "sim/time_manager.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "persist/helper.h"
 #include "persist/logger.h"
-#include "persist/save_data_manager.h"
-#include "persist/save_json.h"
+#include "game/save_data_manager.h"
+#include "game/save_json.h"
 #include "persist/settings.h"
 #include "rules/core.h"
 #include "sim/save_data.h"

@@ -13,32 +13,28 @@ if(REGOLITH_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# A static library from every .cpp below the given folders; headers are found from src/.
-function(regolith_library name)
-  set(sources)
-  foreach(dir IN LISTS ARGN)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    regolith_warnings(${name})
-  else()
-    # A layer with no code yet still takes part in the dependency graph.
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+# Each folder of src/ is reached through an include root of its own, build/include/<folder>,
+# which holds one link: <folder> -> src/<folder>. A library sees only the roots of its own folder
+# and of the libraries it links, so "#include "ui/hud_manager.h"" in a core file does not build.
+function(regolith_include_root folder)
+  set(root ${CMAKE_BINARY_DIR}/include/${folder})
+  if(NOT EXISTS ${root}/${folder})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
   endif()
 endfunction()
 
-# Links a layer to what it uses, whether or not it has code of its own yet.
-function(regolith_link name)
-  get_target_property(type ${name} TYPE)
-  if(type STREQUAL "INTERFACE_LIBRARY")
-    target_link_libraries(${name} INTERFACE ${ARGN})
-  else()
-    target_link_libraries(${name} PUBLIC ${ARGN})
-  endif()
+# A static library from every .cpp below src/<folder>, seeing its own folder (and src/base) and
+# what it links: regolith_layer(NAME FOLDER [LINKS...]).
+function(regolith_layer name folder)
+  regolith_include_root(${folder})
+  regolith_include_root(base)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/src/app/(web_)?main\\.cpp$")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_BINARY_DIR}/include/${folder} ${CMAKE_BINARY_DIR}/include/base)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  regolith_warnings(${name})
 endfunction()
 
 # The browser build finds its libraries in a prefix of its own, built once from Debian's sources.

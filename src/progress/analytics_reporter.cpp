@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "persist/helper.h"
-#include "progress/services_port.h"
-#include "sim/save_data.h"
+#include "sim/colony.h"
 
-std::function<float()> AnalyticsReporter::SessionSeconds;
-
-void AnalyticsReporter::ReportLevelUp(int level) {
-    const SaveData& data = SaveData::Instance();
+void AnalyticsReporter::ReportLevelUp(Colony& colony, int level) {
+    const SaveData& data = colony.data;
     const XP& xp = data.Xp;
-    const float session = SessionSeconds ? SessionSeconds() : 0.0f;
+    const float session = colony.sceneTime.totalSeconds();
     const std::vector<AnalyticsValue> values = {
         {"credits", data.credit},
         {"objectives", xp.ObjectivesCompleted},
@@ -22,5 +19,5 @@ void AnalyticsReporter::ReportLevelUp(int level) {
         {"time_session", Helper::ToTimeString(static_cast<int>(session))},
         {"time_total", data.Time.TimeString()},
     };
-    ServicePorts::Analytics().CustomEvent("level_" + std::to_string(level) + "_reached", values);
+    colony.services.Analytics().CustomEvent("level_" + std::to_string(level) + "_reached", values);
 }

@@ -7,14 +7,9 @@
 
 #include "persist/labels.h"
 #include "progress/analytics_reporter.h"
-#include "progress/services_port.h"
-#include "rules/core.h"
-#include "sim/ports.h"
-#include "sim/save_data.h"
+#include "sim/colony.h"
 
 namespace {
-float xpQueue = 0.0f;
-
 // 550 L^2 + 1000 in 32-bit integers. Unsigned arithmetic wraps where a signed product would
 // overflow; the conversion back gives the two's-complement value a 32-bit int would hold.
 float Threshold(std::uint32_t level) { return static_cast<float>(static_cast<std::int32_t>(550u * level * level + 1000u)); }
@@ -38,31 +33,8 @@ bool XP::CanLevelUp() const { return Value > UpperLimit(); }
 
 bool XP::ValueOverThreshold() const { return Value > 0.9f * UpperLimit(); }
 
-void Experience::AddXp(Enums::ExperienceType type, float _amount) {
-    XP& xp = SaveData::Instance().Xp;
-    switch (type) {
-        case Enums::ExperienceType::OBJECTIVES:
-            xp.ObjectivesCompleted += 1.0f;
-            xpQueue += _amount * Core::XP_MULTIPLIER_OBJECTIVES;
-            break;
-        case Enums::ExperienceType::CONSTRUCTION:
-            xp.ConstructedBuildings += 1.0f;
-            xpQueue += _amount * Core::XP_MULTIPLIER_BUILDINGS;
-            break;
-        case Enums::ExperienceType::TRADE:
-            xp.TradeIncome += _amount;
-            xpQueue += _amount * Core::XP_MULTIPLIER_TRADE;
-            break;
-        case Enums::ExperienceType::WORKERS:
-            xp.WorkersHired += _amount;
-            xpQueue += _amount * Core::XP_MULTIPLIER_WORKERS;
-            break;
-    }
-}
-
-float Experience::Queued() { return xpQueue; }
-
-float Experience::Take(float max) {
+float Experience::Take(Colony& colony, float max) {
+    float& xpQueue = colony.xpQueue;
     if (!(xpQueue > 0.0f)) return 0.0f;
     if (xpQueue < max) {
         const float all = xpQueue;
@@ -73,27 +45,29 @@ float Experience::Take(float max) {
     return max;
 }
 
-Experience::Poured Experience::PourFrame() {
+Experience::Poured Experience::PourFrame(Colony& colony) {
     Poured result;
-    if (!(xpQueue > 0.0f)) return result;
-    XP& xp = SaveData::Instance().Xp;
-    xp.Value += Take(PourPerFrame);
+    if (!(colony.xpQueue > 0.0f)) return result;
+    XP& xp = colony.data.Xp;
+    xp.Value += Take(colony, PourPerFrame);
     result.any = true;
 
     // Loaded now, the advertisements are ready when the level-up banner closes.
     if (xp.ValueOverThreshold()) {
-        ServicePorts::Ads().RequestInterstitial();
-        ServicePorts::Ads().RequestRewarded();
+        colony.services.Ads().RequestInterstitial();
+        colony.services.Ads().RequestRewarded();
     }
-    if (!xp.CanLevelUp()) return result;
+    if (!xp.CanLevelUp()) {
+        colony.events().ExperienceGained(false);
+        return result;
+    }
 
     // Wraps like a 32-bit int, so that a level read from a damaged save cannot overflow.
     xp.Level = static_cast<int>(static_cast<std::uint32_t>(xp.Level) + 1u);
     result.levelUp = true;
-    ServicePorts::Games().UpdateLeaderboardScore(0, Score(xp.Value));
-    if (xp.Level % 5 == 0) AnalyticsReporter::ReportLevelUp(xp.Level);
-    Ports::Hud().ShowRevealAnim(Labels::Get("Level") + " " + std::to_string(xp.Level));
+    colony.services.Games().UpdateLeaderboardScore(0, Score(xp.Value));
+    if (xp.Level % 5 == 0) AnalyticsReporter::ReportLevelUp(colony, xp.Level);
+    colony.events().ExperienceGained(true);
+    colony.events().Revealed(Labels::Get("Level") + " " + std::to_string(xp.Level));
     return result;
 }
-
-void Experience::Reset() { xpQueue = 0.0f; }

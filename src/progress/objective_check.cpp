@@ -3,79 +3,122 @@
 #include <limits>
 #include <string>
 
+#include "persist/format.h"
 #include "persist/labels.h"
-#include "sim/ports.h"
-#include "sim/save_data.h"
+#include "progress/objectives.h"
+#include "rules/core.h"
+#include "sim/colony.h"
 
-void ObjectiveCheck::CheckObjectives() {
-    SaveData& data = SaveData::Instance();
+// ---- The check after each production cycle
+
+void ObjectiveCheck::CheckObjectives(Colony& colony) {
+    SaveData& data = colony.data;
+    ColonyEvents& events = colony.events();
     if (data.IsObjectivesCompleted()) {
-        Ports::Menu().SetObjectivesButtonParam(1);
+        events.Guide(GuideCue::ObjectivesComplete);
         return;
     }
     // Unsigned, so that a negative step from a save file counts as a finished walkthrough.
     switch (static_cast<unsigned>(data.msgIndex)) {
         case 0:
         case 1:
-        case 7: ShowObjectiveMsg(); break;
+        case 7: ShowObjectiveMsg(colony); break;
         case 2:
-            if (ShowObjectiveMsg()) ConstructionMenuFlash(0, 0);
+            if (ShowObjectiveMsg(colony)) ConstructionMenuFlash(colony, 0, 0);
             break;
         case 3:
-            if (data.CompleteObjective(0)) {
-                Ports::Hud().CloseMessageBox();
-                ConstructionMenuFlash(0, 2);
-                ShowObjectiveMsg();
+            if (CompleteObjective(colony, 0)) {
+                colony.CloseMessage();
+                ConstructionMenuFlash(colony, 0, 2);
+                ShowObjectiveMsg(colony);
             }
             break;
         case 4:
-            if (data.CompleteObjective(1)) {
-                ConstructionMenuFlash(0, 3);
-                Ports::Menu().CloseMenu();
-                ShowObjectiveMsg();
+            if (CompleteObjective(colony, 1)) {
+                ConstructionMenuFlash(colony, 0, 3);
+                events.Guide(GuideCue::CloseMenus);
+                ShowObjectiveMsg(colony);
             }
             break;
         case 5:
-            if (data.CompleteObjective(2)) {
-                Ports::Hud().CloseMessageBox();
-                Ports::Menu().ShowTradeShipArrow();
-                ShowObjectiveMsg();
+            if (CompleteObjective(colony, 2)) {
+                colony.CloseMessage();
+                events.Guide(GuideCue::TradeShip);
+                ShowObjectiveMsg(colony);
             }
             break;
         case 6:
-            if (data.CompleteObjective(3)) {
-                Ports::Menu().CloseMenu();
-                Ports::Hud().CloseMessageBox();
-                ShowObjectiveMsg();
-                Ports::Menu().SetObjectivesButtonParam(1);
+            if (CompleteObjective(colony, 3)) {
+                events.Guide(GuideCue::CloseMenus);
+                colony.CloseMessage();
+                ShowObjectiveMsg(colony);
+                events.Guide(GuideCue::ObjectivesComplete);
             }
             break;
         default:
-            for (int i = 0; i < SaveData::ObjectiveCount; ++i) data.CompleteObjective(i);
+            for (int i = 0; i < SaveData::ObjectiveCount; ++i) CompleteObjective(colony, i);
             break;
     }
 }
 
-bool ObjectiveCheck::ShowObjectiveMsg() {
-    if (Ports::Hud().IsMessageBoxActive()) return false;
-    SaveData& data = SaveData::Instance();
+bool ObjectiveCheck::ShowObjectiveMsg(Colony& colony) {
+    if (colony.IsMessageShown()) return false;
+    SaveData& data = colony.data;
     // The messages belong to the first set's walkthrough, also when its last step comes after
     // that set has been claimed.
-    Ports::Hud().ShowMessageBox(Labels::Get("S0-" + std::to_string(data.msgIndex)));
+    colony.ShowMessage(Labels::Get("S0-" + std::to_string(data.msgIndex)));
     if (data.msgIndex < std::numeric_limits<int>::max()) data.msgIndex += 1;
     return true;
 }
 
-void ObjectiveCheck::ConstructionMenuFlash(int set, int item) {
-    SaveData& data = SaveData::Instance();
-    data.buildMenuFlashSet = set;
-    data.buildMenuFlashItem = item;
-    Ports::Menu().ShowConstructionArrow();
+void ObjectiveCheck::ConstructionMenuFlash(Colony& colony, int set, int item) {
+    colony.data.buildMenuFlashSet = set;
+    colony.data.buildMenuFlashItem = item;
+    colony.events().Guide(GuideCue::ConstructionMenu);
 }
 
-bool ObjectiveCheck::BtnActionClicked() {
-    SaveData& data = SaveData::Instance();
-    if (!data.IsObjectivesCompleted()) return false;
-    data.CompleteObjectiveSet();
+// ---- Objectives and sets
+
+bool SaveData::IsObjectivesCompleted() const {
+    long long sum = 0;  // states come from save files; keep the sum from overflowing
+    for (int state : objectiveStates) sum += state;
+    return sum == ObjectiveCount;
+}
+
+bool ObjectiveCheck::CompleteObjective(Colony& colony, int _index) {
+    SaveData& data = colony.data;
+    if (_index < 0 || _index >= SaveData::ObjectiveCount) return false;
+    int& state = data.objectiveStates[static_cast<size_t>(_index)];
+    if (state == 1) return true;
+    if (!Objectives::IsMet(Objectives::Get(data.objectiveSet, _index), colony)) return false;
+    state = 1;
+    colony.AddXp(Enums::ExperienceType::OBJECTIVES, 1.0f);
     return true;
+}
+
+void ObjectiveCheck::CompleteObjectiveSet(Colony& colony) {
+    SaveData& data = colony.data;
+    // A save file may hold any number here; never step past the largest int.
+    if (data.objectiveSet < std::numeric_limits<int>::max()) data.objectiveSet += 1;
+    data.objectiveStates = {};
+    const float reward = Core::OBJ_REWARD_MULTIPLIER * static_cast<float>(data.objectiveSet) + Core::OBJ_REWARD_BASE;
+    data.AddCredit(reward);
+    colony.events().Revealed(Format::General(reward) + " " + Format::ToUpper(Labels::Get("Credits")));
+}
+
+ActionResult ObjectiveCheck::Claim(Colony& colony) {
+    const SaveData& data = colony.data;
+    const int set = data.objectiveSet;
+    if (!data.IsObjectivesCompleted()) {
+        if (!Objectives::HasSet(set))
+            return ActionResult::Refused("there is no objective set " + std::to_string(set) +
+                                         ", every set is claimed");
+        int complete = 0;
+        for (int state : data.objectiveStates) complete += state == 1;
+        return ActionResult::Refused(std::to_string(complete) + " of " + std::to_string(SaveData::ObjectiveCount) +
+                                     " objectives of set " + std::to_string(set) + " are complete");
+    }
+    const float before = data.credit;
+    CompleteObjectiveSet(colony);
+    return ActionResult::Done(data.credit - before);
 }

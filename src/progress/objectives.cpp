@@ -9,8 +9,7 @@
 #include "persist/helper.h"
 #include "persist/labels.h"
 #include "persist/logger.h"
-#include "rules/resources.h"
-#include "sim/save_data.h"
+#include "sim/colony.h"
 
 using O = Enums::Objective;
 using nlohmann::json;
@@ -206,21 +205,23 @@ bool Objectives::HasSet(int _Set) {
     return c && _Set >= 0 && static_cast<size_t>(_Set) < c->sets.size();
 }
 
-float Objectives::CurrentValue(const Objective& obj, const SaveData& data) {
+float Objectives::CurrentValue(const Objective& obj, const Colony& colony) {
+    const SaveData& data = colony.data;
     if (obj.Type == O::BUILDING_COUNT) return static_cast<float>(data.BuildingAvailableCount(obj.ID));
     const auto type = ResourceOf(obj);
     if (!type) return 0.0f;
     const Spaceship& tradeShip = data.Spaceship2;
     switch (obj.Type) {
-        case O::RES_STORED: return Resources::Get(*type).Stored;
-        case O::RES_STORAGE: return Resources::Get(*type).Storage();
+        case O::RES_STORED: return colony.resources.Get(*type).Stored;
+        case O::RES_STORAGE: return colony.resources.Get(*type).Storage();
         case O::SPACESHIP_TOTAL_BOUGHT: return FirstTraded(tradeShip.SlotsBuy, *type);
         case O::SPACESHIP_TOTAL_SOLD: return FirstTraded(tradeShip.SlotsSell, *type);
         default: return 0.0f;
     }
 }
 
-bool Objectives::IsMet(const Objective& obj, const SaveData& data) {
+bool Objectives::IsMet(const Objective& obj, const Colony& colony) {
+    const SaveData& data = colony.data;
     switch (obj.Type) {
         case O::BUILDING_COUNT: return data.BuildingAvailableCount(obj.ID) >= obj.Number;
         case O::SPACESHIP_STATE: {
@@ -231,13 +232,13 @@ bool Objectives::IsMet(const Objective& obj, const SaveData& data) {
         case O::RES_STORAGE:
         case O::SPACESHIP_TOTAL_BOUGHT:
         case O::SPACESHIP_TOTAL_SOLD:
-            return ResourceOf(obj) && CurrentValue(obj, data) >= static_cast<float>(obj.Number);
+            return ResourceOf(obj) && CurrentValue(obj, colony) >= static_cast<float>(obj.Number);
         case O::NONE: break;
     }
     return false;
 }
 
-std::string Objectives::Label(const Objective& obj) {
+std::string Objectives::Label(const Objective& obj, const Colony& colony) {
     const auto& c = Collection();
     if (!c) return "";
     if (!HasSet(obj.Set)) return obj.Index == 0 ? Labels::Get("OBJECTIVES_ALL_DONE") : "";
@@ -248,7 +249,7 @@ std::string Objectives::Label(const Objective& obj) {
         case O::SPACESHIP_TOTAL_BOUGHT:
         case O::RES_STORAGE:
         case O::SPACESHIP_TOTAL_SOLD: {
-            const long long current = Truncated(CurrentValue(obj, SaveData::Instance()));
+            const long long current = Truncated(CurrentValue(obj, colony));
             return title + " (" + std::to_string(current) + "/" + std::to_string(obj.Number) + ")";
         }
         default: return title;

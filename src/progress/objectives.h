@@ -7,7 +7,7 @@
 
 #include "rules/enums.h"
 
-struct SaveData;
+class Colony;
 
 struct Objective {
     Enums::Objective Type = Enums::Objective::NONE;  // a number the enumeration lacks is kept and never met
@@ -48,15 +48,15 @@ struct Objectives {
 
     // What a numeric objective's test compares with Number in this colony (the current count,
     // stock, capacity or trade-ship total); 0 for SPACESHIP_STATE, NONE and unknown types.
-    static float CurrentValue(const Objective& obj, const SaveData& data);
+    static float CurrentValue(const Objective& obj, const Colony& colony);
     // Whether the objective's condition holds in this colony now. An ID that names nothing of
     // the kind its type needs is never met.
-    static bool IsMet(const Objective& obj, const SaveData& data);
+    static bool IsMet(const Objective& obj, const Colony& colony);
     // The objectives menu's line for the current colony: the title "M<set>-<index>", for numeric
     // types followed by " (<current>/<Number>)" with the current value truncated. With a file,
     // a set past its last one reads "OBJECTIVES_ALL_DONE" in line 0 and nothing in the others;
     // without a file every line is empty.
-    static std::string Label(const Objective& obj);
+    static std::string Label(const Objective& obj, const Colony& colony);
 
     // Tests: use this collection from now on (nothing: as if the asset were missing).
     static void SetCollection(std::optional<ObjectiveSetCollection> collection);

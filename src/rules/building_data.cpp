@@ -2,7 +2,6 @@
 
 #include "persist/logger.h"
 #include "rules/core.h"
-#include "sim/save_data.h"
 
 namespace {
 using R = Enums::Resource;
@@ -177,6 +176,6 @@ BuildingDataRef BuildingDatas::Get(const std::string& _ID) {
     return std::make_shared<BuildingData>();
 }
 
-bool BuildingDatas::CanConstruct(const std::string& id) {
-    return SaveData::Instance().Xp.Level >= Get(id)->LevelUnlocked;
+bool BuildingDatas::CanConstruct(const std::string& id, int level) {
+    return level >= Get(id)->LevelUnlocked;
 }

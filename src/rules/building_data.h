@@ -42,5 +42,5 @@ struct BuildingDatas {
     static BuildingDataRef Get(const std::string& _ID);
 
     // Whether the colony level has reached the type's unlock level.
-    static bool CanConstruct(const std::string& id);
+    static bool CanConstruct(const std::string& id, int level);
 };

@@ -3,8 +3,6 @@
 #include <array>
 #include <cstddef>
 
-#include "persist/labels.h"
-#include "sim/ports.h"
 
 using R = Enums::Resource;
 
@@ -17,9 +15,6 @@ float Resource::StoredPercent() const {
     if (!IsStorageInfinite && _Storage == 0.0f) return 0.0f;
     return Stored / Storage() * 100.0f;
 }
-
-float Resources::WorkersBusy = 0.0f;
-float Resources::JobsTotal = 0.0f;
 
 namespace {
 std::vector<Resource> BuildList() {
@@ -47,17 +42,6 @@ std::vector<Resource> BuildList() {
     return list;
 }
 
-// Records handed out for types without a record. Callers often hold the reference for a few
-// statements (read a field, write another), so each hand-out must be a distinct object that
-// stays put; a ring gives that without allocating. A reference stays valid until this many
-// further hand-outs, and every hand-out starts all zero, so nothing written to one is seen again.
-std::array<Resource, 16> scratch;
-size_t nextScratch = 0;
-
-float WorkerUse(R type) {
-    return Resources::Workers() * Resources::Get(type).StoredPercent() * -0.002f;
-}
-
 const char* RefusalText(R type) {
     switch (type) {
         case R::Workers: return "NOT_ENOUGH_WORKERS";
@@ -69,57 +53,44 @@ const char* RefusalText(R type) {
     }
 }
 
-bool Refuse(R type, const char* id) {
-    Ports::Hud().ShowAlert(Labels::Get(id));
-    Ports::Hud().ShowResourceHelp(type);
-    return false;
-}
 }  // namespace
 
-std::vector<Resource>& Resources::List() {
-    static std::vector<Resource> list = BuildList();
-    return list;
-}
+Resources::Resources() : list_(BuildList()) {}
 
 Resource& Resources::Get(R type) {
-    for (auto& r : List())
+    for (auto& r : list_)
         if (r.Type == type) return r;
-    Resource& fresh = scratch[nextScratch];
-    nextScratch = (nextScratch + 1) % scratch.size();
+    Resource& fresh = scratch_[nextScratch_];
+    nextScratch_ = (nextScratch_ + 1) % scratch_.size();
     fresh = Resource{};
     return fresh;
 }
 
-float Resources::Workers() { return Get(R::Workers).Stored; }
-float Resources::WorkersIdle() { return Workers() - WorkersBusy; }
+const Resource& Resources::Get(R type) const { return const_cast<Resources*>(this)->Get(type); }
 
-float Resources::WorkerWaterConsumption() { return WorkerUse(R::Water); }
-float Resources::WorkerFoodConsumption() { return WorkerUse(R::Food); }
-float Resources::WorkerOxygenConsumption() { return WorkerUse(R::Oxygen); }
+float Resources::Workers() const { return Get(R::Workers).Stored; }
+float Resources::WorkersIdle() const { return Workers() - WorkersBusy; }
 
-bool Resources::CheckCost(R resourceType, float negative_value) {
-    if (resourceType == R::Credits) return true;  // the balance may go below zero
+float Resources::WorkerUse(R type) const { return Workers() * Get(type).StoredPercent() * -0.002f; }
+float Resources::WorkerWaterConsumption() const { return WorkerUse(R::Water); }
+float Resources::WorkerFoodConsumption() const { return WorkerUse(R::Food); }
+float Resources::WorkerOxygenConsumption() const { return WorkerUse(R::Oxygen); }
+
+std::optional<Shortfall> Resources::CheckCost(R resourceType, float negative_value) const {
+    if (resourceType == R::Credits) return {};  // the balance may go below zero
     if (resourceType == R::CPU) {
-        if (negative_value == 0.0f) return true;
+        if (negative_value == 0.0f) return {};
         const Resource& cpu = Get(R::CPU);
-        if (cpu.Stored + negative_value <= cpu.Storage()) return true;
-        return Refuse(resourceType, "NOT_ENOUGH_CPU");
+        if (cpu.Stored + negative_value <= cpu.Storage()) return {};
+        return Shortfall{"NOT_ENOUGH_CPU", resourceType};
     }
-    if (Get(resourceType).Stored + negative_value >= 0.0f) return true;
-    return Refuse(resourceType, RefusalText(resourceType));
+    if (Get(resourceType).Stored + negative_value >= 0.0f) return {};
+    return Shortfall{RefusalText(resourceType), resourceType};
 }
 
-bool Resources::CanStore(R type, float positive_value) {
+bool Resources::CanStore(R type, float positive_value) const {
     const Resource& r = Get(type);
     return positive_value <= r.Storage() - r.Stored;
 }
 
-bool Resources::CanConsume(R type, float negative_value) { return Get(type).Stored + negative_value >= 0.0f; }
-
-void Resources::Reset() {
-    List() = BuildList();
-    WorkersBusy = 0.0f;
-    JobsTotal = 0.0f;
-    scratch.fill(Resource{});
-    nextScratch = 0;
-}
+bool Resources::CanConsume(R type, float negative_value) const { return Get(type).Stored + negative_value >= 0.0f; }

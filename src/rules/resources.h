@@ -2,6 +2,10 @@
 // The resource registry: colony-wide totals and trade prices of the 14 tracked resources.
 // Totals are derived from the buildings and rebuilt every production cycle; nothing here is saved.
 
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "rules/enums.h"
@@ -27,31 +31,51 @@ struct Resource {
     float NetCapacity() const { return ProductionCapacity + ConsumptionCapacity; }
 };
 
-struct Resources {
+// Why a spending action may not go ahead: the label id of the text the player sees and the
+// resource whose help the HUD offers.
+struct Shortfall {
+    std::string label;
+    Enums::Resource resource = Enums::Resource::None;
+};
+
+// One colony's registry (a Colony owns one).
+class Resources {
+public:
+    Resources();
+
     // The 14 records in registry order.
-    static std::vector<Resource>& List();
+    std::vector<Resource>& List() { return list_; }
+    const std::vector<Resource>& List() const { return list_; }
 
     // The record of a type (first match in list order). A type without a record (None, All,
     // Maintenance, Credits) gets a fresh all-zero record that is not in the list: whatever is
     // written to it is lost. See resources.cpp for how long such a reference stays valid.
-    static Resource& Get(Enums::Resource type);
+    Resource& Get(Enums::Resource type);
+    const Resource& Get(Enums::Resource type) const;
 
-    static float WorkersBusy;  // workers assigned to buildings
-    static float JobsTotal;    // jobs offered by all buildings
+    float WorkersBusy = 0.0f;  // workers assigned to buildings
+    float JobsTotal = 0.0f;    // jobs offered by all buildings
 
-    static float Workers();
-    static float WorkersIdle();
+    float Workers() const;
+    float WorkersIdle() const;
     // The workers' own use per production cycle (negative or 0).
-    static float WorkerWaterConsumption();
-    static float WorkerFoodConsumption();
-    static float WorkerOxygenConsumption();
+    float WorkerWaterConsumption() const;
+    float WorkerFoodConsumption() const;
+    float WorkerOxygenConsumption() const;
 
-    // Whether a spending action may go ahead; on refusal it tells the player why. Spends nothing.
-    // For CPU the amount is the positive capacity the action will occupy.
-    static bool CheckCost(Enums::Resource resourceType, float negative_value);
-    static bool CanStore(Enums::Resource type, float positive_value);
-    static bool CanConsume(Enums::Resource type, float negative_value);
+    // Whether a spending action may go ahead; a refusal says what the player is told. Spends
+    // nothing. For CPU the amount is the positive capacity the action will occupy.
+    std::optional<Shortfall> CheckCost(Enums::Resource resourceType, float negative_value) const;
+    bool CanStore(Enums::Resource type, float positive_value) const;
+    bool CanConsume(Enums::Resource type, float negative_value) const;
 
-    // Back to the state of a fresh process: prices as built, every total and counter 0.
-    static void Reset();
+private:
+    std::vector<Resource> list_;
+    // Records handed out for types without a record. Callers often hold the reference for a few
+    // statements (read a field, write another), so each hand-out must be a distinct object that
+    // stays put; a ring gives that without allocating. A reference stays valid until this many
+    // further hand-outs, and every hand-out starts all zero, so nothing written to one is seen again.
+    mutable std::array<Resource, 16> scratch_{};
+    mutable size_t nextScratch_ = 0;
+    float WorkerUse(Enums::Resource type) const;
 };

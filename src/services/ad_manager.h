@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "progress/services_port.h"
+#include "sim/services_port.h"
 #include "services/ad_service.h"
 
 class AdManager : public AdPort {

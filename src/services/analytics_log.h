@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/services_port.h"
+#include "sim/services_port.h"
 
 class AnalyticsLog : public AnalyticsPort {
 public:

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "progress/services_port.h"
+#include "sim/services_port.h"
 
 class PlayGamesManager : public GamesPort {
 public:

@@ -1,13 +1,10 @@
-// Storage accounting, the colony totals and the workers: the SaveData methods that move amounts
+// Storage accounting, the colony totals and the workers: the Colony methods that move amounts
 // into and out of the storage buildings and rebuild the registry from the buildings.
 
 #include <string>
 
 #include "persist/labels.h"
-#include "progress/kpi.h"
-#include "rules/resources.h"
-#include "sim/ports.h"
-#include "sim/save_data.h"
+#include "sim/colony.h"
 
 using R = Enums::Resource;
 
@@ -26,7 +23,7 @@ bool HasFirst(const std::vector<BuildingStat>& stats, size_t i) {
 }  // namespace
 
 // One resource's sums over the buildings.
-struct SaveData::Flow {
+struct Colony::Flow {
     float consumptionCapacity = 0.0f;
     float productionCapacity = 0.0f;
     float consumption = 0.0f;
@@ -35,44 +32,44 @@ struct SaveData::Flow {
     float storage = 0.0f;
 };
 
-const std::vector<int>* SaveData::StorageSlots(R type) {
+const std::vector<int>* Colony::StorageSlots(R type) {
     const int n = static_cast<int>(type);
     if (n < 0 || n >= kResourceNumbers) return nullptr;
     StorageIndex& index = storageIndex_;
-    if (!index.built || index.version != Building::LinkVersion() || index.size != Buildings.size()) {
+    if (!index.built || index.version != Building::LinkVersion() || index.size != data.Buildings.size()) {
         for (auto& slots : index.slots) slots.clear();
-        for (size_t i = 0; i < Buildings.size(); ++i) {
-            const int t = static_cast<int>(Buildings[i].StorageType());
+        for (size_t i = 0; i < data.Buildings.size(); ++i) {
+            const int t = static_cast<int>(data.Buildings[i].StorageType());
             if (t >= 0 && t < kResourceNumbers) index.slots[t].push_back(static_cast<int>(i));
         }
         index.built = true;
         index.version = Building::LinkVersion();
-        index.size = Buildings.size();
+        index.size = data.Buildings.size();
     }
     return &index.slots[n];
 }
 
-float SaveData::UpdateStorages(R type, float signed_value) {
+float Colony::UpdateStorages(R type, float signed_value) {
     // Slot order decides which storage fills and empties first.
     float stored = 0.0f;
     if (const auto* slots = StorageSlots(type)) {
         for (int i : *slots) {
-            Building& b = Buildings[i];
+            Building& b = data.Buildings[i];
             if (b.StorageCapacity(type) > 0.0f) signed_value = b.StorageAdd(type, signed_value);
         }
-        for (int i : *slots) stored += Buildings[i].Stored;
+        for (int i : *slots) stored += data.Buildings[i].Stored;
     } else {
-        for (auto& b : Buildings)
+        for (auto& b : data.Buildings)
             if (b.StorageCapacity(type) > 0.0f) signed_value = b.StorageAdd(type, signed_value);
-        for (const auto& b : Buildings)
+        for (const auto& b : data.Buildings)
             if (b.StorageType() == type) stored += b.Stored;
     }
-    Resources::Get(type).Stored = stored;
+    resources.Get(type).Stored = stored;
     return signed_value;
 }
 
-void SaveData::UpdateResources() {
-    if (credit < 0.0f) AddCredit(credit * 0.0005f);
+void Colony::UpdateResources() {
+    if (data.credit < 0.0f) data.AddCredit(data.credit * 0.0005f);
 
     // One walk gathers every sum; each sum still adds the buildings in slot order, and nothing
     // below changes a building before its sums are used, so this equals one walk per figure.
@@ -85,7 +82,7 @@ void SaveData::UpdateResources() {
             if (n >= 0 && n < kResourceNumbers && HasFirst(stats, i)) gather(flows[n], stats[i]);
         }
     };
-    for (const auto& b : Buildings) {
+    for (const auto& b : data.Buildings) {
         cpuStorage += b.StorageCapacity(R::CPU);
         cpuStored += b.ConsumptionMemory();
         add(b.Consumptions(), [&b](Flow& f, const BuildingStat& s) {
@@ -104,7 +101,7 @@ void SaveData::UpdateResources() {
         }
     }
 
-    Resource& cpu = Resources::Get(R::CPU);
+    Resource& cpu = resources.Get(R::CPU);
     cpu.SetStorage(cpuStorage);
     cpu.Stored = cpuStored;
 
@@ -112,12 +109,13 @@ void SaveData::UpdateResources() {
 
     for (R type : kRecounted) ApplyFlow(type, flows[static_cast<int>(type)]);
 
-    KPI::Calculate(Xp.Level);
+    kpi.Calculate(data.Xp.Level, data, resources);
+    if (kpi.Unhappy()) ShowTip("TIP_WORKERS_UNHAPPY");
 }
 
-void SaveData::UpdateResource(R type) {
+void Colony::UpdateResource(R type) {
     Flow flow;
-    for (const auto& b : Buildings) {
+    for (const auto& b : data.Buildings) {
         flow.consumptionCapacity += b.ConsumptionCapacity(type);
         flow.productionCapacity += b.ProductionCapacity(type);
         flow.consumption += b.Consumption(type);
@@ -130,8 +128,8 @@ void SaveData::UpdateResource(R type) {
     ApplyFlow(type, flow);
 }
 
-void SaveData::ApplyFlow(R type, const Flow& flow) {
-    Resource& r = Resources::Get(type);
+void Colony::ApplyFlow(R type, const Flow& flow) {
+    Resource& r = resources.Get(type);
     r.ConsumptionCapacity = flow.consumptionCapacity;
     r.ProductionCapacity = flow.productionCapacity;
     r.Consumption = flow.consumption;
@@ -141,59 +139,57 @@ void SaveData::ApplyFlow(R type, const Flow& flow) {
 
     float use = 0.0f;
     switch (type) {
-        case R::Water: use = Resources::WorkerWaterConsumption(); break;
-        case R::Food: use = Resources::WorkerFoodConsumption(); break;
-        case R::Oxygen: use = Resources::WorkerOxygenConsumption(); break;
+        case R::Water: use = resources.WorkerWaterConsumption(); break;
+        case R::Food: use = resources.WorkerFoodConsumption(); break;
+        case R::Oxygen: use = resources.WorkerOxygenConsumption(); break;
         default: return;
     }
     r.Consumption += use;
     UpdateStorages(type, use);  // what the storages cannot supply is dropped
 }
 
-void SaveData::UpdateWorkers() {
+void Colony::UpdateWorkers() {
     float busy = 0.0f;
     float jobs = 0.0f;
-    for (const auto& b : Buildings) {
+    for (const auto& b : data.Buildings) {
         busy += b.WorkerBusy;
         jobs += static_cast<float>(b.ConsumptionWorker());
     }
-    Resources::WorkersBusy = busy;
-    Resources::JobsTotal = jobs;
-    if (Resources::JobsTotal - Resources::WorkersBusy > 8.0f) Ports::Hud().ShowTip("TIP_WORKERS_REQUIRED");
+    resources.WorkersBusy = busy;
+    resources.JobsTotal = jobs;
+    if (resources.JobsTotal - resources.WorkersBusy > 8.0f) ShowTip("TIP_WORKERS_REQUIRED");
 }
 
-bool SaveData::CanHireWorkers() {
-    if (credit < 0.0f) {
-        Ports::Hud().ShowAlert(Labels::Get("MSG_CANT_HIRE_WORKERS0"));
-        Ports::Hud().ShowMessageBox(Labels::Get("MSG_CANT_HIRE_WORKERS2"));
-        return false;
+ActionResult Colony::CanHireWorkers() {
+    if (data.credit < 0.0f) {
+        ShowMessage(Labels::Get("MSG_CANT_HIRE_WORKERS2"));
+        return ActionResult::Refused("no workers are hired in debt", Labels::Get("MSG_CANT_HIRE_WORKERS0"));
     }
-    if (objectiveSet >= 8 && KPI::Happiness < 50.0f) {
-        Ports::Hud().ShowAlert(Labels::Get("MSG_CANT_HIRE_WORKERS1"));
-        Ports::Hud().ShowMessageBox(Labels::Get("MSG_CANT_HIRE_WORKERS3"));
-        return false;
+    if (data.objectiveSet >= 8 && kpi.Happiness < 50.0f) {
+        ShowMessage(Labels::Get("MSG_CANT_HIRE_WORKERS3"));
+        return ActionResult::Refused("no workers come to an unhappy colony", Labels::Get("MSG_CANT_HIRE_WORKERS1"));
     }
-    return true;
+    return ActionResult::Done();
 }
 
-void SaveData::FireWorkers() {
-    const float product = Resources::Workers() * 0.15f;
+void Colony::FireWorkers() {
+    const float product = resources.Workers() * 0.15f;
     const int n = static_cast<int>(product) + 1;
     if (n < 4) return;
-    Ports::Hud().ShowMessageBox(Labels::Get("MSG_WORKERS_LEAVE", std::to_string(n)));
+    ShowMessage(Labels::Get("MSG_WORKERS_LEAVE", std::to_string(n)));
     const float leaving = static_cast<float>(n);
-    if (Resources::WorkersIdle() >= leaving) {
+    if (resources.WorkersIdle() >= leaving) {
         UpdateStorages(R::Workers, -leaving);
         return;
     }
     // Idle workers go first; the rest come off the jobs, lowest slots first.
-    float d = leaving - Resources::WorkersIdle();
-    for (auto& b : Buildings) {
+    float d = leaving - resources.WorkersIdle();
+    for (auto& b : data.Buildings) {
         d = b.WorkersRemove(d);
         if (d == 0.0f) break;
     }
     float busy = 0.0f;
-    for (const auto& b : Buildings) busy += b.WorkerBusy;
-    Resources::WorkersBusy = busy;
-    UpdateStorages(R::Workers, -Resources::WorkersIdle());
+    for (const auto& b : data.Buildings) busy += b.WorkerBusy;
+    resources.WorkersBusy = busy;
+    UpdateStorages(R::Workers, -resources.WorkersIdle());
 }

@@ -1,22 +1,20 @@
 // Building alerts: raising and clearing them (which also pauses, stops and restarts buildings),
-// the colony's list of the eight most recent, and their texts and looks.
+// the colony's list of the eight most recent, and their texts.
 
 #include "sim/alerts.h"
 
 #include <string>
 
 #include "persist/labels.h"
-#include "sim/game_manager.h"
-#include "sim/ports.h"
-#include "sim/save_data.h"
+#include "sim/colony.h"
 
 using A = Enums::AlertType;
 using R = Enums::Resource;
 using S = Enums::BuildingState;
 
-// ---- Texts and looks
+// ---- Texts
 
-std::string AlertLook::AlertDescription(A type, R resource) {
+std::string AlertDescription(A type, R resource) {
     const auto withResource = [resource](const char* id) {
         return Labels::Get(id, Labels::Get(Enums::Name(resource)));
     };
@@ -30,39 +28,6 @@ std::string AlertLook::AlertDescription(A type, R resource) {
         case A::ZERO_WORKERS: return Labels::Get("ZERO_WORKERS");
         case A::STOPPED: return Labels::Get("Stopped");
         default: return "";
-    }
-}
-
-SpriteSource AlertLook::AlertIcon(A type) {
-    const auto asset = [](const char* path) { return SpriteSource{SpriteSource::From::Asset, path}; };
-    switch (type) {
-        case A::LOW_MAINTENANCE:
-        case A::NOT_ENOUGH_WORKERS: return asset("Sprites/icons/icon_alert_Maintenance");
-        case A::STORAGES_FULL: return asset("Sprites/icons/icon_alert_Info");
-        case A::STORAGES_EMPTY:
-        case A::CANT_STORE:
-        case A::CANT_CONSUME:
-        case A::ZERO_WORKERS: return asset("Sprites/icons/icon_alert_Warning");
-        case A::STOPPED: return asset("Sprites/icons/icon_alert_Stopped");
-        default: return {};
-    }
-}
-
-SpriteSource AlertLook::AlertIconResource(A type, R resource) {
-    if (type == A::STOPPED) return {SpriteSource::From::Asset, "Sprites/icons/icon_Stopped"};
-    return {SpriteSource::From::Icon, "icon_" + Enums::Name(resource)};
-}
-
-ColorName AlertLook::AlertColor(A type) {
-    switch (type) {
-        case A::LOW_MAINTENANCE:
-        case A::NOT_ENOUGH_WORKERS: return ColorName::ORANGE;
-        case A::STORAGES_EMPTY:
-        case A::CANT_STORE:
-        case A::CANT_CONSUME:
-        case A::ZERO_WORKERS: return ColorName::RED;
-        case A::STOPPED: return ColorName::BLUE;
-        default: return ColorName::GREEN;
     }
 }
 
@@ -91,49 +56,48 @@ bool Pauses(A type) {
            type == A::CANT_CONSUME || type == A::ZERO_WORKERS;
 }
 
-Building* SlotBuilding(int index) {
-    auto& buildings = SaveData::Instance().Buildings;
+Building* SlotBuilding(std::vector<Building>& buildings, int index) {
     if (index < 0 || index >= static_cast<int>(buildings.size())) return nullptr;
     return &buildings[index];
 }
 }  // namespace
 
-void GameManager::SetBuildingAlert(int buildingIndex, A msgType, R resourceType) {
+void Colony::SetBuildingAlert(int buildingIndex, A msgType, R resourceType) {
     RaiseAlert(buildingIndex, msgType, resourceType, false);
 }
 
-void GameManager::RaiseAlert(int buildingIndex, A msgType, R resourceType, bool always) {
-    Building* b = SlotBuilding(buildingIndex);
+void Colony::RaiseAlert(int buildingIndex, A msgType, R resourceType, bool always) {
+    Building* b = SlotBuilding(data.Buildings, buildingIndex);
     if (!b) return;
     if (!always) {
         if (b->Alert.ResourceType == resourceType && b->Alert.Type == msgType) return;
         // An alert still among the eight most recent is not raised again, even once cleared.
-        if (SaveData::Instance().AlertExist(msgType, resourceType, buildingIndex)) return;
+        if (data.AlertExist(msgType, resourceType, buildingIndex)) return;
     }
 
+    bool halted = false;
     if (Pauses(msgType) && b->State == S::STARTED) {
         b->State = S::PAUSED;
-        Ports::Map().HideImageFloat(buildingIndex);
+        halted = true;
     } else if (msgType == A::STOPPED && (b->State == S::STARTED || b->State == S::PAUSED)) {
         b->State = S::STOPPED;
-        Ports::Map().HideImageFloat(buildingIndex);
+        halted = true;
     }
     b->Alert = ::Alert{msgType, resourceType, 0, b->ID, b->Count};
-    Ports::Map().SetAlert(buildingIndex, msgType, resourceType);
-    SaveData::Instance().AddAlert(msgType, resourceType, buildingIndex);
+    events().AlertRaised(buildingIndex, msgType, resourceType, halted);
+    data.AddAlert(msgType, resourceType, buildingIndex);
 }
 
-void GameManager::ClearBuildingAlert(int index, A msgType) {
-    Building* b = SlotBuilding(index);
+void Colony::ClearBuildingAlert(int index, A msgType) {
+    Building* b = SlotBuilding(data.Buildings, index);
     if (!b) return;
-    const auto clear = [b, index] {
+    const auto clear = [this, b, index](bool restarted) {
         b->Alert = ::Alert{};
-        Ports::Map().ClearAlert(index);
+        events().AlertCleared(index, restarted);
     };
-    const auto restart = [b, index, &clear] {
+    const auto restart = [b, &clear] {
         b->State = S::STARTED;
-        Ports::Map().ShowImageFloat(index, R::None);  // the slot remembers its product
-        clear();
+        clear(true);
     };
     switch (msgType) {
         case A::START_PRODUCTION:
@@ -141,11 +105,11 @@ void GameManager::ClearBuildingAlert(int index, A msgType) {
             break;
         case A::LOW_MAINTENANCE:
         case A::NOT_ENOUGH_WORKERS:
-            if (b->Alert.Type == msgType) clear();
+            if (b->Alert.Type == msgType) clear(false);
             break;
         case A::STOPPED:
             if (b->State == S::STOPPED) restart();
             break;
-        default: clear(); break;
+        default: clear(false); break;
     }
 }

@@ -2,10 +2,7 @@
 
 #include "persist/format.h"
 #include "persist/labels.h"
-#include "progress/experience.h"
-#include "sim/ports.h"
 #include "sim/random.h"
-#include "sim/save_data.h"
 
 using R = Enums::Resource;
 using S = Enums::BuildingState;
@@ -145,7 +142,7 @@ float Building::StorageAdd(R resourceType, float _addition) {
     return 0.0f;
 }
 
-float Building::DecreaseMaintenance(float incr) {
+float Building::DecreaseMaintenance(float incr, Random& random) {
     if (State != S::STARTED) return incr;
     if (incr > 0.0f) {
         if (Maintenance == 100.0f) return incr;
@@ -158,26 +155,30 @@ float Building::DecreaseMaintenance(float incr) {
         return rest;
     }
     // Wear strikes half of the time, a quarter point at a time, and stops below 5.
-    if (Random::Range(0, 10) >= 5) return 0.0f;
+    if (random.Range(0, 10) >= 5) return 0.0f;
     if (Maintenance < 5.0f) return 0.0f;
     Maintenance -= 0.25f;
     return 0.0f;
 }
 
-bool Building::UpdateClock() {
+bool Building::UpdateClock(bool* completed) {
+    if (completed) *completed = false;
     if (ID.empty() || IsBusy == 0) return false;
     TimeRemain -= 1;
     if (TimeRemain > 0) return true;
     if (State != S::STARTED) {
         TimeRemain = 0;
-        if (State == S::CONSTRUCTING) CompleteConstruction();
+        if (State == S::CONSTRUCTING) {
+            CompleteConstruction();
+            if (completed) *completed = true;
+        }
     }
     return true;
 }
 
-void Building::StartConstruction(const std::string& _ModuleID) {
+void Building::StartConstruction(const std::string& _ModuleID, int count) {
     ID = _ModuleID;
-    Count = SaveData::Instance().BuildingLastCount(ID) + 1;
+    Count = count;
     Data = BuildingDatas::Get(ID);
     ++LinkStamp::version;
     State = S::CONSTRUCTING;
@@ -190,6 +191,4 @@ void Building::CompleteConstruction() {
     IsBusy = 0;
     Level = 1;
     State = S::STARTED;
-    Experience::AddXp(Enums::ExperienceType::CONSTRUCTION, 1.0f);
-    Ports::Map().SetBuildingImage(Index);
 }

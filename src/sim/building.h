@@ -8,6 +8,8 @@
 #include "rules/building_data.h"
 #include "rules/enums.h"
 
+class Random;
+
 // A building alert (a value record, copied on assignment). Type NONE marks an empty entry.
 struct Alert {
     Enums::AlertType Type = Enums::AlertType::NONE;
@@ -72,9 +74,14 @@ struct Building {
     float StorageStored(Enums::Resource resourceType) const;
     float StorageAdd(Enums::Resource resourceType, float _addition);
 
-    float DecreaseMaintenance(float incr);
-    bool UpdateClock();
-    void StartConstruction(const std::string& _ModuleID);
+    // Repair points in, or (incr 0) wear drawn from the colony's generator.
+    float DecreaseMaintenance(float incr, Random& random);
+    // One second of the building's clock; true when it runs. completed (if given) tells whether
+    // this second finished its construction.
+    bool UpdateClock(bool* completed = nullptr);
+    // count: the building's serial number among its type (the colony's last count plus one).
+    void StartConstruction(const std::string& _ModuleID, int count);
+    // Built: the caller grants its experience and tells the screen.
     void CompleteConstruction();
 
     // Goes up whenever a record is created, copied or re-linked to the catalogue; indexes over

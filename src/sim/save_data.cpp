@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "persist/logger.h"
 
 using R = Enums::Resource;
 using S = Enums::BuildingState;
@@ -36,11 +35,6 @@ std::string GameClock::TimeString() const {
 // ---- SaveData
 
 namespace {
-std::unique_ptr<SaveData>& Current() {
-    static std::unique_ptr<SaveData> instance;
-    return instance;
-}
-
 Spaceship ContractShip(int index, int time) {
     Spaceship ship;
     ship.IsSpaceshipContract = true;
@@ -82,31 +76,6 @@ Spaceship TradeShip() {
 }
 }  // namespace
 
-SaveData& SaveData::Instance() {
-    auto& current = Current();
-    if (!current) {
-        // The instance must exist before SetDefaults runs: construction reads it.
-        current = std::make_unique<SaveData>();
-        current->SetDefaults();
-        Logger::Info("GAME_STARTED_T0");
-    }
-    return *current;
-}
-
-bool SaveData::HasInstance() { return Current() != nullptr; }
-
-void SaveData::SetInstance(std::unique_ptr<SaveData> data) {
-    if (!data) return;
-    // A file from before the limit (or edited by hand) may hold any float; play goes on from
-    // the nearest credit the colony can have.
-    const float bounded = BoundCredit(data->credit);
-    if (bounded != data->credit || std::isnan(data->credit)) {
-        Logger::Error(fmt::format("SaveData: credit {} is out of range and becomes {}", data->credit, bounded));
-        data->credit = bounded;
-    }
-    Current() = std::move(data);
-}
-
 float SaveData::BoundCredit(float value) {
     if (std::isnan(value)) return 0.0f;
     return std::clamp(value, CREDIT_MIN, CREDIT_MAX);
@@ -116,8 +85,6 @@ void SaveData::AddCredit(float change) {
     if (std::isnan(change)) return;
     credit = BoundCredit(credit + change);
 }
-
-void SaveData::Reset() { Current().reset(); }
 
 void SaveData::SetDefaults() {
     Buildings.clear();
@@ -133,7 +100,7 @@ void SaveData::SetDefaults() {
     Buildings[230].ID = "SERVER";
     Buildings[232].ID = "CONCRETESTORAGE";
     Buildings[233].ID = "TOOLSTORAGE";
-    for (int i : starters) Buildings[i].StartConstruction(Buildings[i].ID);
+    for (int i : starters) Buildings[i].StartConstruction(Buildings[i].ID, BuildingLastCount(Buildings[i].ID) + 1);
     for (int i : starters) Buildings[i].CompleteConstruction();
     Buildings[232].StorageAdd(R::Concrete, 400.0f);
     Buildings[233].StorageAdd(R::Tools, 600.0f);

@@ -1,5 +1,5 @@
 #pragma once
-// All of a colony's state: one SaveData record reached through SaveData::Instance().
+// What a colony's save file holds: one SaveData record, owned by the game's Colony.
 // Field order is the save-file order.
 
 #include <array>
@@ -12,6 +12,9 @@
 #include "rules/core.h"
 #include "rules/enums.h"
 #include "sim/building.h"
+
+class Colony;
+class Random;
 
 // A clock of whole seconds held in floats.
 struct GameClock {
@@ -68,7 +71,8 @@ struct Spaceship {
     std::vector<SpaceshipSlot> SlotsSell = std::vector<SpaceshipSlot>(SlotCount);
     bool IsSpaceshipContract = false;
 
-    // Derived values and the life cycle (src/trade/spaceship.cpp).
+    // Derived values and the life cycle (src/trade/spaceship.cpp); the steps of the life cycle
+    // act on the colony the ship belongs to.
     int TravelTime() const;
     float FuelCapacity() const;
     float FuelConsumption() const;  // per second of flight
@@ -83,12 +87,12 @@ struct Spaceship {
     float TotalBought(Enums::Resource _resourceType) const;
     float TotalSold(Enums::Resource _resourceType) const;
 
-    void Tick();  // one second of play
+    void Tick(Colony& colony);  // one second of play
     void StartRefueling();
-    void StartLaunch();
-    void Launch();
-    void StartLand();
-    void FinishLand();
+    void StartLaunch(Colony& colony);
+    void Launch(Colony& colony);
+    void StartLand(Colony& colony);
+    void FinishLand(const Colony& colony);
 };
 
 struct SaveData {
@@ -109,16 +113,8 @@ struct SaveData {
     int objectiveSet = 0;
     std::array<int, ObjectiveCount> objectiveStates{};
 
-    // The current colony. The first read with none creates a new one (SetDefaults) and logs
-    // "GAME_STARTED_T0". The reference stays valid until SetInstance or Reset replaces the colony.
-    static SaveData& Instance();
-    static bool HasInstance();
-    // Replaces the colony (loading a saved game).
-    static void SetInstance(std::unique_ptr<SaveData> data);
-    // Tests: forget the colony, so that the next read starts a new one.
-    static void Reset();
-
-    // Fills this record with the starting colony. Reads Instance(), so run it on the instance.
+    // Fills this record with the starting colony: three buildings, two contract ships away and
+    // the trade ship landed. The caller grants the experience of the three buildings.
     void SetDefaults();
 
     // The credit stays within these: the widest figures the HUD's credit field shows in full at
@@ -143,41 +139,6 @@ struct SaveData {
     // first, dropping the oldest; and whether an entry of this type, resource and slot is listed.
     void AddAlert(Enums::AlertType type, Enums::Resource resourceType, int buildingIndex);
     bool AlertExist(Enums::AlertType type, Enums::Resource resourceType, int buildingIndex) const;
-    // Objectives of the current set (progress/objective_progress.cpp).
-    bool IsObjectivesCompleted() const;  // the four states add up to exactly 4
-    // Tests objective _index (0 to 3) of the current set; a met one is marked and rewarded once.
-    // True when it is complete, also when it already was.
-    bool CompleteObjective(int _index);
-    // Moves to the next set and pays its reward.
-    void CompleteObjectiveSet();
-
-    // Accounting (accounting.cpp).
-    float UpdateStorages(Enums::Resource type, float signed_value);
-    void UpdateResources();
-    void UpdateWorkers();
-    void UpdateResource(Enums::Resource type);
-    bool CanHireWorkers();
-    void FireWorkers();
-
-    // Ships (src/trade/orders.cpp): ticks ships 0, 1 and 2 in this order.
-    void UpdateSpaceships();
-    // A new contract order of ten sell slots, sized by Xp.Level; draws from Random.
-    std::vector<SpaceshipSlot> GetSpaceshipOrder() const;
-
-private:
-    // The slots whose catalogue row stores each resource, in slot order. The storage walks visit
-    // only these, which gives exactly what a walk over all 484 slots gives. Rebuilt whenever a
-    // building record has been created, copied or re-linked since (Building::LinkVersion).
-    static constexpr int kResourceNumbers = 22;  // Enums::Resource numbers 0 to 21
-    struct StorageIndex {
-        bool built = false;
-        uint64_t version = 0;
-        size_t size = 0;
-        std::array<std::vector<int>, kResourceNumbers> slots;
-    };
-    StorageIndex storageIndex_;
-    const std::vector<int>* StorageSlots(Enums::Resource type);
-
-    struct Flow;
-    void ApplyFlow(Enums::Resource type, const Flow& flow);
+    // The four states of the current set add up to exactly 4.
+    bool IsObjectivesCompleted() const;
 };

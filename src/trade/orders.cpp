@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "sim/random.h"
-#include "sim/save_data.h"
+#include "trade/orders.h"
+
+#include "sim/colony.h"
 #include "trade/ship_math.h"
 
 using R = Enums::Resource;
@@ -22,32 +23,31 @@ constexpr Lines kTopLevel[] = {
     {R::Pantenite},                  {R::Water, R::Food},                {R::Pantenite}};
 
 template <size_t N>
-const Lines& Draw(const Lines (&choices)[N]) {
-    return choices[Random::Range(0, static_cast<int>(N))];
+const Lines& Draw(Random& random, const Lines (&choices)[N]) {
+    return choices[random.Range(0, static_cast<int>(N))];
 }
 }  // namespace
 
-void SaveData::UpdateSpaceships() {
-    Spaceship0.Tick();
-    Spaceship1.Tick();
-    Spaceship2.Tick();
+void UpdateSpaceships(Colony& colony) {
+    colony.data.Spaceship0.Tick(colony);
+    colony.data.Spaceship1.Tick(colony);
+    colony.data.Spaceship2.Tick(colony);
 }
 
-std::vector<SpaceshipSlot> SaveData::GetSpaceshipOrder() const {
-    const int level = Xp.Level;
+std::vector<SpaceshipSlot> GetSpaceshipOrder(int level, Random& random) {
     const int above = ShipMath::Wrap(int64_t{level} + 2);
     // All three amount levels are drawn before the goods, even when only one line is used.
-    const int a = Random::Range(level, above);
-    const int b = Random::Range(level, above);
-    const int c = Random::Range(level, above);
+    const int a = random.Range(level, above);
+    const int b = random.Range(level, above);
+    const int c = random.Range(level, above);
     const std::array<int, 3> amounts = {ShipMath::Wrap(35 * int64_t{a}), ShipMath::Wrap(25 * int64_t{b}),
                                         ShipMath::Wrap(15 * int64_t{c})};
 
     std::vector<SpaceshipSlot> order(Spaceship::SlotCount);
-    const Lines& goods = level <= 9    ? Draw(kLowLevel)
-                         : level <= 15 ? Draw(kMidLevel)
-                         : level <= 23 ? Draw(kHighLevel)
-                                       : Draw(kTopLevel);
+    const Lines& goods = level <= 9    ? Draw(random, kLowLevel)
+                         : level <= 15 ? Draw(random, kMidLevel)
+                         : level <= 23 ? Draw(random, kHighLevel)
+                                       : Draw(random, kTopLevel);
     for (size_t i = 0; i < goods.size(); ++i) {
         if (goods[i] == R::None) continue;
         order[i].ResourceType = goods[i];

@@ -2,12 +2,9 @@
 
 #include "persist/format.h"
 #include "persist/labels.h"
-#include "progress/kpi.h"
 #include "rules/core.h"
-#include "rules/resources.h"
-#include "sim/ports.h"
-#include "sim/random.h"
-#include "sim/save_data.h"
+#include "sim/colony.h"
+#include "trade/orders.h"
 #include "trade/ship_math.h"
 
 using R = Enums::Resource;
@@ -69,7 +66,7 @@ float Spaceship::TotalBought(R _resourceType) const { return TotalOf(SlotsBuy, _
 
 float Spaceship::TotalSold(R _resourceType) const { return TotalOf(SlotsSell, _resourceType); }
 
-void Spaceship::Tick() {
+void Spaceship::Tick(Colony& colony) {
     if (TimeRemain == 0) return;
     const int old = TimeRemain;
     TimeRemain = Wrap(int64_t{TimeRemain} - 1);
@@ -77,17 +74,18 @@ void Spaceship::Tick() {
     switch (State) {
         case State::REFUELING: {
             const auto speed = static_cast<float>(Core::SPACESHIP_REFUEL_SPEED);
-            // CheckCost shows the "not enough fuel" alert and the fuel help itself.
-            if (Resources::CheckCost(R::Fuel, -speed)) {
-                SaveData::Instance().UpdateStorages(R::Fuel, -speed);
-                FuelAmount += speed;
-                if (FuelAmount >= FuelCapacity()) {
-                    FuelAmount = FuelCapacity();
-                    State = State::READY;
-                    TimeRemain = 0;
-                }
-            } else {
+            if (const auto shortfall = colony.resources.CheckCost(R::Fuel, -speed)) {
+                // Refuelling stops and the player hears why.
+                colony.Warn(Labels::Get(shortfall->label), shortfall->resource);
                 State = State::LANDED;
+                TimeRemain = 0;
+                break;
+            }
+            colony.UpdateStorages(R::Fuel, -speed);
+            FuelAmount += speed;
+            if (FuelAmount >= FuelCapacity()) {
+                FuelAmount = FuelCapacity();
+                State = State::READY;
                 TimeRemain = 0;
             }
             break;
@@ -96,25 +94,25 @@ void Spaceship::Tick() {
             // Contract ships burn fuel too; nobody reads their tank.
             FuelAmount -= FuelConsumption();
             if (TimeRemain == kApproachSound)
-                Ports::Sound().PlaySound("rocket_start");
+                colony.events().SoundPlayed("rocket_start");
             else if (TimeRemain == kLandingStart)
-                StartLand();
+                StartLand(colony);
             else if (TimeRemain == 0)
-                FinishLand();
+                FinishLand(colony);
             break;
         case State::LAUNCHING:
-            if (old == 1) Launch();
+            if (old == 1) Launch(colony);
             break;
         default:
             // Only a contract ship waits against a deadline.
             if (!IsSpaceshipContract) break;
             if (old == kAlarmAt) {
-                Ports::Sound().PlaySound("alarm");
-                Ports::Hud().ShowMessageBox(Labels::Get("MSG_ALARM_ORDER"));
+                colony.events().SoundPlayed("alarm");
+                colony.ShowMessage(Labels::Get("MSG_ALARM_ORDER"));
             } else if (old == 1) {
-                SaveData::Instance().AddCredit(CreditPenalty);
-                Ports::Hud().ShowMessageBox(Labels::Get("MSG_FAILED_ORDER", Format::Number(CreditPenalty, "0")));
-                StartLaunch();
+                colony.data.AddCredit(CreditPenalty);
+                colony.ShowMessage(Labels::Get("MSG_FAILED_ORDER", Format::Number(CreditPenalty, "0")));
+                StartLaunch(colony);
             }
             break;
     }
@@ -126,30 +124,30 @@ void Spaceship::StartRefueling() {
     TimeRemain = TimeTotal;
 }
 
-void Spaceship::StartLaunch() {
+void Spaceship::StartLaunch(Colony& colony) {
     TimeRemain = kLiftOffSeconds;
     TimeTotal = kLiftOffSeconds;
     State = State::LAUNCHING;
-    Ports::Menu().CloseMenu();
+    colony.events().ShipLeaving(Index);
     // Unhappy workers leave with the ship.
-    if (KPI::Happiness < kHappinessToStay) SaveData::Instance().FireWorkers();
+    if (colony.kpi.Happiness < kHappinessToStay) colony.FireWorkers();
 }
 
-void Spaceship::Launch() {
+void Spaceship::Launch(Colony& colony) {
     State = State::LAUNCHED;
-    const int flight = IsSpaceshipContract ? 10 * Random::Range(30, 54) : TravelTime();
+    const int flight = IsSpaceshipContract ? 10 * colony.random.Range(30, 54) : TravelTime();
     TimeTotal = flight;
     TimeRemain = flight;
-    Ports::Sound().PlaySound("rocket_start");
-    Ports::Ships().AnimateLaunch(Index);
+    colony.events().SoundPlayed("rocket_start");
+    colony.events().ShipLaunched(Index);
 }
 
-void Spaceship::StartLand() {
-    Ports::Ships().AnimateLand(Index);
+void Spaceship::StartLand(Colony& colony) {
+    colony.events().ShipLanding(Index);
     if (IsSpaceshipContract) {
-        const int64_t level = SaveData::Instance().Xp.Level;
+        const int64_t level = colony.data.Xp.Level;
         CreditPenalty = static_cast<float>(Wrap(-(150 * level + 500)));
-        SlotsSell = SaveData::Instance().GetSpaceshipOrder();
+        SlotsSell = GetSpaceshipOrder(colony.data.Xp.Level, colony.random);
         return;
     }
     for (auto& slot : SlotsBuy)
@@ -158,7 +156,7 @@ void Spaceship::StartLand() {
     for (auto& slot : SlotsSell) slot.Stored = 0.0f;
 }
 
-void Spaceship::FinishLand() {
+void Spaceship::FinishLand(const Colony& colony) {
     State = State::LANDED;
-    if (IsSpaceshipContract) TimeRemain = Wrap(10 * int64_t{SaveData::Instance().Xp.Level} + 180);
+    if (IsSpaceshipContract) TimeRemain = Wrap(10 * int64_t{colony.data.Xp.Level} + 180);
 }

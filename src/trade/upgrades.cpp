@@ -1,23 +1,22 @@
 #include "trade/upgrades.h"
 
 #include "persist/labels.h"
-#include "sim/ports.h"
+#include "sim/colony.h"
 #include "trade/ship_math.h"
 
 float SpaceshipUpgrades::Price(int level) {
     return static_cast<float>(ShipMath::Wrap(-5000 * int64_t{level} - 5000));
 }
 
-bool SpaceshipUpgrades::CanUpgrade(int level) {
-    SaveData& data = SaveData::Instance();
+ActionResult SpaceshipUpgrades::CanUpgrade(Colony& colony, int level) {
+    SaveData& data = colony.data;
     const float price = Price(level);
     if (data.credit + price >= 0.0f) {
         data.AddCredit(price);
-        return true;
+        return ActionResult::Done(-price);
     }
     // The resource's own name, as the other shortfall alerts name their resource.
-    Ports::Hud().ShowAlert(Labels::Get("NOT_ENOUGH_XX0", "Credits"));
-    return false;
+    return ActionResult::Refused("the credits are short", Labels::Get("NOT_ENOUGH_XX0", "Credits"));
 }
 
 int* SpaceshipUpgrades::Level(Spaceship& ship, int upgrade) {
@@ -35,12 +34,13 @@ int* SpaceshipUpgrades::Level(Spaceship& ship, int upgrade) {
     }
 }
 
-bool SpaceshipUpgrades::Buy(Spaceship& ship, int upgrade) {
+ActionResult SpaceshipUpgrades::Buy(Colony& colony, Spaceship& ship, int upgrade) {
     int* level = Level(ship, upgrade);
-    if (!level) return false;
+    if (!level) return ActionResult::Refused("no upgrade " + std::to_string(upgrade));
     // A save file may carry a level past the last step; it is treated as complete.
-    if (*level >= MaxLevel) return false;
-    if (!CanUpgrade(*level)) return false;
+    if (*level >= MaxLevel) return ActionResult::Refused("the upgrade is complete");
+    ActionResult paid = CanUpgrade(colony, *level);
+    if (!paid) return paid;
     *level += 1;
-    return true;
+    return paid;
 }

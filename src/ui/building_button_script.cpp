@@ -1,6 +1,6 @@
 #include "ui/building_button_script.h"
 
-#include "sim/game_manager.h"
+#include "game/game_manager.h"
 
 BuildingButtonScript& BuildingButtonScript::Attach(engine::Scene& scene, engine::Node& button) {
     auto& s = scene.AddBehaviour<BuildingButtonScript>(button);

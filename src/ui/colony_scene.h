@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene.h"
-#include "sim/game_manager.h"
+#include "game/game_manager.h"
 #include "sim/time_manager.h"
 #include "services/ad_manager.h"
 

@@ -14,7 +14,7 @@
 #include "engine/script.h"
 #include "rules/building_data.h"
 #include "rules/core.h"
-#include "sim/game_commands.h"
+#include "game/game_commands.h"
 #include "sim/ports.h"
 #include "ui/colony_scene.h"
 #include "ui/game_view.h"

@@ -4,7 +4,7 @@
 
 #include "persist/labels.h"
 #include "progress/objective_check.h"
-#include "sim/game_manager.h"
+#include "game/game_manager.h"
 #include "sim/ports.h"
 #include "sim/save_data.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "persist/save_data_manager.h"
+#include "game/save_data_manager.h"
 
 void InstallGameSeams();
 

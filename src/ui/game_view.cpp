@@ -6,7 +6,7 @@
 #include "engine/time.h"
 #include "persist/logger.h"
 #include "rules/core.h"
-#include "sim/game_manager.h"
+#include "game/game_manager.h"
 #include "sim/save_data.h"
 #include "ui/icon_sprites.h"
 

@@ -8,7 +8,7 @@
 #include "persist/helper.h"
 #include "persist/labels.h"
 #include "progress/experience.h"
-#include "progress/kpi.h"
+#include "sim/kpi.h"
 #include "rules/resources.h"
 #include "services/ad_manager.h"
 #include "sim/save_data.h"

@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "persist/labels.h"
 #include "persist/settings.h"
-#include "progress/services_port.h"
+#include "sim/services_port.h"
 #include "ui/colony_scene.h"
 #include "ui/extensions.h"
 #include "ui/sound_manager.h"

@@ -12,7 +12,7 @@
 
 #include "engine/scene.h"
 #include "rules/enums.h"
-#include "sim/game_manager.h"
+#include "game/game_manager.h"
 #include "sim/ports.h"
 #include "sim/building.h"
 

@@ -12,7 +12,7 @@
 #include "persist/labels.h"
 #include "rules/building_data.h"
 #include "rules/resources.h"
-#include "sim/game_manager.h"
+#include "game/game_manager.h"
 #include "sim/ports.h"
 #include "sim/save_data.h"
 #include "ui/extensions.h"

@@ -12,7 +12,7 @@
 #include "rules/resources.h"
 #include "sim/alerts.h"
 #include "sim/building.h"
-#include "sim/game_manager.h"
+#include "game/game_manager.h"
 #include "sim/ports.h"
 #include "sim/save_data.h"
 #include "ui/colors.h"

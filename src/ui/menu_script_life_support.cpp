@@ -7,7 +7,7 @@
 #include "persist/format.h"
 #include "persist/helper.h"
 #include "persist/labels.h"
-#include "progress/kpi.h"
+#include "sim/kpi.h"
 #include "rules/resources.h"
 #include "sim/ports.h"
 #include "ui/colors.h"

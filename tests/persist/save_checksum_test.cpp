@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "persist/save_checksum.h"
-#include "persist/save_json.h"
+#include "game/save_json.h"
 #include "sim/save_data.h"
 #include "support/clean_state.h"
 

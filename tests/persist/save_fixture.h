@@ -2,9 +2,9 @@
 // Save-file tests: a fresh data folder with captured log lines, and a clean colony state.
 
 #include "persist/fixture.h"
-#include "persist/save_data_manager.h"
+#include "game/save_data_manager.h"
 #include "persist/save_checksum.h"
-#include "persist/save_json.h"
+#include "game/save_json.h"
 #include "support/clean_state.h"
 
 class SaveFileTest : public PersistTest {

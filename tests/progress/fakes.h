@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "progress/services_port.h"
+#include "sim/services_port.h"
 #include "sim/ports.h"
 
 namespace progress_test {

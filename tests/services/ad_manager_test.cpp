@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "progress/services_port.h"
+#include "sim/services_port.h"
 #include "services/ad_manager.h"
 #include "support/log_capture.h"
 

@@ -8,7 +8,7 @@
 
 #include "persist/fixture.h"
 #include "progress/analytics_reporter.h"
-#include "progress/services_port.h"
+#include "sim/services_port.h"
 #include "services/analytics_log.h"
 #include "services/play_games_manager.h"
 #include "support/clean_state.h"

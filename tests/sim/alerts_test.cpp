@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "sim/alerts.h"
-#include "sim/game_manager.h"
+#include "game/game_manager.h"
 #include "support/clean_state.h"
 #include "support/recording_ports.h"
 

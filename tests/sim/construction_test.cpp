@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "rules/core.h"
-#include "sim/game_manager.h"
+#include "game/game_manager.h"
 #include "support/clean_state.h"
 #include "support/log_capture.h"
 #include "support/recording_hud.h"

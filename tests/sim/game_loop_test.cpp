@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/game_manager.h"
+#include "game/game_manager.h"
 #include "sim/time_manager.h"
 #include "support/clean_state.h"
 #include "support/recording_hud.h"

@@ -10,14 +10,14 @@
 #include <string>
 
 #include "persist/labels.h"
-#include "persist/save_data_manager.h"
+#include "game/save_data_manager.h"
 #include "persist/settings.h"
 #include "progress/analytics_reporter.h"
 #include "progress/experience.h"
-#include "progress/kpi.h"
+#include "sim/kpi.h"
 #include "progress/objectives.h"
 #include "rules/resources.h"
-#include "sim/game_manager.h"
+#include "game/game_manager.h"
 #include "sim/random.h"
 #include "sim/save_data.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/game_manager.h"
+#include "game/game_manager.h"
 #include "sim/ports.h"
 
 class RecordingMapView : public MapPort {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "progress/experience.h"
-#include "progress/kpi.h"
+#include "sim/kpi.h"
 #include "rules/resources.h"
 #include "support/clean_state.h"
 #include "support/recording_hud.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "persist/labels.h"
-#include "progress/kpi.h"
+#include "sim/kpi.h"
 #include "rules/resources.h"
 #include "sim/ports.h"
 #include "support/clean_state.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "persist/helper.h"
-#include "progress/services_port.h"
+#include "sim/services_port.h"
 #include "sim/save_data.h"
 #include "sim/time_manager.h"
 #include "ui/colony_fixture.h"

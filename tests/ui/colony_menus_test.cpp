@@ -11,7 +11,7 @@
 #include "persist/format.h"
 #include "persist/helper.h"
 #include "persist/labels.h"
-#include "progress/kpi.h"
+#include "sim/kpi.h"
 #include "sim/save_data.h"
 #include "ui/colony_fixture.h"
 #include "ui/hud_manager.h"

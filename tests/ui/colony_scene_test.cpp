@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/application.h"
-#include "persist/save_data_manager.h"
-#include "sim/headless_play.h"
+#include "game/save_data_manager.h"
+#include "game/headless_play.h"
 #include "sim/save_data.h"
 #include "support/recording_ports.h"
 #include "ui/colony_fixture.h"

@@ -9,7 +9,7 @@
 #include "persist/format.h"
 #include "persist/helper.h"
 #include "progress/experience.h"
-#include "progress/kpi.h"
+#include "sim/kpi.h"
 #include "rules/resources.h"
 #include "support/recording_ports.h"
 #include "support/text_fit.h"

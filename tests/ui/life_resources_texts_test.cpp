@@ -5,7 +5,7 @@
 
 #include "persist/labels.h"
 #include "persist/settings.h"
-#include "progress/kpi.h"
+#include "sim/kpi.h"
 #include "rules/resources.h"
 #include "support/text_fit.h"
 #include "ui/colony_fixture.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "persist/labels.h"
-#include "progress/kpi.h"
+#include "sim/kpi.h"
 #include "rules/resources.h"
 #include "ui/colony_fixture.h"
 #include "ui/colors.h"

@@ -10,7 +10,7 @@
 #include "engine/time.h"
 #include "persist/format.h"
 #include "persist/labels.h"
-#include "persist/save_data_manager.h"
+#include "game/save_data_manager.h"
 #include "persist/settings.h"
 #include "sim/save_data.h"
 #include "support/files.h"

@@ -10,7 +10,7 @@
 #include "engine/renderer.h"
 
 #include "persist/labels.h"
-#include "persist/save_data_manager.h"
+#include "game/save_data_manager.h"
 #include "persist/settings.h"
 #include "support/file_size_limit.h"
 #include "support/text_fit.h"

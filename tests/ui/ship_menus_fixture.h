@@ -7,7 +7,7 @@
 
 #include "engine/backend.h"
 #include "engine/engine_fixture.h"
-#include "sim/game_manager.h"
+#include "game/game_manager.h"
 #include "sim/ports.h"
 #include "support/clean_state.h"
 #include "support/recording_hud.h"

@@ -1,4 +1,4 @@
-#include "persist/save_data_manager.h"
+#include "game/save_data_manager.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -8,29 +8,25 @@
 #include "persist/helper.h"
 #include "persist/logger.h"
 #include "persist/save_checksum.h"
-#include "persist/save_json.h"
+#include "game/save_json.h"
 #include "sim/save_data.h"
 
 namespace {
 // A full colony is about 120 KB; a file this large is not one of ours.
 constexpr std::uintmax_t kMaxBytes = 8 * 1024 * 1024;
 
-std::optional<SaveDataManager::Failure>& LastFailureRef() {
-    static std::optional<SaveDataManager::Failure> failure;
-    return failure;
-}
-
-bool Failed(std::string message, int code) {
-    Logger::Error("SaveDataManager.SaveGame: " + message);
-    LastFailureRef() = SaveDataManager::Failure{std::move(message), code};
-    return false;
-}
 }  // namespace
 
-bool SaveDataManager::SaveGame() {
+bool SaveDataManager::Failed(std::string message, int code) {
+    Logger::Error("SaveDataManager.SaveGame: " + message);
+    lastFailure_ = Failure{std::move(message), code};
+    return false;
+}
+
+bool SaveDataManager::SaveGame(const SaveData& data) {
     if (!Helper::WritesEnabled()) {
         Logger::Info("SaveDataManager.SaveGame: not saved, this run leaves the data folder as it is");
-        LastFailureRef().reset();
+        lastFailure_.reset();
         return true;
     }
     const std::string* names[] = {&savefile, &savefileB1, &savefileB2};
@@ -43,7 +39,7 @@ bool SaveDataManager::SaveGame() {
         int from;  // the slot that holds it already; -1 for the colony
     };
     std::vector<Content> contents;
-    contents.push_back({SaveChecksum::Seal(SaveJson::Encode(SaveData::Instance())), -1});
+    contents.push_back({SaveChecksum::Seal(SaveJson::Encode(data)), -1});
     std::vector<int> slots;
     for (int i = 0; i < kSlots; ++i) {
         auto state = Helper::InspectDataFile(*names[i], kMaxBytes);
@@ -75,50 +71,41 @@ bool SaveDataManager::SaveGame() {
         int code = 0;
         if (!pending[k]->Commit(&error, &code)) return Failed(error, code);
     }
-    LastFailureRef().reset();
+    lastFailure_.reset();
     Logger::Info("GAME_SAVED");
     return true;
 }
 
-const std::optional<SaveDataManager::Failure>& SaveDataManager::LastFailure() {
-    return LastFailureRef();
-}
-
-void SaveDataManager::Reset() {
-    LastFailureRef().reset();
-}
-
-void SaveDataManager::LoadGame(bool reset) {
+std::unique_ptr<SaveData> SaveDataManager::LoadGame(bool reset) {
     if (reset) {
         Helper::DeleteDataFile(savefile);
         Helper::DeleteDataFile(savefileB1);
         Helper::DeleteDataFile(savefileB2);
         // A new colony, even where a file could not be deleted (or this run deletes nothing).
-        return;
+        return nullptr;
     }
-    if (!Load(savefile) && !Load(savefileB1)) Load(savefileB2);
+    for (const std::string* name : {&savefile, &savefileB1, &savefileB2})
+        if (auto data = Load(*name)) return data;
+    return nullptr;
 }
 
-bool SaveDataManager::Load(const std::string& file) {
+std::unique_ptr<SaveData> SaveDataManager::Load(const std::string& file) {
     const auto text = Helper::ReadDataFile(file, kMaxBytes);
-    if (!text || text->empty()) return false;
+    if (!text || text->empty()) return nullptr;
     Logger::Info("GAME_LOADED");
 
     const auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded()) return false;
+    if (json.is_discarded()) return nullptr;
     std::string error;
     if (!SaveChecksum::Check(*text, json, &error)) {
         Logger::Error("SaveDataManager.Load: " + file + " is damaged: " + error);
-        return false;
+        return nullptr;
     }
     auto data = SaveJson::FromJson(json, &error);
     if (!data) {
         // Valid JSON that is not a colony: refused like a damaged file, but say why.
         Logger::Error("SaveDataManager.Load: " + file + " is not a colony: " + error);
-        return false;
+        return nullptr;
     }
-
-    SaveData::SetInstance(std::move(data));
-    for (auto& b : SaveData::Instance().Buildings) b.LoadData();
-    return true;
+    return data;
 }

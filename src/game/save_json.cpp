@@ -1,4 +1,4 @@
-#include "persist/save_json.h"
+#include "game/save_json.h"
 
 #include <fmt/format.h>
 

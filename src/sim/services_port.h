@@ -1,7 +1,7 @@
 #pragma once
 // The outside services the game reports to: advertising (AdManager), the games service's
-// leaderboard (PlayGamesManager) and analytics. src/services installs its stand-ins, tests install
-// recording fakes, and unset ports do nothing.
+// leaderboard (PlayGamesManager) and analytics. src/services implements them; the colony scene hands
+// its colony the stand-ins, tests hand theirs recording fakes.
 
 #include <cstdint>
 #include <string>
@@ -34,16 +34,23 @@ public:
     virtual void CustomEvent(const std::string& /*name*/, const std::vector<AnalyticsValue>& /*values*/) {}
 };
 
-// Where the core finds the current services. Never null: unset ports are do-nothing.
-struct ServicePorts {
-    static AdPort& Ads();
-    static GamesPort& Games();
-    static AnalyticsPort& Analytics();
+// The services a colony reports to. Never null: unset ones do nothing.
+class ServicePorts {
+public:
+    AdPort& Ads() const { return ads_ ? *ads_ : defaultAds_; }
+    GamesPort& Games() const { return games_ ? *games_ : defaultGames_; }
+    AnalyticsPort& Analytics() const { return analytics_ ? *analytics_ : defaultAnalytics_; }
 
     // Install an implementation; nullptr goes back to the do-nothing default.
-    static void SetAds(AdPort* port);
-    static void SetGames(GamesPort* port);
-    static void SetAnalytics(AnalyticsPort* port);
+    void SetAds(AdPort* port) { ads_ = port; }
+    void SetGames(GamesPort* port) { games_ = port; }
+    void SetAnalytics(AnalyticsPort* port) { analytics_ = port; }
 
-    static void Reset();  // every port back to the default
+private:
+    AdPort* ads_ = nullptr;
+    GamesPort* games_ = nullptr;
+    AnalyticsPort* analytics_ = nullptr;
+    mutable AdPort defaultAds_;
+    mutable GamesPort defaultGames_;
+    mutable AnalyticsPort defaultAnalytics_;
 };

@@ -1,12 +1,11 @@
-#include "sim/headless_play.h"
+#include "game/headless_play.h"
 
 #include "persist/format.h"
 #include "sim/save_data.h"
 
 using S = Enums::BuildingState;
 
-std::string HeadlessPlay::Summary() {
-    const SaveData& data = SaveData::Instance();
+std::string HeadlessPlay::Summary(const SaveData& data) {
     int started = 0, paused = 0, stopped = 0, constructing = 0;
     for (const auto& b : data.Buildings) {
         switch (b.State) {

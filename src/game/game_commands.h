@@ -1,7 +1,7 @@
 #pragma once
-// The game's script commands. Each calls exactly the handlers that the player's taps call, in
-// the same order, and opens no menu on the way, so that a script plays by the player's rules.
-// A refused action prints why and the script goes on; only malformed arguments are errors.
+// The game's script commands. Each calls the same action the player's taps call and prints what
+// it answered, so that a script plays by the player's rules. A refused action prints why and
+// the script goes on; only malformed arguments are errors.
 
 #include <optional>
 #include <ostream>
@@ -12,17 +12,8 @@
 
 class GameManager;
 
-// What a command needs to see of the screen.
-class CommandScreen {
-public:
-    virtual ~CommandScreen() = default;
-    virtual bool YesNoShown(int slot) const = 0;  // the yes and no buttons of a chosen place
-    virtual std::vector<std::string> TakeAlerts() = 0;  // alert texts shown since the last call
-};
-
 struct CommandContext {
     GameManager& game;
-    CommandScreen& screen;
     std::ostream& out;
 };
 
@@ -43,4 +34,4 @@ const GameCommand* FindGameCommand(std::string_view name);
 
 // One line of JSON: play and scene time, credit, level, experience, the resource totals, the
 // workers, the indicators and the whole colony as a save file holds it.
-std::string ReportJson();
+std::string ReportJson(GameManager& game);

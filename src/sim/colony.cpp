@@ -1,0 +1,197 @@
+#include "sim/colony.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "persist/labels.h"
+#include "persist/logger.h"
+#include "rules/core.h"
+
+using R = Enums::Resource;
+using S = Enums::BuildingState;
+using A = Enums::AlertType;
+
+Colony::Colony(std::optional<uint32_t> seed) : random(seed) {}
+
+void Colony::StartNew() {
+    data = SaveData{};
+    data.SetDefaults();
+    // The three starting buildings count as built by the player.
+    for (int i = 0; i < 3; ++i) AddXp(Enums::ExperienceType::CONSTRUCTION, 1.0f);
+    Logger::Info("GAME_STARTED_T0");
+}
+
+void Colony::Load(std::unique_ptr<SaveData> loaded) {
+    if (!loaded) return;
+    // A file from before the limit (or edited by hand) may hold any float; play goes on from
+    // the nearest credit the colony can have.
+    const float bounded = SaveData::BoundCredit(loaded->credit);
+    if (bounded != loaded->credit || std::isnan(loaded->credit)) {
+        Logger::Error(fmt::format("SaveData: credit {} is out of range and becomes {}", loaded->credit, bounded));
+        loaded->credit = bounded;
+    }
+    data = std::move(*loaded);
+    for (auto& b : data.Buildings) b.LoadData();
+}
+
+// ---- Experience
+
+void Colony::AddXp(Enums::ExperienceType type, float _amount) {
+    XP& xp = data.Xp;
+    switch (type) {
+        case Enums::ExperienceType::OBJECTIVES:
+            xp.ObjectivesCompleted += 1.0f;
+            xpQueue += _amount * Core::XP_MULTIPLIER_OBJECTIVES;
+            break;
+        case Enums::ExperienceType::CONSTRUCTION:
+            xp.ConstructedBuildings += 1.0f;
+            xpQueue += _amount * Core::XP_MULTIPLIER_BUILDINGS;
+            break;
+        case Enums::ExperienceType::TRADE:
+            xp.TradeIncome += _amount;
+            xpQueue += _amount * Core::XP_MULTIPLIER_TRADE;
+            break;
+        case Enums::ExperienceType::WORKERS:
+            xp.WorkersHired += _amount;
+            xpQueue += _amount * Core::XP_MULTIPLIER_WORKERS;
+            break;
+    }
+}
+
+// ---- The message box
+
+void Colony::ShowMessage(const std::string& text) {
+    if (messageShown_) {
+        messageQueue_.push_back(text);
+        return;
+    }
+    messageShown_ = true;
+    shownMessage_ = text;
+    events().MessageShown(text);
+}
+
+void Colony::CloseMessage() {
+    if (!messageQueue_.empty()) {
+        shownMessage_ = messageQueue_.front();
+        messageQueue_.erase(messageQueue_.begin());
+        events().MessageShown(shownMessage_);
+        return;
+    }
+    if (!messageShown_) return;
+    messageShown_ = false;
+    shownMessage_.clear();
+    events().MessageClosed();
+}
+
+void Colony::ShowTip(const std::string& id) {
+    for (const auto& shown : shownTips_)
+        if (shown == id) return;
+    shownTips_.push_back(id);
+    ShowMessage(Labels::Get(id));
+}
+
+void Colony::Warn(const std::string& text, R help) { events().Warning(text, help); }
+
+ActionResult Colony::Refusal(const Shortfall& shortfall, const std::string& reason) {
+    return ActionResult::Refused(reason, Labels::Get(shortfall.label), shortfall.resource);
+}
+
+// ---- The loop's sim work
+
+void Colony::TickBuildings() {
+    for (size_t i = 0; i < data.Buildings.size(); ++i) {
+        Building& b = data.Buildings[i];
+        bool completed = false;
+        if (!b.UpdateClock(&completed)) continue;
+        if (completed) {
+            AddXp(Enums::ExperienceType::CONSTRUCTION, 1.0f);
+            events().SlotChanged(b.Index);
+        }
+        events().SlotClock(static_cast<int>(i), b.TimePercent());
+    }
+}
+
+void Colony::ProductionCycle() {
+    const int total = static_cast<int>(data.Buildings.size());
+    bool recounted = false;
+    for (int i = 0; i < total; ++i) {
+        Building& b = data.Buildings[i];
+        if (!b.IsAvailable()) continue;
+
+        if (b.Maintenance < static_cast<float>(Core::LOW_MAINTENANCE_ALERT_LIMIT) && b.Alert.Type == A::NONE)
+            SetBuildingAlert(i, A::LOW_MAINTENANCE, R::Maintenance);
+        else if (b.Maintenance > static_cast<float>(Core::LOW_MAINTENANCE_ALERT_LIMIT))
+            ClearBuildingAlert(i, A::LOW_MAINTENANCE);
+
+        if (b.ConsumptionWorker() >= 1) {
+            const float before = b.WorkerBusy;
+            b.WorkersAdd(resources.WorkersIdle());
+            // Nothing else in the cycle changes a building's workers, so a recount over unchanged
+            // figures would give exactly what the last one gave, tip included.
+            if (!recounted || b.WorkerBusy != before) {
+                UpdateWorkers();
+                recounted = true;
+            }
+            if (b.WorkerBusy == 0.0f) {
+                SetBuildingAlert(i, A::ZERO_WORKERS, R::Workers);
+                continue;
+            }
+            if (b.WorkerBusy == static_cast<float>(b.ConsumptionWorker()))
+                ClearBuildingAlert(i, A::NOT_ENOUGH_WORKERS);
+            else
+                SetBuildingAlert(i, A::NOT_ENOUGH_WORKERS, R::Workers);
+        }
+
+        bool inputsMet = true;
+        for (const auto& in : b.Consumptions()) {
+            const Resource& r = resources.Get(in.ResourceType);
+            if (r.Storage() == 0.0f) {
+                SetBuildingAlert(i, A::CANT_CONSUME, in.ResourceType);
+                inputsMet = false;
+            } else if (b.State == S::PAUSED) {
+                // A paused building waits for its stores to refill a little before it runs again.
+                if (r.StoredPercent() < 10.0f) {
+                    SetBuildingAlert(i, A::STORAGES_EMPTY, in.ResourceType);
+                    inputsMet = false;
+                }
+            } else if (!resources.CanConsume(in.ResourceType, b.Consumption(in.ResourceType))) {
+                SetBuildingAlert(i, A::STORAGES_EMPTY, in.ResourceType);
+                inputsMet = false;
+            }
+            if (!inputsMet) break;
+        }
+        if (!inputsMet) continue;
+
+        // A type has at most two products; each blocked one clears its flag, none stops the others.
+        bool room[2] = {true, true};
+        const auto& outputs = b.Productions();
+        for (size_t p = 0; p < outputs.size() && p < 2; ++p) {
+            const R type = outputs[p].ResourceType;
+            const Resource& r = resources.Get(type);
+            if (r.Storage() == 0.0f) {
+                SetBuildingAlert(i, A::CANT_STORE, type);
+                room[p] = false;
+            } else if (b.State == S::PAUSED) {
+                if (r.AvailablePercent() < 10.0f) {
+                    SetBuildingAlert(i, A::STORAGES_FULL, type);
+                    room[p] = false;
+                }
+            } else if (!resources.CanStore(type, b.Production(type))) {
+                SetBuildingAlert(i, A::STORAGES_FULL, type);
+                room[p] = false;
+            }
+        }
+        if ((outputs.size() == 1 && !room[0]) || (!room[0] && !room[1])) continue;
+
+        ClearBuildingAlert(i, A::START_PRODUCTION);
+        for (const auto& in : b.Consumptions()) UpdateStorages(in.ResourceType, b.Consumption(in.ResourceType));
+        for (const auto& out : b.Productions()) UpdateStorages(out.ResourceType, b.Production(out.ResourceType));
+    }
+}
+
+void Colony::SpreadMaintenance() {
+    float amount = static_cast<float>(data.BuildingAvailableCount("MAINTENANCECENTER")) * 10.0f;
+    // The lowest slots are repaired first; once the points are used up the rest wear instead.
+    for (auto& b : data.Buildings) amount = b.DecreaseMaintenance(amount, random);
+}

@@ -1,0 +1,117 @@
+#pragma once
+// One game: the colony as its save file holds it, and what a colony scene keeps beside it (the
+// totals, the indicators, the experience waiting to be poured, the message box and its queue,
+// the scene's play-time clock, the random generator). The colony scene makes one and hands it
+// to what needs it; tests make their own, as many as they like.
+//
+// The rule halves of the sim layer act on it here: storage accounting (accounting.cpp), building
+// alerts (alerts.cpp), the production cycle and maintenance (colony.cpp). What happens is told to
+// the listener set with SetEvents.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/enums.h"
+#include "rules/resources.h"
+#include "sim/action_result.h"
+#include "sim/events.h"
+#include "sim/kpi.h"
+#include "sim/random.h"
+#include "sim/save_data.h"
+#include "sim/services_port.h"
+#include "sim/time_manager.h"
+
+class Colony {
+public:
+    explicit Colony(std::optional<uint32_t> seed = std::nullopt);
+    Colony(const Colony&) = delete;
+    Colony& operator=(const Colony&) = delete;
+
+    SaveData data;  // empty (no slots) until StartNew or Load
+    Resources resources;
+    KPI kpi;
+    Random random;
+    ServicePorts services;
+    TimeManager sceneTime{*this};  // the scene's play-time clock
+    float xpQueue = 0.0f;          // experience granted but not yet poured
+
+    ColonyEvents& events() { return *events_; }
+    // nullptr: nobody listens.
+    void SetEvents(ColonyEvents* events) { events_ = events ? events : &quiet_; }
+
+    // A new colony (logs "GAME_STARTED_T0").
+    void StartNew();
+    // A loaded colony replaces this one's record; a credit out of range is brought within
+    // SaveData's bounds with a log line.
+    void Load(std::unique_ptr<SaveData> loaded);
+    bool HasData() const { return !data.Buildings.empty(); }
+
+    // ---- Experience
+    // One grant: objectives and construction count 1 per grant, trade and workers the amount.
+    // A type outside the four adds nothing. The counter moves at once; the points wait in
+    // xpQueue until the HUD pours them.
+    void AddXp(Enums::ExperienceType type, float _amount);
+
+    // ---- The message box
+    // Shows a text, or queues it while another is shown.
+    void ShowMessage(const std::string& text);
+    // The player closed the shown text: the next queued one shows, else the box closes.
+    void CloseMessage();
+    bool IsMessageShown() const { return messageShown_; }
+    const std::string& ShownMessage() const { return shownMessage_; }
+    // A tip (a label id) goes to the message box once per colony scene.
+    void ShowTip(const std::string& id);
+    // A warning for the banner (with a resource's help when given).
+    void Warn(const std::string& text, Enums::Resource help = Enums::Resource::None);
+    // The refusal of a spending check, as the player is told it.
+    static ActionResult Refusal(const Shortfall& shortfall, const std::string& reason);
+
+    // ---- Accounting (accounting.cpp)
+    float UpdateStorages(Enums::Resource type, float signed_value);
+    void UpdateResources();
+    void UpdateWorkers();
+    void UpdateResource(Enums::Resource type);
+    // Whether the colony may take on workers; a refusal shows its message and answers the alert.
+    ActionResult CanHireWorkers();
+    void FireWorkers();
+
+    // ---- Building alerts (alerts.cpp)
+    void SetBuildingAlert(int buildingIndex, Enums::AlertType msgType, Enums::Resource resourceType);
+    void ClearBuildingAlert(int index, Enums::AlertType msgType);
+    // The player's off switch: raised even when the same stop is still among the recent alerts.
+    void RaiseAlert(int buildingIndex, Enums::AlertType msgType, Enums::Resource resourceType, bool always);
+
+    // ---- The loop's sim work (colony.cpp)
+    // One second of every building's clock.
+    void TickBuildings();
+    void ProductionCycle();
+    void SpreadMaintenance();
+
+private:
+    ColonyEvents quiet_;
+    ColonyEvents* events_ = &quiet_;
+    bool messageShown_ = false;
+    std::string shownMessage_;
+    std::vector<std::string> messageQueue_;
+    std::vector<std::string> shownTips_;
+
+    // The slots whose catalogue row stores each resource, in slot order. The storage walks visit
+    // only these, which gives exactly what a walk over all 484 slots gives. Rebuilt whenever a
+    // building record has been created, copied or re-linked since (Building::LinkVersion).
+    static constexpr int kResourceNumbers = 22;  // Enums::Resource numbers 0 to 21
+    struct StorageIndex {
+        bool built = false;
+        uint64_t version = 0;
+        size_t size = 0;
+        std::array<std::vector<int>, kResourceNumbers> slots;
+    };
+    StorageIndex storageIndex_;
+    const std::vector<int>* StorageSlots(Enums::Resource type);
+
+    struct Flow;
+    void ApplyFlow(Enums::Resource type, const Flow& flow);
+};
