@@ -1,4 +1,4 @@
-#include "engine/renderer.h"
+#include "engine/sdl/renderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
