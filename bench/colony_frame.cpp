@@ -9,9 +9,9 @@
 
 #include "engine/app.h"
 #include "engine/assets.h"
-#include "engine/backend.h"
-#include "engine/renderer.h"
 #include "engine/scene.h"
+#include "engine/sdl/backend.h"
+#include "engine/sdl/renderer.h"
 #include "full_colony.h"
 #include "persist/helper.h"
 #include "ui/colony_scene.h"

@@ -5,9 +5,9 @@
 
 #include "engine/application.h"
 #include "engine/assets.h"
-#include "engine/backend.h"
-#include "engine/renderer.h"
 #include "engine/scene.h"
+#include "engine/sdl/backend.h"
+#include "engine/sdl/renderer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "app/scenes.h"
 #include "engine/app.h"
 #include "engine/assets.h"
-#include "engine/backend.h"
+#include "engine/sdl/backend.h"
 #include "engine/sdl/web_host.h"
 #include "persist/helper.h"
 #include "services/analytics_log.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/backend.h"
+#include "engine/sdl/backend.h"
 #include "engine/time.h"
 
 namespace engine {

@@ -17,7 +17,7 @@
 namespace engine {
 
 // A picture file. The renderer rasterises it at the sizes it is drawn; this only knows the file.
-// The size SDL2_image rasterises an SVG at, read from the <svg> element's width and height
+// The size the image decoder rasterises an SVG at, read from the <svg> element's width and height
 // when both are plain pixel lengths ("240", "240px"); nothing otherwise. Rasterising a picture
 // only to learn its size would cost as much as drawing it.
 std::optional<Vec2> SvgDeclaredSize(std::string_view svg);

@@ -4,8 +4,8 @@
 
 #include "engine/application.h"
 #include "engine/assets.h"
-#include "engine/backend.h"
 #include "engine/scene.h"
+#include "engine/sdl/backend.h"
 
 namespace engine {
 

@@ -1,3 +1,9 @@
+// Layout files into nodes and templates. In this file:
+//   The reader  typed members, each problem noted with its file and path
+//   Parts       a node's image, text, button, animator and particles
+//   Nodes       anchors, a node's members, templates it uses, lists of children
+//   Documents   a whole layout file: templates, then the canvas and the world
+
 #include "engine/layout.h"
 
 #include <fmt/format.h>
@@ -10,6 +16,8 @@
 namespace engine {
 
 using nlohmann::json;
+
+// ---- The reader
 
 namespace {
 
@@ -98,6 +106,8 @@ template <class T>
 void Set(T& field, const std::optional<T>& v) {
     if (v) field = *v;
 }
+
+// ---- Parts
 
 void ReadImage(Reader& r, const json& j, const std::string& where, Image& image) {
     static const NamedValue fills[] = {{"none", 0}, {"horizontal", 1}, {"vertical", 2}, {"radial", 3}};
@@ -269,6 +279,8 @@ void ReadParticles(Reader& r, const json& j, const std::string& where, ParticleB
     });
 }
 
+// ---- Nodes
+
 struct Anchor {
     const char* name;
     Vec2 min, max, pivot;
@@ -401,6 +413,8 @@ void ReadList(Reader& r, const json& j, const std::string& where, Node& parent, 
 }
 
 }  // namespace
+
+// ---- Documents
 
 LayoutResult BuildLayout(const std::string& file, const std::string& text, Node& canvas, Node& world,
                          Templates& templates) {

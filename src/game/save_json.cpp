@@ -1,3 +1,9 @@
+// A colony to and from its save-file JSON. In this file:
+//   The persisted fields  every record's members, in the order both directions walk them
+//   Writing               records and trees as one line of text, floats in their shortest form
+//   Reading               type checks, constructor values for missing members, the refusals
+//   SaveJson              the entry points
+
 #include "game/save_json.h"
 
 #include <fmt/format.h>
@@ -475,6 +481,8 @@ private:
 };
 
 }  // namespace
+
+// ---- SaveJson
 
 ordered_json SaveJson::ToJson(const SaveData& data) { return ordered_json::parse(Encode(data)); }
 

@@ -1,3 +1,13 @@
+// The colony screen's HUD. In this file:
+//   Helpers               the instance and small setters for texts, colours and fills
+//   MenuScriptMessageBox  the message box: its text typed out a character a frame
+//   HudManager            building it from the layout: its nodes and buttons
+//   Figures               the resource bar each step, the experience bar each frame
+//   Messages and alerts   queued messages, tips shown once, the resource bar's alert
+//   Resource help         the help button that opens a resource's detail
+//   Reveal and reward     the reveal animation and the rewarded ad's button and credit
+//   Menu buttons          showing the menu buttons, the construction button's picture
+
 #include "ui/hud_manager.h"
 
 #include <cmath>
@@ -20,6 +30,8 @@
 
 using engine::Node;
 using R = Enums::Resource;
+
+// ---- Helpers
 
 namespace {
 
@@ -235,6 +247,8 @@ void HudManager::Start() {
     if (SaveData::HasInstance()) UpdateHUD();
 }
 
+// ---- Figures
+
 void HudManager::Update() {
     const Experience::Poured poured = Experience::PourFrame();
     if (poured.any) SetFill(imgLevel, SaveData::Instance().Xp.Ratio());
@@ -297,6 +311,8 @@ void HudManager::UpdateHUD() {
     }
 }
 
+// ---- Messages and alerts
+
 void HudManager::ShowMessageBox(const std::string& txt) {
     if (isMessageBoxActive) {
         messageQueue.push_back(txt);
@@ -332,6 +348,8 @@ void HudManager::ShowAlert(const std::string& txt) {
     Ports::Sound().PlaySound("sfx_warning_negative");
 }
 
+// ---- Resource help
+
 void HudManager::ShowResourceHelp(Enums::Resource _resourceType) {
     if (btnHelp) {
         btnHelp->SetActive(true);
@@ -354,6 +372,8 @@ void HudManager::HideResourceHelp() {
     if (btnHelp) btnHelp->SetActive(false);
     helpResourceType = R::None;
 }
+
+// ---- Reveal and reward
 
 void HudManager::ShowRevealAnim(const std::string& txt) {
     if (animReveal) {
@@ -385,6 +405,8 @@ void HudManager::RewardEarned(float val) {
     SetText(txtCredit, Format::Number(data.credit, "#,#"));
     ShowMessageBox(Labels::Get("MSG_CREDITS_EARNED", Format::Number(val, "0")));
 }
+
+// ---- Menu buttons
 
 void HudManager::SetMenuButtonsActive(bool active) {
     for (Node* b : menuButtons) b->SetActive(active);

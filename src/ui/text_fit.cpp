@@ -7,7 +7,7 @@
 #include <cmath>
 #include <map>
 
-#include "engine/text_render.h"
+#include "engine/sdl/text_render.h"
 
 namespace {
 

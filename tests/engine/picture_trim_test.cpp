@@ -7,8 +7,8 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/backend.h"
-#include "engine/renderer.h"
+#include "engine/sdl/backend.h"
+#include "engine/sdl/renderer.h"
 #include "engine_fixture.h"
 
 using engine::Color;

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/backend.h"
-#include "engine/renderer.h"
+#include "engine/sdl/backend.h"
+#include "engine/sdl/renderer.h"
 #include "engine_fixture.h"
 
 using engine::Color;

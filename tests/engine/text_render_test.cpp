@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/text_render.h"
+#include "engine/sdl/text_render.h"
 
 namespace {
 

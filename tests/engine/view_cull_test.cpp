@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "engine/backend.h"
-#include "engine/renderer.h"
+#include "engine/sdl/backend.h"
+#include "engine/sdl/renderer.h"
 #include "engine_fixture.h"
 
 using engine::Color;

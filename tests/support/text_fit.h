@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/node.h"
-#include "engine/text_render.h"
+#include "engine/sdl/text_render.h"
 
 class TextFitCheck {
 public:

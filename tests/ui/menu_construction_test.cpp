@@ -10,7 +10,7 @@
 #include <SDL.h>
 
 #include "../engine/engine_fixture.h"
-#include "engine/text_render.h"
+#include "engine/sdl/text_render.h"
 #include "persist/helper.h"
 #include "rules/building_data.h"
 #include "rules/core.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/engine_fixture.h"
-#include "engine/text_render.h"
+#include "engine/sdl/text_render.h"
 #include "persist/labels.h"
 #include "rules/building_data.h"
 #include "support/clean_state.h"

@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "engine/text_render.h"
+#include "engine/sdl/text_render.h"
 #include "persist/format.h"
 #include "persist/labels.h"
 #include "progress/experience.h"

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "engine/renderer.h"
+#include "engine/sdl/renderer.h"
 
 #include "persist/labels.h"
 #include "game/save_data_manager.h"

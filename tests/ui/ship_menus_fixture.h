@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/backend.h"
 #include "engine/engine_fixture.h"
+#include "engine/sdl/backend.h"
 #include "game/game_manager.h"
 #include "sim/ports.h"
 #include "support/clean_state.h"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "engine/renderer.h"
+#include "engine/sdl/renderer.h"
 #include "rules/resources.h"
 #include "ship_menus_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/backend.h"
+#include "engine/sdl/backend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,7 +9,7 @@
 #include "engine/application.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/renderer.h"
+#include "engine/sdl/renderer.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/text_render.h"
+#include "engine/sdl/text_render.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,4 +1,13 @@
-#include "engine/renderer.h"
+// Draws a scene with an SDL renderer. In this file:
+//   Helpers           colours and the pieces an image is cut into
+//   The frame         the viewport and its bars, the tree walk, clipping to the viewport
+//   Quads and fans    textured geometry; trimmed pictures put back whole
+//   Pictures          sprites rasterised into cached textures, by size step or exact size
+//   Images            button tints, nine-slices, fills and scrolled textures
+//   Texts, particles  text labels on whole pixels, particle bursts
+//   Cache eviction    pictures not drawn for a while are dropped
+
+#include "engine/sdl/renderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -14,6 +23,8 @@
 
 namespace engine {
 
+// ---- Helpers
+
 namespace {
 
 Uint8 Byte(float f) { return static_cast<Uint8>(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); }
@@ -28,6 +39,8 @@ struct Piece {
 };
 
 }  // namespace
+
+// ---- The frame
 
 Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -112,6 +125,8 @@ bool Renderer::Outside(const Rect& local, const Affine2& m) const {
     }
     return x1 < clip_.x || y1 < clip_.y || x0 > clip_.x + clip_.w || y0 > clip_.y + clip_.h;
 }
+
+// ---- Quads and fans
 
 namespace {
 
@@ -266,6 +281,8 @@ SDL_Texture* Renderer::WholeTexture(const Picture& picture) {
     picture.whole = whole;
     return whole;
 }
+
+// ---- Pictures
 
 namespace {
 
@@ -441,6 +458,8 @@ const Renderer::Picture* Renderer::ExactPicture(Sprite& sprite, const Image& ima
     return &pic;
 }
 
+// ---- Images
+
 void Renderer::DrawImage(Node& node) {
     const Image& im = *node.image;
     Color color = im.color;
@@ -541,6 +560,8 @@ void Renderer::DrawImage(Node& node) {
     }
 }
 
+// ---- Texts, particles
+
 void Renderer::DrawText(Node& node) {
     const Text& t = *node.text;
     if (t.text.empty()) return;
@@ -593,6 +614,8 @@ void Renderer::DrawParticles(Node& node) {
         }
     }
 }
+
+// ---- Cache eviction
 
 namespace {
 

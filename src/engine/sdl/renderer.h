@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
-#include "engine/text_render.h"
+#include "engine/sdl/text_render.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
