@@ -18,7 +18,7 @@
 #include "game/save_data_manager.h"
 #include "services/analytics_log.h"
 #include "services/play_games_manager.h"
-#include "game/game_manager.h"
+#include "game/session.h"
 #include "game/headless_play.h"
 #include "ui/colony_scene.h"
 #include "ui/colony_script_commands.h"
@@ -47,8 +47,8 @@ int Fail(const std::string& message) {
 }
 
 // A run whose last save failed has lost play, whatever else went well: it must not end with 0.
-int SaveStatus(int status) {
-    const auto& failure = SaveDataManager::LastFailure();
+int SaveStatus(const GameSession& session, int status) {
+    const auto& failure = session.saves.LastFailure();
     if (!failure) return status;
     const int failed = Fail("the colony could not be saved in " + Helper::DataDir().string() + ": " + failure->message);
     return status == 0 ? failed : status;
@@ -76,7 +76,7 @@ int Screenshot(const Options& o) {
     return ok ? 0 : Fail(error);
 }
 
-int Script(const Options& o) {
+int Script(const Options& o, GameSession& session) {
     std::string error;
     bool refused = false;
     const auto text = engine::ReadScriptFile(*o.script, error, refused);
@@ -99,34 +99,35 @@ int Script(const Options& o) {
     engine::App app(std::move(backend));
     if (!app.Start(SceneIndex(o))) return Fail("no scene to run the script on");
     engine::ScriptRunner runner(app, std::cout);
-    return SaveStatus(runner.Run(*script, std::cerr));
+    return SaveStatus(session, runner.Run(*script, std::cerr));
 }
 
 // The game from its title screen (or with --demo the engine's demo scene) in a window until it is
 // closed.
-int Window(const Options& o) {
+int Window(const Options& o, GameSession& session) {
     std::string error;
     auto backend = MakeWindow(o, error);
     if (!backend) return Fail(error);
     engine::Audio::Open();
     engine::App app(std::move(backend));
     if (!app.Start(o.demo ? kDemoSceneIndex : kTitleSceneIndex)) return Fail("no scene to show");
-    return SaveStatus(app.Run());
+    return SaveStatus(session, app.Run());
 }
 
 // --headless --seconds N: the colony scene without a window (and without slot pictures, which
 // nobody sees), N steps of play at 30 frames per second of scene time, then what the window's
 // closing does (the settings and the game saved).
-int Seconds(const Options& o) {
-    ColonyScene::withMapViews = false;
+int Seconds(const Options& o, GameSession& session) {
+    session.withMapViews = false;
     engine::App app(std::make_unique<engine::HeadlessBackend>(o.width ? o.width : kOffscreenWidth,
                                                               o.height ? o.height : kOffscreenHeight));
     if (!app.Start(kColonySceneIndex)) return Fail("no colony scene");
-    if (!GameManager::Instance()) return Fail("the colony did not start");
+    ColonyScene* colony = ColonyScene::Active();
+    if (!colony || !colony->StartedUp()) return Fail("the colony did not start");
     ColonyScene::RunSteps(app, *o.seconds);
     app.Shutdown();
-    std::cout << HeadlessPlay::Summary() << "\n";
-    return SaveStatus(0);
+    std::cout << HeadlessPlay::Summary(colony->colony().data) << "\n";
+    return SaveStatus(session, 0);
 }
 
 }  // namespace
@@ -137,14 +138,18 @@ int RunEngine(const Options& o) {
     const fs::path root = AssetRoot();
     engine::Assets::SetRoot(root);
     Helper::SetAssetDir(root);
-    RegisterScenes();
-    RegisterGameScriptCommands();
-    ColonyScene::resetGame = o.reset;
-    // Temporary files of writes that a crash cut short; a screenshot leaves the folder alone.
-    if (!o.screenshot && !o.gallery) Helper::RemoveLeftovers();
     // The local games service and analytics, for the whole run.
     PlayGamesManager games;
     AnalyticsLog analytics;
+    GameSession session;
+    session.seed = o.seed;
+    session.resetGame = o.reset;
+    session.games = &games;
+    session.analytics = &analytics;
+    RegisterScenes(session);
+    RegisterGameScriptCommands();
+    // Temporary files of writes that a crash cut short; a screenshot leaves the folder alone.
+    if (!o.screenshot && !o.gallery) Helper::RemoveLeftovers();
     int status = 0;
     if (o.gallery) {
         std::string error;
@@ -152,11 +157,11 @@ int RunEngine(const Options& o) {
     } else if (o.screenshot) {
         status = Screenshot(o);
     } else if (o.script) {
-        status = Script(o);
+        status = Script(o, session);
     } else if (o.seconds) {
-        status = Seconds(o);
+        status = Seconds(o, session);
     } else {
-        status = Window(o);
+        status = Window(o, session);
     }
     // Scenes go while SDL is still up, then the sound device.
     engine::SceneManager::Reset();

@@ -16,7 +16,6 @@
 #include "app/options.h"
 #include "app/tables.h"
 #include "persist/helper.h"
-#include "sim/random.h"
 
 namespace {
 
@@ -70,7 +69,6 @@ int main(int argc, char** argv) {
     if (options->version) return Print(VersionText());
     if (options->manPage) return Print(ManPage());
     if (!SetUpDataDir(*options)) return 1;
-    if (options->seed) Random::Seed(*options->seed);
     if (WantsEngine(*options)) return RunEngine(*options);
     std::ostringstream tables;
     PrintTables(tables);

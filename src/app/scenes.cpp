@@ -5,11 +5,11 @@
 #include "ui/menu_script_settings.h"
 #include "ui/title_scene.h"
 
-void RegisterScenes() {
+void RegisterScenes(GameSession& session) {
     static_assert(kColonySceneIndex == ColonyScene::BuildIndex);
     static_assert(kTitleSceneIndex == TitleScene::BuildIndex);
     static_assert(kTitleSceneIndex == MenuScriptSettings::kTitleSceneIndex);
-    engine::SceneManager::Register(kTitleSceneIndex, [] { return std::make_unique<TitleScene>(); });
-    engine::SceneManager::Register(kColonySceneIndex, [] { return std::make_unique<ColonyScene>(); });
+    engine::SceneManager::Register(kTitleSceneIndex, [&session] { return std::make_unique<TitleScene>(session.games); });
+    engine::SceneManager::Register(kColonySceneIndex, [&session] { return std::make_unique<ColonyScene>(session); });
     engine::SceneManager::Register(kDemoSceneIndex, [] { return std::make_unique<DemoScene>(); });
 }

@@ -8,4 +8,7 @@ constexpr int kColonySceneIndex = 1;
 // The engine's demo scene (--demo).
 constexpr int kDemoSceneIndex = 9;
 
-void RegisterScenes();
+struct GameSession;
+
+// The scenes share the run's session, which must outlive them.
+void RegisterScenes(GameSession& session);

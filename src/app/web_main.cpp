@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/scenes.h"
+#include "game/session.h"
 #include "engine/app.h"
 #include "engine/assets.h"
 #include "engine/sdl/backend.h"
@@ -34,10 +35,13 @@ int main() {
     Helper::SetAfterWrite(Persist);
     engine::Assets::SetRoot(kAssetDir);
     Helper::SetAssetDir(kAssetDir);
-    RegisterScenes();
-    // The local games service and analytics live as long as the page.
+    // The local games service and analytics live as long as the page, and the session with them.
     static PlayGamesManager games;
     static AnalyticsLog analytics;
+    static GameSession session;
+    session.games = &games;
+    session.analytics = &analytics;
+    RegisterScenes(session);
 
     std::string error;
     // The canvas takes the page's size; these only matter where the page sets none.

@@ -86,6 +86,13 @@ public:
         behaviours_.push_back(std::move(b));
         return ref;
     }
+    // The first behaviour of this type in the scene; nullptr when it has none.
+    template <class T>
+    T* FindBehaviour() const {
+        for (const auto& b : behaviours_)
+            if (auto* found = dynamic_cast<T*>(b.get())) return found;
+        return nullptr;
+    }
     // Removes a node (with its children and their behaviours) at the end of this frame, or once
     // `delaySeconds` of scene time have passed.
     void Destroy(Node& node, float delaySeconds = 0);

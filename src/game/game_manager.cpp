@@ -67,12 +67,14 @@ void GameManager::Step() {
     colony.events().Stepped();
 }
 
-bool GameManager::Save() {
+bool GameManager::Save(bool* warnedNow) {
+    if (warnedNow) *warnedNow = false;
     if (!saves_) return false;
     if (saves_->SaveGame(colony_.data)) return true;
     // Every minute would drown the other warnings; the log keeps each failure.
     if (!warned_ && saves_->LastFailure()) {
         warned_ = true;
+        if (warnedNow) *warnedNow = true;
         colony_.Warn(SaveFailureText(*saves_->LastFailure()));
     }
     return false;

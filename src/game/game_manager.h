@@ -38,7 +38,8 @@ public:
 
     // Saves the colony (the minute autosave, save-and-exit, the `save` command). On the first
     // failure of this manager the colony warns the player with the cause; false when not saved.
-    bool Save();
+    // warnedNow (if given) tells whether this call warned.
+    bool Save(bool* warnedNow = nullptr);
     SaveDataManager* saves() { return saves_; }
 
 private:

@@ -2,23 +2,12 @@
 
 #include <utility>
 
-namespace {
-AdManager* instance = nullptr;
-}
-
 AdManager::AdManager(std::unique_ptr<AdService> service) : service_(std::move(service)) {
     if (!service_) service_ = std::make_unique<LocalAdService>();
     service_->Initialize([] {});
-    instance = this;
-    ServicePorts::SetAds(this);
 }
 
-AdManager::~AdManager() {
-    if (instance == this) instance = nullptr;
-    if (&ServicePorts::Ads() == this) ServicePorts::SetAds(nullptr);
-}
-
-AdManager* AdManager::Instance() { return instance; }
+AdManager::~AdManager() = default;
 
 void AdManager::RequestInterstitial() {
     if (IsAdRequested) return;

@@ -12,14 +12,12 @@
 
 class AdManager : public AdPort {
 public:
-    // Starts the service and installs this controller as ServicePorts::Ads(); the newest manager
-    // is the instance, as a colony scene loaded again builds before the old one goes.
+    // Starts the service. The colony scene owns one and hands it to its colony as the colony's
+    // advertising.
     explicit AdManager(std::unique_ptr<AdService> service = std::make_unique<LocalAdService>());
     ~AdManager() override;
     AdManager(const AdManager&) = delete;
     AdManager& operator=(const AdManager&) = delete;
-
-    static AdManager* Instance();
 
     // AdPort.
     void RequestInterstitial() override;

@@ -9,11 +9,9 @@
 #include "persist/helper.h"
 #include "persist/logger.h"
 
-AnalyticsLog::AnalyticsLog() { ServicePorts::SetAnalytics(this); }
+AnalyticsLog::AnalyticsLog() = default;
 
-AnalyticsLog::~AnalyticsLog() {
-    if (&ServicePorts::Analytics() == this) ServicePorts::SetAnalytics(nullptr);
-}
+AnalyticsLog::~AnalyticsLog() = default;
 
 bool AnalyticsLog::IsSecretKey(const std::string& key) {
     std::string k = key;

@@ -15,7 +15,7 @@ public:
     // A longer log moves to kOldFile and a new one begins.
     static constexpr std::size_t kMaxBytes = 256 * 1024;
 
-    AnalyticsLog();  // installs itself as ServicePorts::Analytics()
+    AnalyticsLog();
     ~AnalyticsLog() override;
     AnalyticsLog(const AnalyticsLog&) = delete;
     AnalyticsLog& operator=(const AnalyticsLog&) = delete;

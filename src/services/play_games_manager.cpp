@@ -9,7 +9,6 @@
 
 namespace {
 
-PlayGamesManager* instance = nullptr;
 
 constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
 
@@ -48,17 +47,10 @@ std::optional<nlohmann::json> ReadBoards(const std::string& leaderboardId, bool&
 }  // namespace
 
 PlayGamesManager::PlayGamesManager() {
-    if (!instance) instance = this;
-    ServicePorts::SetGames(this);
     SignIn();
 }
 
-PlayGamesManager::~PlayGamesManager() {
-    if (instance == this) instance = nullptr;
-    if (&ServicePorts::Games() == this) ServicePorts::SetGames(nullptr);
-}
-
-PlayGamesManager* PlayGamesManager::Instance() { return instance; }
+PlayGamesManager::~PlayGamesManager() = default;
 
 void PlayGamesManager::SignIn() {
     if (signedIn_) return;

@@ -14,14 +14,11 @@ public:
     static constexpr const char* kFile = "Leaderboard.json";
     static constexpr const char* kDamagedCopy = "Leaderboard.bad";
 
-    // Registers itself as Instance when none is, installs itself as ServicePorts::Games() and
-    // signs in.
+    // Signs in. The run makes one and hands it to the colonies and the title screen.
     PlayGamesManager();
     ~PlayGamesManager() override;
     PlayGamesManager(const PlayGamesManager&) = delete;
     PlayGamesManager& operator=(const PlayGamesManager&) = delete;
-
-    static PlayGamesManager* Instance();
 
     void SignIn();
     bool IsSignedIn() const { return signedIn_; }

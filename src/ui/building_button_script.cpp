@@ -1,6 +1,7 @@
 #include "ui/building_button_script.h"
 
-#include "game/game_manager.h"
+#include "ui/colony_scene.h"
+#include "ui/game_view.h"
 
 BuildingButtonScript& BuildingButtonScript::Attach(engine::Scene& scene, engine::Node& button) {
     auto& s = scene.AddBehaviour<BuildingButtonScript>(button);
@@ -30,5 +31,5 @@ bool BuildingButtonScript::YesNoShown() const { return BtnYes && BtnYes->activeS
 
 void BuildingButtonScript::YesClicked() {
     HideYesNoButtons();
-    if (GameManager* game = GameManager::Instance()) game->StartBuildingConstruction();
+    ColonyOf(*this).view().StartBuildingConstruction();
 }

@@ -1,6 +1,6 @@
 #include "ui/building_script.h"
 
-#include "sim/alerts.h"
+#include "ui/alert_look.h"
 #include "ui/extensions.h"
 #include "ui/icon_sprites.h"
 

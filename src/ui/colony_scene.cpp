@@ -5,11 +5,6 @@
 #include "persist/labels.h"
 #include "persist/logger.h"
 #include "persist/settings.h"
-#include "progress/analytics_reporter.h"
-#include "progress/experience.h"
-#include "sim/ports.h"
-#include "sim/save_data.h"
-#include "ui/game_seams.h"
 #include "ui/game_view.h"
 #include "ui/hud_manager.h"
 #include "ui/menu_manager.h"
@@ -26,10 +21,8 @@
 #include "ui/menu_script_spaceship_upgrade.h"
 #include "ui/pan_zoom_manager.h"
 #include "ui/script_camera.h"
+#include "ui/sound_manager.h"
 #include "ui/spaceship_manager.h"
-
-bool ColonyScene::resetGame = false;
-bool ColonyScene::withMapViews = true;
 
 namespace {
 // Runs the colony's start-up once every behaviour added before it (the HUD, the menus) started.
@@ -44,16 +37,42 @@ private:
 
 }  // namespace
 
+ColonyScene::ColonyScene(GameSession& session) : session_(session) {}
+
+ColonyScene::~ColonyScene() {
+    // The colony goes on in the next scene if no save can be read then.
+    if (startedUp_ && colony_ && colony_->HasData()) session_.lastColony = std::make_unique<SaveData>(colony_->data);
+    if (colony_) colony_->SetEvents(nullptr);
+}
+
+ColonyScene& ColonyOf(const engine::Behaviour& behaviour) {
+    auto* scene = dynamic_cast<ColonyScene*>(&behaviour.scene());
+    if (!scene) {
+        Logger::Error("ColonyOf: a colony controller outside the colony scene");
+        std::abort();
+    }
+    return *scene;
+}
+
+ColonyScene* ColonyScene::Active() { return dynamic_cast<ColonyScene*>(engine::SceneManager::ActiveScene()); }
+
 void ColonyScene::Build() {
     Labels::SceneStarted();
-    InstallGameSeams();
+    colony_ = std::make_unique<Colony>(session_.seed);
+    colony_->services.SetGames(session_.games);
+    colony_->services.SetAnalytics(session_.analytics);
+    // A colony the last scene left in memory goes on unless a save is loaded over it.
+    if (session_.lastColony) colony_->data = *session_.lastColony;
+    game_ = std::make_unique<GameManager>(*colony_, &session_.saves);
+    game_->ResetGame = session_.resetGame;
+    session_.resetGame = false;
     camera().background = engine::Color::Bytes(12, 8, 14);
 
     // The map: ground, slots, ships, and the colony's frame loop on the map node.
-    view_ = GameView::Install(*this, withMapViews);
+    view_ = GameView::Install(*this, session_.withMapViews);
     ships_ = SpaceshipManager::Install(*this);
 
-    AddBehaviour<ScriptCamera>(world());
+    camera_ = &AddBehaviour<ScriptCamera>(world());
     auto& pan = AddBehaviour<PanZoomManager>(world());
     // A phone held upright first shows the middle of the colony, about eight slots across.
     pan.zoomOutMin = 16.0f;
@@ -67,11 +86,14 @@ void ColonyScene::Build() {
     // The HUD before the panels, the menu switching last so that it finds every panel.
     HudManager& hud = HudManager::Install(*this);
     // This scene's advertising controller; its rewarded video pays through the HUD.
-    // The scene's play-time clock: advertising paces itself by it, analytics reports it.
-    const auto sessionSeconds = [] { return TimeManager::Instance() ? TimeManager::Instance()->totalSeconds() : 0.0f; };
-    AnalyticsReporter::SessionSeconds = sessionSeconds;
+    hud_ = &hud;
+    sound_ = &SoundManager::Install(*this);
+    // This scene's advertising controller; its rewarded video pays through the HUD. It paces
+    // itself by the scene's play-time clock.
     ads_.emplace();
-    ads_->playTime = sessionSeconds;
+    Colony* colony = colony_.get();
+    ads_->playTime = [colony] { return colony->sceneTime.totalSeconds(); };
+    colony_->services.SetAds(&*ads_);
     ads_->onRewardedLoaded = [&hud] { hud.ShowRewardBtn(); };
     ads_->onRewardEarned = [&hud](float amount) { hud.RewardEarned(amount); };
     auto& construction = MenuScriptConstruction::Install(*this);
@@ -83,19 +105,31 @@ void ColonyScene::Build() {
     auto& lifeSupport = MenuScriptLifeSupport::Install(*this);
     auto& resources = MenuScriptResources::Install(*this);
     auto& resourceDetail = MenuScriptResourceDetail::Install(*this);
-    MenuScriptSettings::Install(*this);
+    construction_ = &construction;
+    detail_ = &detail;
+    cargo_ = &cargo;
+    upgrade_ = &upgrade;
+    objectives_ = &objectives;
+    experience_ = &profile;
+    lifeSupport_ = &lifeSupport;
+    resources_ = &resources;
+    resourceDetail_ = &resourceDetail;
+    settings_ = &MenuScriptSettings::Install(*this);
     // Before the menus: MenuManager::Install registers the alerts menu it finds.
-    MenuScriptAlerts::Install(*this);
+    alerts_ = &MenuScriptAlerts::Install(*this);
     auto& menus = MenuManager::Install(*this);
+    menus_ = &menus;
     using Enums::Menu;
     menus.Register(Menu::Construction, {[&construction] { construction.Set(-1); }, [&construction] { construction.Tick(); }});
     menus.Register(Menu::Detail, {[&detail, &menus] { detail.Set(menus.SelectedBuilding()); }, [&detail] { detail.Tick(); }});
-    const auto cargoHooks = [&cargo](Spaceship& (*ship)()) {
-        return MenuManager::MenuHooks{[&cargo, ship] { cargo.Set(ship()); }, [&cargo] { cargo.Tick(-1); }};
+    SaveData& data = colony_->data;
+    const auto cargoHooks = [&cargo](Spaceship& ship) {
+        Spaceship* s = &ship;
+        return MenuManager::MenuHooks{[&cargo, s] { cargo.Set(*s); }, [&cargo] { cargo.Tick(-1); }};
     };
-    menus.Register(Menu::SpaceshipCargo0, cargoHooks([]() -> Spaceship& { return SaveData::Instance().Spaceship0; }));
-    menus.Register(Menu::SpaceshipCargo1, cargoHooks([]() -> Spaceship& { return SaveData::Instance().Spaceship1; }));
-    menus.Register(Menu::SpaceshipCargo2, cargoHooks([]() -> Spaceship& { return SaveData::Instance().Spaceship2; }));
+    menus.Register(Menu::SpaceshipCargo0, cargoHooks(data.Spaceship0));
+    menus.Register(Menu::SpaceshipCargo1, cargoHooks(data.Spaceship1));
+    menus.Register(Menu::SpaceshipCargo2, cargoHooks(data.Spaceship2));
     menus.Register(Menu::SpaceshipUpgrade, {[&upgrade] { upgrade.Set(); }, {}});
     menus.Register(Menu::Objectives, {[&objectives] { objectives.SetAndTick(); }, [&objectives] { objectives.SetAndTick(); }});
     menus.Register(Menu::Experience, {[&profile] { profile.Set(); }, {}});
@@ -105,35 +139,20 @@ void ColonyScene::Build() {
     menus.Register(Menu::ResourceDetail, {[&resourceDetail, &menus] { resourceDetail.Set(menus.SelectedResource()); }, {}});
 
     AddBehaviour<StartUpScript>(world(), *this);
-}
-
-void ColonyScene::Start() {
-    // The old scene is gone by now, so this manager becomes the process-wide instance.
-    game_.emplace();
-    clock_.emplace();
-    // The queue belongs to the HUD of one scene: what the last colony scene left unpoured is lost.
-    Experience::Reset();
-    game_->ResetGame = resetGame;
-    resetGame = false;
+    // Every controller is there: what the colony tells from now on reaches the screen.
+    colony_->SetEvents(this);
 }
 
 void ColonyScene::StartUp() {
-    if (GameManager::Instance() != &*game_) {
-        Logger::Error("ColonyScene: another GameManager is running");
-        return;
-    }
     engine::Application::SetRunInBackground(true);
     engine::Application::SetTargetFrameRate(30);
     engine::Screen::SetNeverSleep(true);
     Settings::Initialize();
     // The map was built with the scene; the menus hid their panels and wired the HUD buttons.
     game_->LoadColony();
-    if (SaveData::Instance().msgIndex >= 8) Ports::Menu().SetObjectivesButtonParam(1);
+    if (colony_->data.msgIndex >= 8) menus_->SetObjectivesButtonParam(1);
     if (ships_) ships_->StartUp();
-    if (view_) {
-        view_->InstallPort();
-        view_->WireSlots();
-    }
+    view_->WireSlots();
     game_->Start();
     startedUp_ = true;
 }
@@ -147,14 +166,72 @@ void ColonyScene::OnApplicationQuit() {
     // Closing the window is a save-and-exit: nothing played is lost.
     if (!startedUp_) return;
     Settings::Save();
-    if (LoopSeams::SaveGame) LoopSeams::SaveGame();  // a failure is logged and kept for the exit status
+    game_->Save();  // a failure is logged and kept for the exit status
 }
 
 void ColonyScene::RunSteps(engine::App& app, long long steps) {
-    GameManager* game = GameManager::Instance();
-    if (!game) return;
+    ColonyScene* scene = Active();
+    if (!scene || !scene->game_) return;
+    GameManager* game = scene->game_.get();
     // timeKeeper counts this scene's steps.
     const double target = static_cast<double>(game->timeKeeper) + static_cast<double>(steps);
     while (game->IsStarted && !engine::Application::QuitRequested() && static_cast<double>(game->timeKeeper) < target)
         app.Frame();
+}
+
+void ColonyScene::ShowResult(const ActionResult& result) {
+    if (result || result.alert.empty()) return;
+    Warning(result.alert, result.help);
+}
+
+// ---- What the colony tells
+
+void ColonyScene::SlotChanged(int index) { view_->SetBuildingImage(index); }
+void ColonyScene::SlotDemolished(int index) { view_->Demolish(index); }
+void ColonyScene::SlotClock(int index, float progress) { view_->SetBuildingFill(index, progress); }
+
+void ColonyScene::AlertRaised(int index, Enums::AlertType type, Enums::Resource resource, bool halted) {
+    if (halted) view_->HideImageFloat(index);
+    view_->SetAlert(index, type, resource);
+}
+
+void ColonyScene::AlertCleared(int index, bool restarted) {
+    if (restarted) view_->ShowImageFloat(index, Enums::Resource::None);  // the slot remembers its product
+    view_->ClearAlert(index);
+}
+
+void ColonyScene::MessageShown(const std::string& text) { hud_->DisplayMessage(text); }
+void ColonyScene::MessageClosed() { hud_->HideMessage(); }
+
+void ColonyScene::Warning(const std::string& text, Enums::Resource help) {
+    hud_->ShowAlert(text);
+    if (help != Enums::Resource::None) hud_->ShowResourceHelp(help);
+}
+
+void ColonyScene::Revealed(const std::string& text) { hud_->ShowRevealAnim(text); }
+void ColonyScene::ExperienceGained(bool levelUp) { hud_->ShowExperience(levelUp); }
+void ColonyScene::ShipLeaving(int) { menus_->CloseMenu(); }
+
+void ColonyScene::ShipLaunched(int index) {
+    if (ships_) ships_->AnimateLaunch(index);
+}
+
+void ColonyScene::ShipLanding(int index) {
+    if (ships_) ships_->AnimateLand(index);
+}
+
+void ColonyScene::SoundPlayed(const std::string& name) { sound_->PlaySound(name); }
+
+void ColonyScene::Guide(GuideCue cue) {
+    switch (cue) {
+        case GuideCue::ConstructionMenu: menus_->ShowConstructionArrow(); break;
+        case GuideCue::TradeShip: menus_->ShowTradeShipArrow(); break;
+        case GuideCue::CloseMenus: menus_->CloseMenu(); break;
+        case GuideCue::ObjectivesComplete: menus_->SetObjectivesButtonParam(1); break;
+    }
+}
+
+void ColonyScene::Stepped() {
+    menus_->UpdateCurrentMenu();
+    hud_->UpdateHUD();
 }

@@ -6,65 +6,32 @@
 #include <fmt/format.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/application.h"
 #include "engine/camera.h"
 #include "engine/script.h"
-#include "rules/building_data.h"
-#include "rules/core.h"
 #include "game/game_commands.h"
-#include "sim/ports.h"
+#include "rules/core.h"
+#include "sim/actions.h"
 #include "ui/colony_scene.h"
 #include "ui/game_view.h"
+#include "ui/menu_manager.h"
 
 namespace {
 
 ColonyScene* Colony(engine::ScriptRunner& runner, const std::string& command) {
-    auto* colony = dynamic_cast<ColonyScene*>(engine::SceneManager::ActiveScene());
-    if (!colony || !colony->StartedUp() || !colony->view()) {
+    ColonyScene* colony = ColonyScene::Active();
+    if (!colony || !colony->StartedUp()) {
         runner.Fail(command + ": the colony scene is not running");
         return nullptr;
     }
     return colony;
 }
 
-// What a command sees of the screen: the slots' yes and no buttons, and the alert texts the HUD
-// was asked to show while the command ran (passed on to the HUD as well).
-class CommandView : public HudPort, public CommandScreen {
-public:
-    explicit CommandView(GameView& view) : view_(view), next_(Ports::Hud()) { Ports::SetHud(this); }
-    ~CommandView() override { Ports::SetHud(&next_); }
-    CommandView(const CommandView&) = delete;
-    CommandView& operator=(const CommandView&) = delete;
-
-    bool YesNoShown(int slot) const override {
-        return slot >= 0 && slot < static_cast<int>(view_.BuildingButtons.size()) &&
-               view_.BuildingButtons[slot]->YesNoShown();
-    }
-    std::vector<std::string> TakeAlerts() override { return std::exchange(alerts_, {}); }
-
-    void ShowAlert(const std::string& text) override {
-        alerts_.push_back(text);
-        next_.ShowAlert(text);
-    }
-    void ShowResourceHelp(Enums::Resource type) override { next_.ShowResourceHelp(type); }
-    void HideResourceHelp() override { next_.HideResourceHelp(); }
-    void ShowMessageBox(const std::string& text) override { next_.ShowMessageBox(text); }
-    void CloseMessageBox() override { next_.CloseMessageBox(); }
-    bool IsMessageBoxActive() const override { return next_.IsMessageBoxActive(); }
-    void ShowTip(const std::string& id) override { next_.ShowTip(id); }
-    void ShowRevealAnim(const std::string& text) override { next_.ShowRevealAnim(text); }
-    void UpdateHUD() override { next_.UpdateHUD(); }
-    void SetMenuButtonsActive(bool active) override { next_.SetMenuButtonsActive(active); }
-    void SetConstructionButtonSprite(const std::string& name) override { next_.SetConstructionButtonSprite(name); }
-
-private:
-    GameView& view_;
-    HudPort& next_;
-    std::vector<std::string> alerts_;
-};
+// The map's commands that a player starts by choosing a place close the open menu first, as
+// placing and moving do on the screen.
+bool ClosesMenu(const std::string& name) { return name == "construct" || name == "move"; }
 
 void RegisterGameCommand(const GameCommand& command) {
     const std::string name(command.name);
@@ -79,8 +46,8 @@ void RegisterGameCommand(const GameCommand& command) {
         if (!colony) return false;
         std::vector<std::string> words{name};
         words.insert(words.end(), args.begin(), args.end());
-        CommandView screen(*colony->view());
-        CommandContext context{colony->game(), screen, runner.out()};
+        if (ClosesMenu(name)) colony->menus().CloseMenu();
+        CommandContext context{colony->game(), runner.out()};
         if (auto error = command.handler(context, words)) return runner.Fail(name + ": " + *error);
         return true;
     };
@@ -91,7 +58,7 @@ bool TapSlot(engine::ScriptRunner& runner, const std::vector<std::string>& args)
     ColonyScene* colony = Colony(runner, "tapslot");
     if (!colony) return false;
     const int slot = std::stoi(args[0]);
-    GameView& view = *colony->view();
+    GameView& view = colony->view();
     if (slot >= static_cast<int>(view.BuildingButtons.size()))
         return runner.Fail(fmt::format("tapslot {}: there is no slot {} (0 to {})", slot, slot, Core::GridTotal - 1));
     engine::Node& button = view.BuildingButtons[slot]->node();
@@ -120,17 +87,13 @@ bool Choose(engine::ScriptRunner& runner, const std::vector<std::string>& args) 
     if (!colony) return false;
     const std::string& id = args[0];
     if (!Enums::Parse<Enums::Building>(id)) return runner.Fail("choose: no building type " + id);
-    CommandView screen(*colony->view());
-    GameManager& game = colony->game();
-    if (!BuildingDatas::CanConstruct(id)) {
-        runner.out() << "choose " << id << ": refused: " << id << " is unlocked at level "
-                     << BuildingDatas::Get(id)->LevelUnlocked << "\n";
-        return true;
-    }
-    game.ConstructionMenuItemClicked(id);
-    if (game.currentGridMode != Enums::GridMode::CONSTRUCTION) {
-        std::string line = "choose " + id + ": refused: the costs are not met";
-        for (const auto& alert : screen.TakeAlerts()) line += " (" + alert + ")";
+    // The tap itself shows a refusal's warning; the script says what it answered.
+    const ActionResult placeable = Actions::CanPlace(colony->colony(), id);
+    if (placeable) colony->view().ConstructionMenuItemClicked(id);
+    else colony->ShowResult(placeable);
+    if (!placeable) {
+        std::string line = "choose " + id + ": refused: " + placeable.reason;
+        if (!placeable.alert.empty()) line += " (" + placeable.alert + ")";
         runner.out() << line << "\n";
         return true;
     }

@@ -2,7 +2,7 @@
 // The named colours of the colony screens and the colour of a fill fraction.
 
 #include "engine/geometry.h"
-#include "sim/alerts.h"
+#include "ui/alert_look.h"
 
 struct Colors {
     static inline const engine::Color RED = engine::Color::Bytes(255, 61, 59);

@@ -6,11 +6,14 @@
 #include "engine/time.h"
 #include "persist/logger.h"
 #include "rules/core.h"
-#include "game/game_manager.h"
-#include "sim/save_data.h"
+#include "sim/actions.h"
+#include "ui/colony_scene.h"
+#include "ui/hud_manager.h"
 #include "ui/icon_sprites.h"
+#include "ui/menu_manager.h"
 
 using S = Enums::BuildingState;
+using Mode = Enums::GridMode;
 
 GameView* GameView::Install(engine::Scene& scene, bool withSlotViews) {
     scene.LoadLayout("colony_map");
@@ -25,9 +28,7 @@ GameView* GameView::Install(engine::Scene& scene, bool withSlotViews) {
     return &view;
 }
 
-GameView::~GameView() {
-    if (&Ports::Map() == this) Ports::SetMap(nullptr);
-}
+GameView::~GameView() = default;
 
 engine::Vec3 GameView::GroundPosition(int row, int column) {
     return {static_cast<float>(column - row) * GroundStepX,
@@ -66,25 +67,22 @@ void GameView::BuildMap() {
     }
 }
 
-void GameView::InstallPort() { Ports::SetMap(this); }
-
 void GameView::WireSlots() {
     for (int n = 0; n < static_cast<int>(BuildingButtons.size()); ++n) {
         engine::Node& b = BuildingButtons[n]->node();
         if (b.button) {
-            b.button->AddListener([n] {
-                if (GameManager* game = GameManager::Instance()) game->SlotClicked(n);
-            });
+            b.button->AddListener([this, n] { SlotClicked(n); });
         }
         SetBuildingImage(n);
     }
 }
 
 void GameView::Update() {
-    GameManager* game = GameManager::Instance();
-    if (!game) return;
-    // Escape is the desktop's back key.
-    game->Frame(engine::Time::timeSinceLevelLoad(), engine::Input::BackPressed());
+    ColonyScene& scene = ColonyOf(*this);
+    GameManager& game = scene.game();
+    // Escape is the desktop's back key; it pauses a running game.
+    if (game.IsStarted && engine::Input::BackPressed()) scene.menus().OpenMenu(Enums::Menu::Settings);
+    game.Frame(engine::Time::timeSinceLevelLoad());
 }
 
 BuildingScript* GameView::View(int index) const {
@@ -99,7 +97,7 @@ BuildingButtonScript* GameView::Button(int index) const {
 
 void GameView::SetBuildingImage(int index) {
     BuildingScript* v = View(index);
-    const auto& buildings = SaveData::Instance().Buildings;
+    const auto& buildings = ColonyOf(*this).colony().data.Buildings;
     if (!v || index >= static_cast<int>(buildings.size())) return;
     const Building& b = buildings[index];
     if (b.ID.empty()) {
@@ -158,4 +156,111 @@ void GameView::ShowYesNoButtons(int index) {
 }
 void GameView::HideYesNoButtons(int index) {
     if (BuildingButtonScript* b = Button(index)) b->HideYesNoButtons();
+}
+
+bool GameView::YesNoShown(int index) const {
+    const BuildingButtonScript* b = Button(index);
+    return b && b->YesNoShown();
+}
+
+// ---- Grid editing
+
+void GameView::ConstructionMenuItemClicked(const std::string& buildingID) {
+    ColonyScene& scene = ColonyOf(*this);
+    const ActionResult placeable = Actions::CanPlace(scene.colony(), buildingID);
+    if (!placeable) {
+        scene.ShowResult(placeable);
+        return;
+    }
+    currentGridMode = Mode::CONSTRUCTION;
+    ActivateGridEdit(buildingID);
+}
+
+void GameView::ActivateGridEdit(const std::string& buildingID) {
+    ColonyScene& scene = ColonyOf(*this);
+    scene.menus().CloseMenu();
+    scene.hud().SetMenuButtonsActive(false);
+    scene.hud().SetConstructionButtonSprite("buttons/btn_nav_close");
+    scene.hud().HideResourceHelp();
+    currentBuildingID = buildingID;
+    const auto& buildings = scene.colony().data.Buildings;
+    for (int i = 0; i < Core::GridTotal && i < static_cast<int>(buildings.size()); ++i) {
+        if (!Core::CanConstruct(i, buildingID)) continue;
+        if (buildings[i].ID.empty())
+            ShowImageMark(i);
+        else
+            HideImageMark(i);
+    }
+}
+
+void GameView::DeactiveGridEdit() {
+    ColonyScene& scene = ColonyOf(*this);
+    currentGridMode = Mode::NONE;
+    scene.hud().SetMenuButtonsActive(true);
+    scene.hud().SetConstructionButtonSprite("buttons/btn_nav_build");
+    if (currentBuildingIndex >= 0) HideYesNoButtons(currentBuildingIndex);
+    currentBuildingID.clear();
+    for (int i = 0; i < Core::GridTotal; ++i) HideImageMark(i);
+}
+
+void GameView::SlotClicked(int index) {
+    ColonyScene& scene = ColonyOf(*this);
+    Colony& colony = scene.colony();
+    if (index < 0 || index >= static_cast<int>(colony.data.Buildings.size())) return;
+    MenuManager& menus = scene.menus();
+    switch (currentGridMode) {
+        case Mode::CONSTRUCTION:
+            if (currentBuildingIndex >= 0 && currentBuildingIndex != index) HideYesNoButtons(currentBuildingIndex);
+            if (Actions::SlotTakes(colony, index, currentBuildingID)) {
+                currentBuildingIndex = index;
+                ShowYesNoButtons(index);
+            }
+            break;
+        case Mode::MOVE:
+            // A slot that cannot take the building keeps the move going.
+            if (!Actions::Move(colony, currentBuildingIndex, index)) break;
+            currentBuildingIndex = -1;
+            DeactiveGridEdit();
+            break;
+        case Mode::NONE: {
+            const bool detailShown = menus.CurrentMenu() == Enums::Menu::Detail;
+            if (!colony.data.Buildings[index].ID.empty() && (index != currentBuildingIndex || !detailShown)) {
+                currentBuildingIndex = index;
+                if (detailShown)
+                    menus.SetDetail(index);
+                else
+                    menus.OpenMenu(Enums::Menu::Detail);
+                SetBuildingImageSelected(index);
+            } else {
+                menus.CloseMenu();
+            }
+            break;
+        }
+    }
+}
+
+void GameView::StartBuildingConstruction() {
+    ColonyScene& scene = ColonyOf(*this);
+    const auto& buildings = scene.colony().data.Buildings;
+    // Only a chosen empty slot of the grid editing under way takes the building.
+    const bool chosen = currentBuildingIndex >= 0 && currentBuildingIndex < static_cast<int>(buildings.size()) &&
+                        buildings[currentBuildingIndex].ID.empty();
+    if (currentGridMode != Mode::CONSTRUCTION || currentBuildingID.empty() || !chosen) {
+        Logger::Error("GameManager.StartBuildingConstruction: no place chosen");
+        return;
+    }
+    // Refused (the costs are no longer met), the placing goes on.
+    const ActionResult built = Actions::Construct(scene.colony(), currentBuildingID, currentBuildingIndex);
+    if (!built) {
+        scene.ShowResult(built);
+        return;
+    }
+    DeactiveGridEdit();
+}
+
+void GameView::MoveBuildingUI(int buildingIndex, const std::string& buildingID) {
+    // The mode is set before the detail menu closes, so that closing it keeps the selection.
+    currentGridMode = Mode::MOVE;
+    currentBuildingIndex = buildingIndex;
+    ActivateGridEdit(buildingID);
 }

@@ -1,16 +1,18 @@
 #pragma once
 // The screen half of GameManager: the map made at start-up (ground tiles, a slot picture and a
-// slot button per slot), the slot drawing the core asks for through MapPort, and the frame loop
-// that hands scene time and the back key to GameManager::Frame.
+// slot button per slot), the slot drawing for what the colony tells, grid editing (placing a new
+// building, moving one) over the map's actions, and the frame loop that hands scene time to
+// GameManager::Frame and the back key to the menus.
 
+#include <string>
 #include <vector>
 
 #include "engine/scene.h"
-#include "sim/ports.h"
+#include "rules/enums.h"
 #include "ui/building_button_script.h"
 #include "ui/building_script.h"
 
-class GameView : public engine::Behaviour, public MapPort {
+class GameView : public engine::Behaviour {
 public:
     static constexpr int GroundTiles = 12;  // per side of the ground field
     static constexpr float GroundStepX = 7.24f, GroundStepY = 3.625f;
@@ -29,9 +31,7 @@ public:
 
     // 144 ground tiles, then 484 slot pictures and 484 slot buttons in slot order.
     void BuildMap();
-    // Map drawing goes to this view from now on.
-    void InstallPort();
-    // Each slot button's tap calls GameManager::SlotClicked with its slot; every slot is drawn.
+    // Each slot button's tap calls SlotClicked with its slot; every slot is drawn.
     void WireSlots();
 
     // The slot position inside the building and button containers.
@@ -40,19 +40,35 @@ public:
 
     void Update() override;
 
-    // MapPort.
-    void SetBuildingImage(int index) override;
-    void SetBuildingFill(int index, float value) override;
-    void SetBuildingImageSelected(int index) override;
-    void SetAlert(int index, Enums::AlertType type, Enums::Resource resource) override;
-    void ClearAlert(int index) override;
-    void ShowImageFloat(int index, Enums::Resource resource) override;
-    void HideImageFloat(int index) override;
-    void ShowImageMark(int index) override;
-    void HideImageMark(int index) override;
-    void Demolish(int index) override;
-    void ShowYesNoButtons(int index) override;
-    void HideYesNoButtons(int index) override;
+    // Slot drawing.
+    void SetBuildingImage(int index);
+    void SetBuildingFill(int index, float value);
+    void SetBuildingImageSelected(int index);
+    void SetAlert(int index, Enums::AlertType type, Enums::Resource resource);
+    void ClearAlert(int index);
+    void ShowImageFloat(int index, Enums::Resource resource);
+    void HideImageFloat(int index);
+    void ShowImageMark(int index);
+    void HideImageMark(int index);
+    void Demolish(int index);
+    void ShowYesNoButtons(int index);
+    void HideYesNoButtons(int index);
+    bool YesNoShown(int index) const;
+
+    // Grid editing.
+    Enums::GridMode currentGridMode = Enums::GridMode::NONE;
+    int currentBuildingIndex = -1;  // selected slot; -1 for none
+    std::string currentBuildingID;  // type being placed or moved; empty outside grid editing
+    // The construction menu's tap on a type: a refusal shows its warning, else placing begins.
+    void ConstructionMenuItemClicked(const std::string& buildingID);
+    void ActivateGridEdit(const std::string& buildingID);
+    void DeactiveGridEdit();
+    // A slot tapped: the place for a new building, the target of a move, or a building's details.
+    void SlotClicked(int index);
+    // The yes button of the chosen place.
+    void StartBuildingConstruction();
+    // The detail menu's move button.
+    void MoveBuildingUI(int buildingIndex, const std::string& buildingID);
 
 private:
     BuildingScript* View(int index) const;

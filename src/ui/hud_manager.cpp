@@ -1,5 +1,5 @@
 // The colony screen's HUD. In this file:
-//   Helpers               the instance and small setters for texts, colours and fills
+//   Helpers               small setters for texts, colours and fills
 //   MenuScriptMessageBox  the message box: its text typed out a character a frame
 //   HudManager            building it from the layout: its nodes and buttons
 //   Figures               the resource bar each step, the experience bar each frame
@@ -18,14 +18,12 @@
 #include "persist/helper.h"
 #include "persist/labels.h"
 #include "progress/experience.h"
-#include "sim/kpi.h"
-#include "rules/resources.h"
 #include "services/ad_manager.h"
-#include "sim/save_data.h"
-#include "sim/time_manager.h"
+#include "ui/colony_scene.h"
 #include "ui/colors.h"
 #include "ui/extensions.h"
 #include "ui/icon_sprites.h"
+#include "ui/menu_manager.h"
 #include "ui/sound_manager.h"
 
 using engine::Node;
@@ -35,7 +33,6 @@ using R = Enums::Resource;
 
 namespace {
 
-HudManager* instance = nullptr;
 
 using IconSprites::IconSprite;
 
@@ -142,9 +139,7 @@ void MenuScriptMessageBox::Update() {
     }
 }
 
-void MenuScriptMessageBox::Close() {
-    if (HudManager* hud = HudManager::Instance()) hud->CloseMessageBox();
-}
+void MenuScriptMessageBox::Close() { ColonyOf(*this).hud().CloseMessageBox(); }
 
 // ---- HudManager
 
@@ -164,22 +159,6 @@ HudManager& HudManager::Install(engine::Scene& scene) {
         hud.messageBox->BtnAction = hud.MessageBox->Find("BtnAction");
     }
     return hud;
-}
-
-HudManager* HudManager::Instance() { return instance; }
-
-// The newest HUD is the instance: a colony scene loaded again builds its HUD before the old scene
-// and its HUD go.
-HudManager::HudManager() {
-    instance = this;
-    Ports::SetHud(this);
-}
-
-HudManager::~HudManager() {
-    if (instance == this) {
-        instance = nullptr;
-        Ports::SetHud(nullptr);
-    }
 }
 
 void HudManager::Find(Node& root) {
@@ -244,33 +223,41 @@ void HudManager::Start() {
     iconSprites = engine::Assets::SpritesUnder("Sprites/icon");
     // Figures are refreshed once per step. A colony loaded already shows at once; reading none
     // here would make a new colony before the saved one is loaded.
-    if (SaveData::HasInstance()) UpdateHUD();
+    if (ColonyOf(*this).colony().HasData()) UpdateHUD();
 }
 
 // ---- Figures
 
 void HudManager::Update() {
-    const Experience::Poured poured = Experience::PourFrame();
-    if (poured.any) SetFill(imgLevel, SaveData::Instance().Xp.Ratio());
-    if (poured.levelUp) SetText(txtLevel, Format::Number(SaveData::Instance().Xp.Level, "0"));
+    // The colony tells what moved (ShowExperience).
+    Experience::PourFrame(ColonyOf(*this).colony());
+}
+
+void HudManager::ShowExperience(bool levelUp) {
+    const XP& xp = ColonyOf(*this).colony().data.Xp;
+    SetFill(imgLevel, xp.Ratio());
+    if (levelUp) SetText(txtLevel, Format::Number(xp.Level, "0"));
 }
 
 void HudManager::UpdateHUD() {
-    SaveData& data = SaveData::Instance();
+    Colony& colony = ColonyOf(*this).colony();
+    const SaveData& data = colony.data;
+    const Resources& resources = colony.resources;
+    const KPI& kpi = colony.kpi;
     SetText(txtLevel, Format::Number(data.Xp.Level, "0"));
     SetFill(imgLevel, data.Xp.Ratio());
     SetText(txtCredit, Format::Number(data.credit, "#,#"));
 
-    const float cpu = Resources::Get(R::CPU).StoredPercent();
+    const float cpu = resources.Get(R::CPU).StoredPercent();
     SetText(txtCPU, Whole(cpu) + "%");
 
-    SetText(txtHappiness, Whole(KPI::Happiness));
-    SetColor(txtHappiness, Colors::COLOR_BY_FILL(KPI::Happiness / 100.0f));
+    SetText(txtHappiness, Whole(kpi.Happiness));
+    SetColor(txtHappiness, Colors::COLOR_BY_FILL(kpi.Happiness / 100.0f));
     if (imgHappiness && imgHappiness->image) {
-        const char* face = KPI::Happiness > 65 ? "icon_Happiness" : KPI::Happiness > 35 ? "icon_Happiness1" : "icon_Happiness2";
+        const char* face = kpi.Happiness > 65 ? "icon_Happiness" : kpi.Happiness > 35 ? "icon_Happiness1" : "icon_Happiness2";
         imgHappiness->image->SetSprite(IconSprite(face));
     }
-    SetText(txtWorkers, Whole(Resources::WorkersIdle()) + "/" + Whole(Resources::Get(R::Workers).Stored));
+    SetText(txtWorkers, Whole(resources.WorkersIdle()) + "/" + Whole(resources.Get(R::Workers).Stored));
 
     struct Stock {
         Node* value;
@@ -280,7 +267,7 @@ void HudManager::UpdateHUD() {
     for (const Stock& s : {Stock{txtElectricity, txtElectricityProd, R::Electricity},
                            Stock{txtConcrete, txtConcreteProd, R::Concrete}, Stock{txtTools, txtToolsProd, R::Tools},
                            Stock{txtPantenite, txtPanteniteProd, R::Pantenite}}) {
-        const Resource& r = Resources::Get(s.type);
+        const Resource& r = resources.Get(s.type);
         SetText(s.value, Whole(r.Stored));
         SetText(s.rate, Helper::FloatToString(r.Net(), "+#.#;-#.#;0.0"));
     }
@@ -290,9 +277,9 @@ void HudManager::UpdateHUD() {
         Node* text;
         float value;
     };
-    for (const Indicator& i : {Indicator{txtWater, KPI::Water}, Indicator{txtFood, KPI::Food},
-                               Indicator{txtOxygen, KPI::Oxygen}, Indicator{txtCarbondioxide, KPI::CarbonDioxide},
-                               Indicator{txtHealth, KPI::Health}, Indicator{txtEducation, KPI::Education}}) {
+    for (const Indicator& i : {Indicator{txtWater, kpi.Water}, Indicator{txtFood, kpi.Food},
+                               Indicator{txtOxygen, kpi.Oxygen}, Indicator{txtCarbondioxide, kpi.CarbonDioxide},
+                               Indicator{txtHealth, kpi.Health}, Indicator{txtEducation, kpi.Education}}) {
         SetText(i.text, Format::Number(i.value, "0"));
         SetColor(i.text, Colors::COLOR_BY_FILL(i.value / 100.0f));
     }
@@ -301,8 +288,7 @@ void HudManager::UpdateHUD() {
     SetText(txtSpaceshipTimer1, Helper::ToTimeString(data.Spaceship1.TimeRemain));
     SetText(txtSpaceshipTimer2, Helper::ToTimeString(data.Spaceship2.TimeRemain));
 
-    const TimeManager* clock = TimeManager::Instance();
-    const int session = clock ? static_cast<int>(clock->totalSeconds()) : 0;
+    const int session = static_cast<int>(colony.sceneTime.totalSeconds());
     SetText(txtTest, Labels::Get("HUD_TEST_LINE", Helper::ToTimeString(session), data.Time.TimeString()));
 
     if (helpResourceTimer > 0) {
@@ -313,31 +299,21 @@ void HudManager::UpdateHUD() {
 
 // ---- Messages and alerts
 
-void HudManager::ShowMessageBox(const std::string& txt) {
-    if (isMessageBoxActive) {
-        messageQueue.push_back(txt);
-        return;
-    }
+void HudManager::ShowMessageBox(const std::string& txt) { ColonyOf(*this).colony().ShowMessage(txt); }
+
+void HudManager::CloseMessageBox() { ColonyOf(*this).colony().CloseMessage(); }
+
+void HudManager::ShowTip(const std::string& id) { ColonyOf(*this).colony().ShowTip(id); }
+
+void HudManager::DisplayMessage(const std::string& txt) {
     if (messageBox) messageBox->Set(txt);
     if (MessageBox) MessageBox->SetActive(true);
     isMessageBoxActive = true;
 }
 
-void HudManager::CloseMessageBox() {
-    if (!messageQueue.empty()) {
-        if (messageBox) messageBox->Set(messageQueue.front());
-        messageQueue.erase(messageQueue.begin());
-        return;
-    }
+void HudManager::HideMessage() {
     if (MessageBox) MessageBox->SetActive(false);
     isMessageBoxActive = false;
-}
-
-void HudManager::ShowTip(const std::string& id) {
-    for (const auto& shown : shownTips)
-        if (shown == id) return;
-    shownTips.push_back(id);
-    ShowMessageBox(Labels::Get(id));
 }
 
 void HudManager::ShowAlert(const std::string& txt) {
@@ -345,7 +321,7 @@ void HudManager::ShowAlert(const std::string& txt) {
         SetText(resourceBarAlert->Find("Text"), txt);
         if (resourceBarAlert->animator) resourceBarAlert->animator->SetTrigger("Trig");
     }
-    Ports::Sound().PlaySound("sfx_warning_negative");
+    ColonyOf(*this).sound().PlaySound("sfx_warning_negative");
 }
 
 // ---- Resource help
@@ -363,7 +339,7 @@ void HudManager::ShowResourceHelp(Enums::Resource _resourceType) {
 
 void HudManager::BtnHelpClicked() {
     if (helpResourceType == R::None) return;
-    Ports::Menu().OpenMenuResourceDetail(helpResourceType);
+    ColonyOf(*this).menus().OpenMenuResourceDetail(helpResourceType);
     HideResourceHelp();
 }
 
@@ -381,13 +357,13 @@ void HudManager::ShowRevealAnim(const std::string& txt) {
         animReveal->SetActive(true);
         SetParam(animReveal, "Param", 1);
     }
-    Ports::Sound().PlaySound("sfx_achievement");
+    ColonyOf(*this).sound().PlaySound("sfx_achievement");
 }
 
 void HudManager::HideRevealAnimation() {
     SetParam(animReveal, "Param", 0);
     if (animReveal) animReveal->SetActive(false);
-    if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitial();
+    ColonyOf(*this).ads().ShowInterstitial();
 }
 
 void HudManager::ShowRewardBtn() {
@@ -396,11 +372,11 @@ void HudManager::ShowRewardBtn() {
 
 void HudManager::RewardBtnClicked() {
     if (btnReward) btnReward->SetActive(false);
-    if (AdManager* ads = AdManager::Instance()) ads->ShowRewarded();
+    ColonyOf(*this).ads().ShowRewarded();
 }
 
 void HudManager::RewardEarned(float val) {
-    SaveData& data = SaveData::Instance();
+    SaveData& data = ColonyOf(*this).colony().data;
     data.AddCredit(val);
     SetText(txtCredit, Format::Number(data.credit, "#,#"));
     ShowMessageBox(Labels::Get("MSG_CREDITS_EARNED", Format::Number(val, "0")));

@@ -10,7 +10,6 @@
 
 #include "engine/scene.h"
 #include "rules/enums.h"
-#include "sim/ports.h"
 
 namespace engine {
 struct Sprite;
@@ -45,31 +44,33 @@ public:
     static std::u16string ToUtf16(const std::string& text);
 };
 
-class HudManager : public engine::Behaviour, public HudPort {
+class HudManager : public engine::Behaviour {
 public:
     // Loads the "hud" layout into the canvas and adds the HUD (and a sound player, if the scene has
-    // none) to it; becomes Ports::Hud().
+    // none) to it.
     static HudManager& Install(engine::Scene& scene);
-    static HudManager* Instance();
-
-    HudManager();
-    ~HudManager() override;
 
     void Start() override;
     void Update() override;  // the experience pour, also while the game is paused
 
-    // HudPort.
-    void UpdateHUD() override;
-    void ShowMessageBox(const std::string& txt) override;
-    void CloseMessageBox() override;
-    bool IsMessageBoxActive() const override { return isMessageBoxActive; }
-    void ShowTip(const std::string& id) override;
-    void ShowAlert(const std::string& txt) override;
-    void ShowResourceHelp(Enums::Resource _resourceType) override;
-    void HideResourceHelp() override;
-    void ShowRevealAnim(const std::string& txt) override;
-    void SetMenuButtonsActive(bool active) override;
-    void SetConstructionButtonSprite(const std::string& name) override;
+    void UpdateHUD();
+    // The message box shows what the colony's queue holds: these go through the colony.
+    void ShowMessageBox(const std::string& txt);
+    void CloseMessageBox();
+    bool IsMessageBoxActive() const { return isMessageBoxActive; }
+    void ShowTip(const std::string& id);
+    // What the colony told: a text is shown, the box closes; the experience bar moved.
+    void DisplayMessage(const std::string& txt);
+    void HideMessage();
+    void ShowExperience(bool levelUp);
+    void ShowAlert(const std::string& txt);
+    void ShowResourceHelp(Enums::Resource _resourceType);
+    void HideResourceHelp();
+    void ShowRevealAnim(const std::string& txt);
+    // The six menu buttons other than construction, hidden while a building is being placed.
+    void SetMenuButtonsActive(bool active);
+    // The construction button's picture: a sprite asset under "Sprites/".
+    void SetConstructionButtonSprite(const std::string& name);
 
     void BtnHelpClicked();
     void HideRevealAnimation();
@@ -101,8 +102,6 @@ public:
     engine::Node* MessageBox = nullptr;
     MenuScriptMessageBox* messageBox = nullptr;  // the controller on MessageBox
     bool isMessageBoxActive = false;
-    std::vector<std::string> messageQueue;
-    std::vector<std::string> shownTips;
     engine::Node* animReveal = nullptr;
     engine::Node* btnAnimRevealClose = nullptr;
     engine::Node *txtSpaceshipTimer0 = nullptr, *txtSpaceshipTimer1 = nullptr, *txtSpaceshipTimer2 = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/script.h"
 #include "rules/enums.h"
+#include "ui/colony_scene.h"
 #include "ui/hud_manager.h"
 
 namespace {
@@ -37,8 +38,8 @@ void RegisterHudScriptCommands() {
     using Arg = engine::ScriptCommand::Arg;
     engine::ScriptCommands::Register(
         {"continue", {}, "continue", [](engine::ScriptRunner& r, const std::vector<std::string>&) {
-             const HudManager* hud = HudManager::Instance();
-             if (!hud || !hud->isMessageBoxActive) return r.Fail("continue: no message box is open");
+             ColonyScene* colony = ColonyScene::Active();
+             if (!colony || !colony->hud().isMessageBoxActive) return r.Fail("continue: no message box is open");
              return r.TapNode("MessageBox/BtnAction");
          }});
     engine::ScriptCommands::Register(

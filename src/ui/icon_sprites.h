@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/assets.h"
-#include "sim/alerts.h"
+#include "ui/alert_look.h"
 
 namespace IconSprites {
 constexpr int ConstructionSite = 31;

@@ -10,6 +10,7 @@
 #include "ui/colony_scene.h"
 #include "ui/extensions.h"
 #include "ui/sound_manager.h"
+#include "ui/title_scene.h"
 
 using engine::Node;
 
@@ -72,7 +73,6 @@ MainMenuManager::MainMenuManager() : langs(std::begin(Settings::LanguageCodes), 
 }
 
 MainMenuManager::~MainMenuManager() {
-    if (instance == this) instance = nullptr;
 }
 
 void MainMenuManager::Start() {
@@ -112,7 +112,8 @@ void MainMenuManager::ToggleLang() {
 }
 
 void MainMenuManager::PlayGamesLeaderboard() {
-    if (ServicePorts::Games().ShowLeaderboard()) return;
+    auto* title = dynamic_cast<TitleScene*>(&scene());
+    if (title && title->games() && title->games()->ShowLeaderboard()) return;
     descId_ = "NO_GAMES_SERVICE";
     Extensions::SetText(txtDesc, Labels::Get(descId_));
     Show(txtDesc, true);
@@ -121,14 +122,14 @@ void MainMenuManager::PlayGamesLeaderboard() {
 void MainMenuManager::ToggleSound() {
     Settings::Initialize();
     Settings::Values->Sound = !Settings::Values->Sound;
-    if (SoundManager::instance) SoundManager::instance->ToggleSound(Settings::Values->Sound);
+    if (SoundManager* sound = SoundManager::Of(scene())) sound->ToggleSound(Settings::Values->Sound);
     SetImageBtnSound();
 }
 
 void MainMenuManager::ToggleMusic() {
     Settings::Initialize();
     Settings::Values->Music = !Settings::Values->Music;
-    if (SoundManager::instance) SoundManager::instance->ToggleMusic(Settings::Values->Music);
+    if (SoundManager* sound = SoundManager::Of(scene())) sound->ToggleMusic(Settings::Values->Music);
     SetImageBtnMusic();
 }
 

@@ -5,8 +5,9 @@
 #include "persist/format.h"
 #include "persist/labels.h"
 #include "persist/logger.h"
-#include "progress/objective_check.h"
 #include "sim/save_data.h"
+#include "ui/colony_scene.h"
+#include "ui/game_view.h"
 #include "ui/menu_script_alerts.h"
 #include "ui/pan_zoom_manager.h"
 #include "ui/sound_manager.h"
@@ -16,7 +17,7 @@ using engine::Node;
 
 namespace {
 
-MenuManager* instance = nullptr;
+
 
 const char* PanelName(M menu) {
     switch (menu) {
@@ -55,8 +56,7 @@ bool Refreshes(M menu) {
     }
 }
 
-const Spaceship* CargoShip(M menu) {
-    SaveData& data = SaveData::Instance();
+const Spaceship* CargoShip(const SaveData& data, M menu) {
     switch (menu) {
         case M::SpaceshipCargo0: return &data.Spaceship0;
         case M::SpaceshipCargo1: return &data.Spaceship1;
@@ -97,30 +97,9 @@ MenuManager& MenuManager::Install(engine::Scene& scene) {
     SoundManager::Install(scene);
     MenuManager& menus = scene.AddBehaviour<MenuManager>(scene.canvas());
     menus.Wire(scene);
-    if (MenuScriptAlerts* alerts = MenuScriptAlerts::Instance())
+    if (MenuScriptAlerts* alerts = scene.FindBehaviour<MenuScriptAlerts>())
         menus.Register(M::Alerts, {[alerts] { alerts->SetAndTick(); }, [alerts] { alerts->SetAndTick(); }});
     return menus;
-}
-
-MenuManager& MenuManager::Install(engine::Scene& scene, GameManager& game) {
-    MenuManager& menus = Install(scene);
-    menus.game_ = &game;
-    return menus;
-}
-
-MenuManager* MenuManager::Instance() { return instance; }
-
-// The newest is the instance, as for the HUD: a reloaded scene is built before the old one goes.
-MenuManager::MenuManager(GameManager* game) : game_(game) {
-    instance = this;
-    Ports::SetMenu(this);
-}
-
-MenuManager::~MenuManager() {
-    if (instance == this) {
-        instance = nullptr;
-        Ports::SetMenu(nullptr);
-    }
 }
 
 void MenuManager::Wire(engine::Scene& scene) {
@@ -185,8 +164,9 @@ Node* MenuManager::BuildFrame(engine::Scene& scene, const std::string& panel) {
 }
 
 void MenuManager::Start() {
-    // Only a colony that is there already: reading none would make a new one before the load.
-    if (SaveData::HasInstance() && SaveData::Instance().msgIndex > 7) SetObjectivesButtonParam(1);
+    // Only a colony that is there already: the start-up sets it for the one it loads.
+    const Colony& colony = ColonyOf(*this).colony();
+    if (colony.HasData() && colony.data.msgIndex > 7) SetObjectivesButtonParam(1);
 }
 
 void MenuManager::Update() {
@@ -222,19 +202,20 @@ void MenuManager::Hook(M menu, bool refresh) {
     if (f) f();
 }
 
-void MenuManager::PlayClick() { Ports::Sound().PlaySound("sfx_beep"); }
+void MenuManager::PlayClick() { ColonyOf(*this).sound().PlaySound("sfx_beep"); }
 
 void MenuManager::OpenMenu(M menuType) {
-    GameManager* game = Game();
-    if (game && !game->currentBuildingID.empty()) {
-        game->DeactiveGridEdit();
+    ColonyScene& scene = ColonyOf(*this);
+    GameView& view = scene.view();
+    if (!view.currentBuildingID.empty()) {
+        view.DeactiveGridEdit();
         return;
     }
     if (menuType != M::Detail && menuType == currentMenuType) {
         CloseMenu();
         return;
     }
-    if (const Spaceship* ship = CargoShip(menuType); ship && !ship->CanOpenMenu()) return;
+    if (const Spaceship* ship = CargoShip(scene.colony().data, menuType); ship && !ship->CanOpenMenu()) return;
 
     nextMenuType = menuType;
     CloseMenu();
@@ -264,8 +245,8 @@ void MenuManager::OpenMenu(M menuType) {
             if (imgArrow2) imgArrow2->SetActive(false);
             break;
         case M::Settings:
-            if (SoundManager::instance) SoundManager::instance->Mute();
-            if (game) game->IsStarted = false;
+            scene.sound().Mute();
+            scene.game().IsStarted = false;
             engine::Time::SetTimeScale(0);
             break;
         case M::None:
@@ -277,23 +258,24 @@ void MenuManager::OpenMenu(M menuType) {
 
 void MenuManager::CloseMenu() {
     if (currentMenuType == M::None) return;
+    ColonyScene& scene = ColonyOf(*this);
+    GameView& view = scene.view();
     Logger::Info("CloseMenu: " + Enums::Name(currentMenuType));
     PanZoomManager::Lock = false;
     ShowPanel(currentMenuType, false);
     if (BtnClose) BtnClose->SetActive(false);
     switch (currentMenuType) {
         case M::Detail:
-            Ports::Map().SetBuildingImageSelected(-1);
-            if (GameManager* game = Game(); game && game->currentGridMode == Enums::GridMode::NONE)
-                game->currentBuildingIndex = -1;
+            view.SetBuildingImageSelected(-1);
+            if (view.currentGridMode == Enums::GridMode::NONE) view.currentBuildingIndex = -1;
             break;
         case M::Construction:
-            if (nextMenuType != M::Detail) Ports::Map().SetBuildingImageSelected(-1);
+            if (nextMenuType != M::Detail) view.SetBuildingImageSelected(-1);
             break;
         case M::Settings:
-            if (SoundManager::instance) SoundManager::instance->UnMute();
+            scene.sound().UnMute();
             engine::Time::SetTimeScale(1);
-            if (GameManager* game = Game()) game->IsStarted = true;
+            scene.game().IsStarted = true;
             break;
         default: break;
     }
@@ -305,7 +287,7 @@ void MenuManager::UpdateCurrentMenu() {
 }
 
 void MenuManager::SetDetail(int index) {
-    if (GameManager* game = Game()) game->currentBuildingIndex = index;
+    ColonyOf(*this).view().currentBuildingIndex = index;
     Hook(M::Detail, false);
 }
 
@@ -327,25 +309,13 @@ void MenuManager::OpenMenuResourceDetail(Enums::Resource type) {
     OpenMenu(M::ResourceDetail);
 }
 
-void MenuManager::ConstructionMenuFlash(int set, int item) { ObjectiveCheck::ConstructionMenuFlash(set, item); }
-
 Building& MenuManager::SelectedBuilding() {
-    auto& buildings = SaveData::Instance().Buildings;
-    const int i = Game() ? Game()->currentBuildingIndex : -1;
+    auto& buildings = ColonyOf(*this).colony().data.Buildings;
+    const int i = ColonyOf(*this).view().currentBuildingIndex;
     if (i >= 0 && i < static_cast<int>(buildings.size())) return buildings[static_cast<size_t>(i)];
     // A caller that asks with no slot selected gets an empty slot to read, not a crash.
     Logger::Error("MenuManager.SelectedBuilding: no slot selected (" + std::to_string(i) + ")");
     static Building none(-1);
     none = Building(-1);
     return none;
-}
-
-void MenuManager::SetSelectedBuilding(const Building& building) {
-    auto& buildings = SaveData::Instance().Buildings;
-    const int i = Game() ? Game()->currentBuildingIndex : -1;
-    if (i >= 0 && i < static_cast<int>(buildings.size())) {
-        buildings[static_cast<size_t>(i)] = building;
-    } else {
-        Logger::Error("MenuManager.SelectedBuilding: no slot selected (" + std::to_string(i) + ")");
-    }
 }

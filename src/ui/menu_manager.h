@@ -12,11 +12,10 @@
 
 #include "engine/scene.h"
 #include "rules/enums.h"
-#include "game/game_manager.h"
-#include "sim/ports.h"
+#include "rules/enums.h"
 #include "sim/building.h"
 
-class MenuManager : public engine::Behaviour, public MenuPort {
+class MenuManager : public engine::Behaviour {
 public:
     // What a panel's controller does when its menu opens (set) and once per second while it is
     // open (refresh). Refresh runs only for the menus the loop refreshes: Detail, Objectives,
@@ -28,35 +27,28 @@ public:
 
     // Loads the "menus" layout (arrows, the close button, the panel frame), finds the eleven panels
     // under the canvas (building frames for the missing ones), hides them, wires the HUD's menu
-    // buttons and the close button, and becomes Ports::Menu(). Install it after the HUD and the
-    // panels' own layouts. Without a game it works on GameManager::Instance() at each call, for a
-    // scene whose manager is made only when the scene starts.
-    static MenuManager& Install(engine::Scene& scene, GameManager& game);
+    // buttons and the close button. Install it after the HUD and the panels' own layouts, in the
+    // colony scene.
     static MenuManager& Install(engine::Scene& scene);
-    static MenuManager* Instance();
-
-    explicit MenuManager(GameManager* game = nullptr);
-    ~MenuManager() override;
 
     void Register(Enums::Menu menu, MenuHooks hooks);
 
-    // MenuPort.
-    void OpenMenu(Enums::Menu menuType) override;
-    void CloseMenu() override;
-    void UpdateCurrentMenu() override;
-    Enums::Menu CurrentMenu() const override { return currentMenuType; }
-    void SetDetail(int index) override;
-    void ShowConstructionArrow() override;
-    void ShowTradeShipArrow() override;
-    void SetObjectivesButtonParam(int value) override;
+    void OpenMenu(Enums::Menu menuType);
+    void CloseMenu();
+    void UpdateCurrentMenu();
+    Enums::Menu CurrentMenu() const { return currentMenuType; }
+    // The detail menu shows another slot's building.
+    void SetDetail(int index);
+    // The hint arrows: imgArrow1 leads to the construction menu, imgArrow2 to the trade ship.
+    void ShowConstructionArrow();
+    void ShowTradeShipArrow();
+    // The objectives button's attention animation ("Param": 1 pulses, 0 stops).
+    void SetObjectivesButtonParam(int value);
 
     // Sets the resource detail panel up for a resource, then opens it.
-    void OpenMenuResourceDetail(Enums::Resource type) override;
-    // The construction menu flashes entry `item` of tab `set`; the arrow points at the menu button.
-    void ConstructionMenuFlash(int set, int item);
-    // The building of the selected slot; only while currentBuildingIndex is a slot index.
+    void OpenMenuResourceDetail(Enums::Resource type);
+    // The building of the selected slot; only while the map's currentBuildingIndex is a slot index.
     Building& SelectedBuilding();
-    void SetSelectedBuilding(const Building& building);
     // The resource the resource detail panel was last set up for.
     Enums::Resource SelectedResource() const { return selectedResource_; }
 
@@ -88,10 +80,6 @@ private:
     void Hook(Enums::Menu menu, bool refresh);
     void PlayClick();
 
-    // The colony controller; nothing before the scene has one.
-    GameManager* Game() const { return game_ ? game_ : GameManager::Instance(); }
-
-    GameManager* game_;
     std::map<std::string, engine::Node*> panels_;
     std::map<Enums::Menu, MenuHooks> hooks_;
     engine::Node* btnMenuObjectives_ = nullptr;

@@ -5,17 +5,17 @@
 #include "engine/log.h"
 #include "persist/format.h"
 #include "persist/labels.h"
-#include "sim/alerts.h"
-#include "sim/ports.h"
+#include "ui/alert_look.h"
 #include "sim/save_data.h"
+#include "ui/colony_scene.h"
 #include "ui/colors.h"
 #include "ui/extensions.h"
 #include "ui/icon_sprites.h"
+#include "ui/menu_manager.h"
 
 using engine::Node;
 
 namespace {
-MenuScriptAlerts* instance = nullptr;
 
 using Extensions::SetImage;
 }  // namespace
@@ -34,17 +34,11 @@ MenuScriptAlerts& MenuScriptAlerts::Install(engine::Scene& scene) {
         if (!menu.items[static_cast<size_t>(i)]) engine::Log::Warn("alerts menu: no row Item" + std::to_string(i));
     }
     if (Node* close = root->FindChild("BtnClose"); close && close->button)
-        close->button->AddListener([] { Ports::Menu().CloseMenu(); });
+        close->button->AddListener([&menu] { ColonyOf(menu).menus().CloseMenu(); });
     return menu;
 }
 
-MenuScriptAlerts* MenuScriptAlerts::Instance() { return instance; }
 
-MenuScriptAlerts::MenuScriptAlerts() { instance = this; }
-
-MenuScriptAlerts::~MenuScriptAlerts() {
-    if (instance == this) instance = nullptr;
-}
 
 void MenuScriptAlerts::Start() {
     if (txtTitle && txtTitle->text) txtTitle->text->text = Format::ToUpper(Labels::Get("Alerts"));
@@ -53,7 +47,7 @@ void MenuScriptAlerts::Start() {
 }
 
 void MenuScriptAlerts::SetAndTick() {
-    const auto& alerts = SaveData::Instance().Alerts;
+    const auto& alerts = ColonyOf(*this).colony().data.Alerts;
     for (int i = 0; i < kRows; ++i) {
         Node* row = items[static_cast<size_t>(i)];
         if (!row) continue;

@@ -12,10 +12,6 @@ public:
 
     // Loads the "menu_alerts" layout (root node "MenuAlerts") and adds the controller to it.
     static MenuScriptAlerts& Install(engine::Scene& scene);
-    static MenuScriptAlerts* Instance();
-
-    MenuScriptAlerts();
-    ~MenuScriptAlerts() override;
 
     engine::Node* txtTitle = nullptr;
     std::array<engine::Node*, kRows> items{};

@@ -13,8 +13,11 @@
 #include "rules/building_data.h"
 #include "rules/resources.h"
 #include "game/game_manager.h"
-#include "sim/ports.h"
 #include "sim/save_data.h"
+#include "ui/colony_scene.h"
+#include "ui/game_view.h"
+#include "ui/menu_manager.h"
+#include "ui/sound_manager.h"
 #include "ui/extensions.h"
 #include "ui/icon_sprites.h"
 #include "ui/script_camera.h"
@@ -38,7 +41,6 @@ const std::array<std::string, MenuScriptConstruction::kItems> MenuScriptConstruc
     "FUELSTORAGE",       "PANTENITEORESTORAGE", "PANTENITESTORAGE",  ""};
 
 namespace {
-MenuScriptConstruction* instance = nullptr;
 
 constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
@@ -91,14 +93,9 @@ MenuScriptConstruction& MenuScriptConstruction::Install(engine::Scene& scene) {
     return menu;
 }
 
-MenuScriptConstruction* MenuScriptConstruction::Instance() { return instance; }
 
-MenuScriptConstruction::~MenuScriptConstruction() {
-    if (instance == this) instance = nullptr;
-}
 
 void MenuScriptConstruction::Awake() {
-    if (!instance) instance = this;
     Node& root = node();
     txtTitle = root.Find("txtTitle");
     BtnClose = root.Find("BtnClose");
@@ -123,7 +120,7 @@ void MenuScriptConstruction::Awake() {
     }
 
     for (Node* close : {BtnClose, BtnClose2})
-        if (close && close->button) close->button->AddListener([] { Ports::Menu().CloseMenu(); });
+        if (close && close->button) close->button->AddListener([this] { ColonyOf(*this).menus().CloseMenu(); });
     const std::array<Node*, 4> tabs{btnSet0, btnSet1, btnSet2, btnSet3};
     for (int t = 0; t < 4; ++t)
         if (tabs[t] && tabs[t]->button) tabs[t]->button->AddListener([this, t] { Set(t); });
@@ -172,8 +169,8 @@ void MenuScriptConstruction::SizeItems() {
     // viewport, so the size is taken back into canvas units.
     float r = 1;
     const float pixelsPerUnit = CanvasPixels();
-    if (ScriptCamera::Instance && ScriptCamera::Instance->ratioWidth > 0 && pixelsPerUnit > 0)
-        r = ScriptCamera::Instance->ratioWidth / pixelsPerUnit;
+    const ScriptCamera* camera = ColonyOf(*this).camera2d();
+    if (camera && camera->ratioWidth > 0 && pixelsPerUnit > 0) r = camera->ratioWidth / pixelsPerUnit;
     for (Node* b : BtnItems)
         if (b) b->SetSize({kItemWidth * r, kItemHeight * r});
 }
@@ -198,7 +195,7 @@ void MenuScriptConstruction::Set(int setIndex) {
     for (int i = 0; i < kItems; ++i) FillItems(i);
     for (int i = 0; i < kItems; ++i) UpdateItemReqColors(i);
     FitPanel();
-    Ports::Sound().PlaySound("sfx_beep");
+    ColonyOf(*this).sound().PlaySound("sfx_beep");
 }
 
 void MenuScriptConstruction::Tick() {
@@ -206,7 +203,7 @@ void MenuScriptConstruction::Tick() {
 }
 
 void MenuScriptConstruction::SetAnim() {
-    const SaveData& data = SaveData::Instance();
+    const SaveData& data = ColonyOf(*this).colony().data;
     const int flashing = data.buildMenuFlashSet == currentSet ? data.buildMenuFlashItem : -1;
     for (int i = 0; i < kItems; ++i) {
         const int value = i == flashing ? 1 : 0;
@@ -240,7 +237,7 @@ void MenuScriptConstruction::FillTexts(int i) {
     const char* values[] = {"TextValueConsp0", "TextValueConsp1", "TextValueProd0", "TextValueProd1"};
     const char* costs[] = {"TextTime", "TextMemory", "TextTools", "TextConcrete", "TextCredit"};
 
-    if (SaveData::Instance().Xp.Level < data->LevelUnlocked) {
+    if (ColonyOf(*this).colony().data.Xp.Level < data->LevelUnlocked) {
         const std::string text = Labels::Get("UnlockAtLevel", std::to_string(data->LevelUnlocked));
         SetText(desc, text);
         for (const char* icon : icons) SetImage(Item(i, icon), spIconNone);
@@ -264,7 +261,7 @@ void MenuScriptConstruction::FillTexts(int i) {
     SetImage(Item(i, "ImageIcon"), IconSprites::GetBuildingSprite(data->SpriteIndex));
 
     SetText(Item(i, "TextTime"), std::to_string(data->ConstructionTime) + "s");
-    const float capacity = Resources::Get(R::CPU).Storage();
+    const float capacity = ColonyOf(*this).colony().resources.Get(R::CPU).Storage();
     const float share = capacity > 0 ? data->ConstructionCPU / capacity * 100.0f : capacity;
     SetText(Item(i, "TextMemory"), Helper::FloatToString(share, "0") + "%");
     SetText(Item(i, "TextTools"), Format::General(data->ConstructionTools));
@@ -289,11 +286,11 @@ void MenuScriptConstruction::FitTexts(int i) {
 
 void MenuScriptConstruction::UpdateItemReqColors(int i) {
     const BuildingDataRef data = BuildingDatas::Get(buildingIDs[static_cast<size_t>(i)]);
-    const Resource& cpu = Resources::Get(R::CPU);
+    const Resource& cpu = ColonyOf(*this).colony().resources.Get(R::CPU);
     const bool cpuShort = cpu.Available() < data->ConstructionCPU && data->ConstructionCPU > 0;
-    const bool toolsShort = Resources::Get(R::Tools).Stored < -data->ConstructionTools;
-    const bool concreteShort = Resources::Get(R::Concrete).Stored < -data->ConstructionConcrete;
-    const bool creditShort = SaveData::Instance().credit + data->ConstructionCredit < 0;
+    const bool toolsShort = ColonyOf(*this).colony().resources.Get(R::Tools).Stored < -data->ConstructionTools;
+    const bool concreteShort = ColonyOf(*this).colony().resources.Get(R::Concrete).Stored < -data->ConstructionConcrete;
+    const bool creditShort = ColonyOf(*this).colony().data.credit + data->ConstructionCredit < 0;
     SetColor(Item(i, "TextMemory"), cpuShort ? kRed : kWhite);
     SetColor(Item(i, "TextTools"), toolsShort ? kRed : kWhite);
     SetColor(Item(i, "TextConcrete"), concreteShort ? kRed : kWhite);
@@ -303,8 +300,8 @@ void MenuScriptConstruction::UpdateItemReqColors(int i) {
 void MenuScriptConstruction::BuildMenuItemClicked(int i) {
     if (i < 0 || i >= kItems) return;
     const std::string id = buildingIDs[static_cast<size_t>(i)];
-    if (id.empty() || !BuildingDatas::CanConstruct(id)) return;
+    if (id.empty() || !BuildingDatas::CanConstruct(id, ColonyOf(*this).colony().data.Xp.Level)) return;
     SetAnim();
-    if (GameManager* game = GameManager::Instance()) game->ConstructionMenuItemClicked(id);
-    SaveData::Instance().buildMenuFlashItem = -1;
+    ColonyOf(*this).view().ConstructionMenuItemClicked(id);
+    ColonyOf(*this).colony().data.buildMenuFlashItem = -1;
 }

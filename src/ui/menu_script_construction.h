@@ -19,9 +19,6 @@ public:
 
     // Loads "menu_construction" and attaches the controller to its MenuConstruction node.
     static MenuScriptConstruction& Install(engine::Scene& scene);
-    static MenuScriptConstruction* Instance();  // the first one installed, while it lives
-
-    ~MenuScriptConstruction() override;
     void Start() override;
     void Update() override;
 

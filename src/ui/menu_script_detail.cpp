@@ -10,13 +10,17 @@
 #include "persist/logger.h"
 #include "rules/core.h"
 #include "rules/resources.h"
-#include "sim/alerts.h"
+#include "ui/alert_look.h"
 #include "sim/building.h"
 #include "game/game_manager.h"
-#include "sim/ports.h"
 #include "sim/save_data.h"
+#include "sim/actions.h"
+#include "ui/colony_scene.h"
 #include "ui/colors.h"
+#include "ui/game_view.h"
+#include "ui/hud_manager.h"
 #include "ui/icon_sprites.h"
+#include "ui/menu_manager.h"
 #include "ui/text_fit.h"
 
 using engine::Node;
@@ -52,12 +56,6 @@ bool Shown(const Node* n) {
 
 void Wire(Node* n, std::function<void()> handler) {
     if (n && n->button) n->button->AddListener(std::move(handler));
-}
-
-GameManager* Game() {
-    GameManager* game = GameManager::Instance();
-    if (!game) Logger::Error("MenuScriptDetail: no GameManager");
-    return game;
 }
 
 }  // namespace
@@ -111,11 +109,11 @@ MenuScriptDetail::MenuScriptDetail(Node& panel)
     Wire(btnMove, [this] { Move(); });
     Wire(btnQuestionYes, [this] { QuestionYes(); });
     Wire(btnQuestionNo, [this] { QuestionNo(); });
-    Wire(BtnClose, [] { Ports::Menu().CloseMenu(); });
+    Wire(BtnClose, [this] { ColonyOf(*this).menus().CloseMenu(); });
 }
 
 Building* MenuScriptDetail::currentBuilding() const {
-    auto& buildings = SaveData::Instance().Buildings;
+    auto& buildings = ColonyOf(*this).colony().data.Buildings;
     if (currentIndex_ < 0 || currentIndex_ >= static_cast<int>(buildings.size())) return nullptr;
     Building& b = buildings[currentIndex_];
     return b.ID.empty() ? nullptr : &b;
@@ -184,11 +182,11 @@ void MenuScriptDetail::SetButtons() {
     }
     // At most one tip a call; the HUD shows each only once a scene.
     if (b->Alert.Type == A::NOT_ENOUGH_WORKERS)
-        Ports::Hud().ShowTip("TIP_NOT_ENOUGH_WORKERS");
+        ColonyOf(*this).hud().ShowTip("TIP_NOT_ENOUGH_WORKERS");
     else if (b->Maintenance < Core::LOW_MAINTENANCE_ALERT_LIMIT)
-        Ports::Hud().ShowTip("TIP_LOW_MAINTENANCE1");
+        ColonyOf(*this).hud().ShowTip("TIP_LOW_MAINTENANCE1");
     else if (b->Maintenance < kRepairOfferBelow)
-        Ports::Hud().ShowTip("TIP_LOW_MAINTENANCE0");
+        ColonyOf(*this).hud().ShowTip("TIP_LOW_MAINTENANCE0");
     // Storages cannot be switched off.
     Show(btnPower, b->StorageType() == R::None);
     SetPowerLook();
@@ -260,7 +258,7 @@ void MenuScriptDetail::SetConsumption() {
                b->WorkerBusy / static_cast<float>(jobs));
 
     const float c = b->ConsumptionMemory();
-    const float s = Resources::Get(R::CPU).Storage();
+    const float s = ColonyOf(*this).colony().resources.Get(R::CPU).Storage();
     const float share = s > 0 ? c / s : 0.0f;
     SetRow(objConspCPU, "icon_CPU", Labels::Get("CPU"), Format::Number(share * 100.0f, "0") + "%", share);
 
@@ -335,9 +333,9 @@ void MenuScriptDetail::StackRightColumn() {
 
 void MenuScriptDetail::PowerOnOFf() {
     Building* b = currentBuilding();
-    GameManager* game = Game();
-    if (!b || !game) return;
-    game->PowerOnOff(b->Index);
+    if (!b) return;
+    ColonyScene& scene = ColonyOf(*this);
+    scene.ShowResult(Actions::Power(scene.colony(), b->Index));
     SetAlert();
     SetPowerLook();
     // The released workers show at once.
@@ -346,9 +344,8 @@ void MenuScriptDetail::PowerOnOFf() {
 
 void MenuScriptDetail::Move() {
     Building* b = currentBuilding();
-    GameManager* game = Game();
-    if (!b || !game) return;
-    game->MoveBuildingUI(b->Index, b->ID);
+    if (!b) return;
+    ColonyOf(*this).view().MoveBuildingUI(b->Index, b->ID);
 }
 
 void MenuScriptDetail::QuestionDemolish() {
@@ -367,19 +364,21 @@ void MenuScriptDetail::QuestionMaintenance() {
 
 void MenuScriptDetail::QuestionYes() {
     Building* b = currentBuilding();
-    GameManager* game = Game();
-    if (!b || !game) return;
+    if (!b) return;
+    ColonyScene& scene = ColonyOf(*this);
     if (questionIndex == 2) {
-        // Lacking tools, the question stays open; the cost check has told the player.
-        if (game->MaintainBuildingUI(b->Index)) {
+        // Lacking tools, the question stays open and the warning says why.
+        const ActionResult repaired = Actions::Repair(scene.colony(), b->Index);
+        scene.ShowResult(repaired);
+        if (repaired) {
             Show(pnlQuestion, false);
             Show(btnMaintenance, false);
             SpreadButtons();
             SetConsumption();
         }
     } else if (questionIndex == 1) {
-        game->DemolishBuildingUI(b->Index);
-        Ports::Menu().CloseMenu();
+        scene.ShowResult(Actions::Demolish(scene.colony(), b->Index));
+        scene.menus().CloseMenu();
     }
 }
 

@@ -7,14 +7,14 @@
 #include "persist/format.h"
 #include "persist/labels.h"
 #include "rules/core.h"
-#include "sim/ports.h"
 #include "sim/save_data.h"
+#include "ui/colony_scene.h"
 #include "ui/extensions.h"
+#include "ui/menu_manager.h"
 
 using engine::Node;
 
 namespace {
-MenuScriptExperience* instance = nullptr;
 
 using Extensions::SetText;
 
@@ -45,17 +45,12 @@ MenuScriptExperience& MenuScriptExperience::Install(engine::Scene& scene) {
     menu.txtXP = Required(*root, "txtXP");
     menu.imgXP = Required(*root, "imgXP");
     for (Node* close : {menu.BtnClose, menu.BtnClose2})
-        if (close && close->button) close->button->AddListener([] { Ports::Menu().CloseMenu(); });
+        if (close && close->button) close->button->AddListener([&menu] { ColonyOf(menu).menus().CloseMenu(); });
     return menu;
 }
 
-MenuScriptExperience* MenuScriptExperience::Instance() { return instance; }
 
-MenuScriptExperience::MenuScriptExperience() { instance = this; }
 
-MenuScriptExperience::~MenuScriptExperience() {
-    if (instance == this) instance = nullptr;
-}
 
 void MenuScriptExperience::Start() {
     SetText(txtTitle, Format::ToUpper(Labels::Get("ColonyProfile")));
@@ -65,7 +60,7 @@ void MenuScriptExperience::Start() {
 }
 
 void MenuScriptExperience::Set() {
-    const XP& xp = SaveData::Instance().Xp;
+    const XP& xp = ColonyOf(*this).colony().data.Xp;
     const std::pair<float, float> sources[kSources] = {
         {xp.ObjectivesCompleted, Core::XP_MULTIPLIER_OBJECTIVES},
         {xp.ConstructedBuildings, Core::XP_MULTIPLIER_BUILDINGS},

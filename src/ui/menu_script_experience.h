@@ -12,10 +12,6 @@ public:
 
     // Loads the "menu_experience" layout (root node "MenuExperience") and adds the controller to it.
     static MenuScriptExperience& Install(engine::Scene& scene);
-    static MenuScriptExperience* Instance();
-
-    MenuScriptExperience();
-    ~MenuScriptExperience() override;
 
     engine::Node* txtTitle = nullptr;
     engine::Node* BtnClose = nullptr;

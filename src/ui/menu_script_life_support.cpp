@@ -9,10 +9,11 @@
 #include "persist/labels.h"
 #include "sim/kpi.h"
 #include "rules/resources.h"
-#include "sim/ports.h"
+#include "ui/colony_scene.h"
 #include "ui/colors.h"
 #include "ui/extensions.h"
 #include "ui/icon_sprites.h"
+#include "ui/menu_manager.h"
 
 using engine::Node;
 using Extensions::SetText;
@@ -20,7 +21,6 @@ using Extensions::SetTextColor;
 using R = Enums::Resource;
 
 namespace {
-MenuScriptLifeSupport* instance = nullptr;
 
 void SetFill(Node* node, float fill) {
     if (node && node->image) node->image->fillAmount = fill;
@@ -73,17 +73,12 @@ MenuScriptLifeSupport& MenuScriptLifeSupport::Install(engine::Scene& scene) {
     m.imgEducationFill = Need(*root, "imgEducationFill");
     for (size_t i = 0; i < 6; ++i) m.txtNote[i] = Need(*root, "txtNote" + std::to_string(i));
     for (Node* close : {m.BtnClose, m.BtnClose2})
-        if (close && close->button) close->button->AddListener([] { Ports::Menu().CloseMenu(); });
+        if (close && close->button) close->button->AddListener([&m] { ColonyOf(m).menus().CloseMenu(); });
     return m;
 }
 
-MenuScriptLifeSupport* MenuScriptLifeSupport::Instance() { return instance; }
 
-MenuScriptLifeSupport::MenuScriptLifeSupport() { instance = this; }
 
-MenuScriptLifeSupport::~MenuScriptLifeSupport() {
-    if (instance == this) instance = nullptr;
-}
 
 void MenuScriptLifeSupport::Start() {
     SetText(txtTitle, Format::ToUpper(Labels::Get("Happiness")));
@@ -103,7 +98,7 @@ void MenuScriptLifeSupport::Set() { Tick(); }
 
 void MenuScriptLifeSupport::Tick() {
     // Happiness: the icon's colour and face follow the figure; name, value and bar take its colour.
-    const float happiness = KPI::Happiness;
+    const float happiness = ColonyOf(*this).colony().kpi.Happiness;
     const float fill = std::clamp(happiness / 100.0f, 0.0f, 1.0f);
     SetFill(ImgHappinessFill, fill);
     SetText(txtHappinessValue, Helper::FloatToString(happiness, "0") + "%");
@@ -117,30 +112,31 @@ void MenuScriptLifeSupport::Tick() {
     SetImageColor(ImgHappinessFill, color);
     SetTextColor(txtHappinessName, color);
 
-    const float workers = Resources::Workers();
-    const float housing = Resources::Get(R::Workers).Storage();
-    SetFill(ImgWorkerFill[0], Fraction(Resources::WorkersIdle(), workers));
-    SetText(txtWorkerValue[0], Whole(Resources::WorkersIdle()) + "/" + Whole(workers));
-    SetFill(ImgWorkerFill[1], Fraction(Resources::WorkersBusy, workers));
-    SetText(txtWorkerValue[1], Whole(Resources::WorkersBusy) + "/" + Whole(workers));
-    SetFill(ImgWorkerFill[2], Fraction(workers, Resources::JobsTotal));
-    SetText(txtWorkerValue[2], Whole(Resources::JobsTotal));
+    const float workers = ColonyOf(*this).colony().resources.Workers();
+    const float housing = ColonyOf(*this).colony().resources.Get(R::Workers).Storage();
+    SetFill(ImgWorkerFill[0], Fraction(ColonyOf(*this).colony().resources.WorkersIdle(), workers));
+    SetText(txtWorkerValue[0], Whole(ColonyOf(*this).colony().resources.WorkersIdle()) + "/" + Whole(workers));
+    SetFill(ImgWorkerFill[1], Fraction(ColonyOf(*this).colony().resources.WorkersBusy, workers));
+    SetText(txtWorkerValue[1], Whole(ColonyOf(*this).colony().resources.WorkersBusy) + "/" + Whole(workers));
+    SetFill(ImgWorkerFill[2], Fraction(workers, ColonyOf(*this).colony().resources.JobsTotal));
+    SetText(txtWorkerValue[2], Whole(ColonyOf(*this).colony().resources.JobsTotal));
     SetFill(ImgWorkerFill[3], Fraction(workers, housing));
     SetText(txtWorkerValue[3], Whole(housing));
 
     const std::pair<Node*, float> indicators[] = {
-        {imgWaterFill, KPI::Water},         {imgFoodFill, KPI::Food},     {imgOxygenFill, KPI::Oxygen},
-        {imgCarbonFill, KPI::CarbonDioxide}, {imgHealthFill, KPI::Health}, {imgEducationFill, KPI::Education}};
+        {imgWaterFill, ColonyOf(*this).colony().kpi.Water},         {imgFoodFill, ColonyOf(*this).colony().kpi.Food},     {imgOxygenFill, ColonyOf(*this).colony().kpi.Oxygen},
+        {imgCarbonFill, ColonyOf(*this).colony().kpi.CarbonDioxide}, {imgHealthFill, ColonyOf(*this).colony().kpi.Health}, {imgEducationFill, ColonyOf(*this).colony().kpi.Education}};
     for (const auto& [bar, value] : indicators) {
         const float f = std::clamp(value / 100.0f, 0.0f, 1.0f);
         SetFill(bar, f);
         SetImageColor(bar, Colors::COLOR_BY_FILL(f));
     }
 
-    SetText(txtNote[0], KPI::Note(R::Water));
-    SetText(txtNote[1], KPI::Note(R::Food));
-    SetText(txtNote[2], KPI::Note(R::Oxygen));
-    SetText(txtNote[3], KPI::Note("CARBONDIOXIDEREMOVER", 50));
-    SetText(txtNote[4], KPI::Note("MEDICALCLINIC", 40));
-    SetText(txtNote[5], KPI::Note("TECHNOLOGYINSTITUTE", 60));
+    const Colony& colony = ColonyOf(*this).colony();
+    SetText(txtNote[0], KPI::Note(colony.resources, R::Water));
+    SetText(txtNote[1], KPI::Note(colony.resources, R::Food));
+    SetText(txtNote[2], KPI::Note(colony.resources, R::Oxygen));
+    SetText(txtNote[3], KPI::Note(colony.data, "CARBONDIOXIDEREMOVER", 50));
+    SetText(txtNote[4], KPI::Note(colony.data, "MEDICALCLINIC", 40));
+    SetText(txtNote[5], KPI::Note(colony.data, "TECHNOLOGYINSTITUTE", 60));
 }

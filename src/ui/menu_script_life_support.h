@@ -10,10 +10,6 @@ class MenuScriptLifeSupport : public engine::Behaviour {
 public:
     // Loads the "menu_life_support" layout (root node "MenuLifeSupport") and adds the controller.
     static MenuScriptLifeSupport& Install(engine::Scene& scene);
-    static MenuScriptLifeSupport* Instance();
-
-    MenuScriptLifeSupport();
-    ~MenuScriptLifeSupport() override;
 
     engine::Node* txtTitle = nullptr;
     engine::Node* BtnClose = nullptr;

@@ -4,15 +4,16 @@
 #include "persist/format.h"
 #include "persist/labels.h"
 #include "progress/objective_check.h"
-#include "sim/ports.h"
 #include "sim/save_data.h"
+#include "ui/colony_scene.h"
 #include "ui/extensions.h"
+#include "ui/hud_manager.h"
 #include "ui/icon_sprites.h"
+#include "ui/menu_manager.h"
 
 using engine::Node;
 
 namespace {
-MenuScriptObjectives* instance = nullptr;
 
 using Extensions::SetText;
 }  // namespace
@@ -36,17 +37,12 @@ MenuScriptObjectives& MenuScriptObjectives::Install(engine::Scene& scene) {
     if (menu.BtnAction && menu.BtnAction->button)
         menu.BtnAction->button->AddListener([&menu] { menu.BtnActionClicked(); });
     if (Node* close = root->FindChild("BtnClose"); close && close->button)
-        close->button->AddListener([] { Ports::Menu().CloseMenu(); });
+        close->button->AddListener([&menu] { ColonyOf(menu).menus().CloseMenu(); });
     return menu;
 }
 
-MenuScriptObjectives* MenuScriptObjectives::Instance() { return instance; }
 
-MenuScriptObjectives::MenuScriptObjectives() { instance = this; }
 
-MenuScriptObjectives::~MenuScriptObjectives() {
-    if (instance == this) instance = nullptr;
-}
 
 void MenuScriptObjectives::Start() {
     SetText(txtTitle, Format::ToUpper(Labels::Get("Objectives")));
@@ -56,7 +52,7 @@ void MenuScriptObjectives::Start() {
 }
 
 void MenuScriptObjectives::SetAndTick() {
-    const SaveData& data = SaveData::Instance();
+    const SaveData& data = ColonyOf(*this).colony().data;
     // Past the last set the file holds, line 0 says so, the other lines are empty and go.
     const bool allDone = Objectives::Collection() && !Objectives::HasSet(data.objectiveSet);
     for (int i = 0; i < kItems; ++i) {
@@ -74,11 +70,11 @@ void MenuScriptObjectives::SetAndTick() {
     if (BtnAction) BtnAction->SetActive(data.IsObjectivesCompleted());
 }
 
-std::string MenuScriptObjectives::Label(const Objective& obj) { return Objectives::Label(obj); }
+std::string MenuScriptObjectives::Label(const Objective& obj) const { return Objectives::Label(obj, ColonyOf(*this).colony()); }
 
 void MenuScriptObjectives::BtnActionClicked() {
-    if (!ObjectiveCheck::BtnActionClicked()) return;
+    if (!ObjectiveCheck::Claim(ColonyOf(*this).colony())) return;
     // The reward shows in the credits at once, and the next set's objectives in the list.
-    Ports::Hud().UpdateHUD();
+    ColonyOf(*this).hud().UpdateHUD();
     SetAndTick();
 }

@@ -14,10 +14,6 @@ public:
 
     // Loads the "menu_objectives" layout (root node "MenuObjectives") and adds the controller to it.
     static MenuScriptObjectives& Install(engine::Scene& scene);
-    static MenuScriptObjectives* Instance();
-
-    MenuScriptObjectives();
-    ~MenuScriptObjectives() override;
 
     engine::Node* txtTitle = nullptr;
     engine::Node* txtDesc = nullptr;
@@ -29,7 +25,7 @@ public:
     // On opening and every step while open.
     void SetAndTick();
     // An objective's line: its title, and for counted objectives " (current/target)".
-    static std::string Label(const Objective& obj);
+    std::string Label(const Objective& obj) const;
     // Claims the set when all four objectives are complete, then shows the next set.
     void BtnActionClicked();
 };

@@ -7,16 +7,16 @@
 #include "persist/helper.h"
 #include "persist/labels.h"
 #include "rules/resources.h"
-#include "sim/ports.h"
+#include "ui/colony_scene.h"
 #include "ui/extensions.h"
 #include "ui/icon_sprites.h"
+#include "ui/menu_manager.h"
 
 using engine::Node;
 using Extensions::SetText;
 using R = Enums::Resource;
 
 namespace {
-MenuScriptResourceDetail* instance = nullptr;
 
 constexpr const char* kSigned = "+#.#;-#.#;0.0";
 
@@ -63,19 +63,14 @@ MenuScriptResourceDetail& MenuScriptResourceDetail::Install(engine::Scene& scene
     m.ProdViewPantenite = Need(*root, "ProdViewPantenite");
     m.ProdViewWater = Need(*root, "ProdViewWater");
     for (Node* close : {m.btnClose, m.btnClose2})
-        if (close && close->button) close->button->AddListener([] { Ports::Menu().CloseMenu(); });
+        if (close && close->button) close->button->AddListener([&m] { ColonyOf(m).menus().CloseMenu(); });
     if (m.btnBack && m.btnBack->button)
-        m.btnBack->button->AddListener([] { Ports::Menu().OpenMenu(Enums::Menu::Resources); });
+        m.btnBack->button->AddListener([&m] { ColonyOf(m).menus().OpenMenu(Enums::Menu::Resources); });
     return m;
 }
 
-MenuScriptResourceDetail* MenuScriptResourceDetail::Instance() { return instance; }
 
-MenuScriptResourceDetail::MenuScriptResourceDetail() { instance = this; }
 
-MenuScriptResourceDetail::~MenuScriptResourceDetail() {
-    if (instance == this) instance = nullptr;
-}
 
 void MenuScriptResourceDetail::Start() {
     SetText(txtTitle, Format::ToUpper(Labels::Get("ResourceDescription")));
@@ -93,7 +88,7 @@ void MenuScriptResourceDetail::Set(R type) {
     SetText(txtName, Format::ToUpper(Labels::Get(name)));
     SetText(txtDesc, Labels::Get(name + "_DESC"));
     if (imgIcon && imgIcon->image) imgIcon->image->SetSprite(IconSprites::IconSprite("icon_" + name));
-    const Resource& r = Resources::Get(type);
+    const Resource& r = ColonyOf(*this).colony().resources.Get(type);
     SetText(txtConsp, Helper::FloatToString(r.Consumption, kSigned));
     SetText(txtProd, Helper::FloatToString(r.Production, kSigned));
     SetText(txtStored, Helper::FloatToString(r.Stored, "0"));

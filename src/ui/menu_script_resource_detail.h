@@ -9,10 +9,6 @@ class MenuScriptResourceDetail : public engine::Behaviour {
 public:
     // Loads the "menu_resource_detail" layout (root node "MenuResourceDetail") and adds the controller.
     static MenuScriptResourceDetail& Install(engine::Scene& scene);
-    static MenuScriptResourceDetail* Instance();
-
-    MenuScriptResourceDetail();
-    ~MenuScriptResourceDetail() override;
 
     engine::Node* txtTitle = nullptr;
     engine::Node* btnClose = nullptr;

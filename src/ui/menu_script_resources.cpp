@@ -7,15 +7,15 @@
 #include "persist/format.h"
 #include "persist/helper.h"
 #include "persist/labels.h"
-#include "sim/ports.h"
+#include "ui/colony_scene.h"
 #include "ui/extensions.h"
 #include "ui/icon_sprites.h"
+#include "ui/menu_manager.h"
 
 using engine::Node;
 using Extensions::SetText;
 
 namespace {
-MenuScriptResources* instance = nullptr;
 
 constexpr const char* kSigned = "+#.#;-#.#;0.0";
 const engine::Color kRowLow = engine::Color::Bytes(255, 61, 59, 60);
@@ -47,24 +47,19 @@ MenuScriptResources& MenuScriptResources::Install(engine::Scene& scene) {
     m.txtActual1 = Need(*root, "txtActual1");
     m.txtNet = Need(*root, "txtNet");
     for (Node* close : {m.BtnClose, m.BtnClose2})
-        if (close && close->button) close->button->AddListener([] { Ports::Menu().CloseMenu(); });
+        if (close && close->button) close->button->AddListener([&m] { ColonyOf(m).menus().CloseMenu(); });
     for (int n = 0; n < kRows; ++n) {
         Node* row = Need(*root, "Row" + std::to_string(n));
         m.rowObjects[static_cast<size_t>(n)] = row;
         Node* button = row ? row->FindChild("Button") : nullptr;
         if (button && button->button)
-            button->button->AddListener([type = kRowResources[static_cast<size_t>(n)]] { OpenMenuDetail(type); });
+            button->button->AddListener([&m, type = kRowResources[static_cast<size_t>(n)]] { m.OpenMenuDetail(type); });
     }
     return m;
 }
 
-MenuScriptResources* MenuScriptResources::Instance() { return instance; }
 
-MenuScriptResources::MenuScriptResources() { instance = this; }
 
-MenuScriptResources::~MenuScriptResources() {
-    if (instance == this) instance = nullptr;
-}
 
 void MenuScriptResources::Start() {
     SetText(txtTitle, Format::ToUpper(Labels::Get("Resources")));
@@ -80,7 +75,7 @@ void MenuScriptResources::Start() {
 }
 
 void MenuScriptResources::SetAndTick() {
-    for (int n = 0; n < kRows; ++n) FillItem(n, Resources::Get(kRowResources[static_cast<size_t>(n)]));
+    for (int n = 0; n < kRows; ++n) FillItem(n, ColonyOf(*this).colony().resources.Get(kRowResources[static_cast<size_t>(n)]));
 }
 
 void MenuScriptResources::FillItem(int n, const Resource& resource) {
@@ -105,5 +100,5 @@ void MenuScriptResources::FillItem(int n, const Resource& resource) {
 }
 
 void MenuScriptResources::OpenMenuDetail(Enums::Resource type) {
-    Ports::Menu().OpenMenuResourceDetail(type);
+    ColonyOf(*this).menus().OpenMenuResourceDetail(type);
 }

@@ -21,10 +21,6 @@ public:
 
     // Loads the "menu_resources" layout (root node "MenuResources") and adds the controller.
     static MenuScriptResources& Install(engine::Scene& scene);
-    static MenuScriptResources* Instance();
-
-    MenuScriptResources();
-    ~MenuScriptResources() override;
 
     std::array<engine::Node*, kRows> rowObjects{};
     engine::Node* txtTitle = nullptr;
@@ -43,5 +39,5 @@ public:
     void SetAndTick();
     void FillItem(int n, const Resource& resource);
     // The detail panel for that resource, set up and opened by the menu switching.
-    static void OpenMenuDetail(Enums::Resource type);
+    void OpenMenuDetail(Enums::Resource type);
 };

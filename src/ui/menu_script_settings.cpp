@@ -9,16 +9,15 @@
 #include "persist/labels.h"
 #include "game/save_data_manager.h"
 #include "persist/settings.h"
-#include "sim/ports.h"
+#include "ui/colony_scene.h"
 #include "ui/extensions.h"
-#include "ui/game_seams.h"
+#include "ui/menu_manager.h"
 #include "ui/sound_manager.h"
 
 using engine::Node;
 using Extensions::SetText;
 
 namespace {
-MenuScriptSettings* instance = nullptr;
 
 Node* Required(Node& root, const std::string& name) {
     Node* node = root.Find(name);
@@ -56,18 +55,13 @@ MenuScriptSettings& MenuScriptSettings::Install(engine::Scene& scene) {
     return menu;
 }
 
-MenuScriptSettings* MenuScriptSettings::Instance() { return instance; }
 
-MenuScriptSettings::MenuScriptSettings() { instance = this; }
 
-MenuScriptSettings::~MenuScriptSettings() {
-    if (instance == this) instance = nullptr;
-}
 
 void MenuScriptSettings::Start() {
     SetTexts();
     OnClick(btnExit, [this] { ExitGame(); });
-    OnClick(btnClose, [] { Ports::Menu().CloseMenu(); });
+    OnClick(btnClose, [this] { ColonyOf(*this).menus().CloseMenu(); });
     OnClick(btnSound, [this] { ToggleSound(); });
     OnClick(btnMusic, [this] { ToggleMusic(); });
     SetImageBtnSound();
@@ -85,14 +79,14 @@ void MenuScriptSettings::SetTexts() {
 void MenuScriptSettings::ToggleSound() {
     Settings::Initialize();
     Settings::Values->Sound = !Settings::Values->Sound;
-    if (SoundManager::instance) SoundManager::instance->ToggleSound(Settings::Values->Sound);
+    ColonyOf(*this).sound().ToggleSound(Settings::Values->Sound);
     SetImageBtnSound();
 }
 
 void MenuScriptSettings::ToggleMusic() {
     Settings::Initialize();
     Settings::Values->Music = !Settings::Values->Music;
-    if (SoundManager::instance) SoundManager::instance->ToggleMusic(Settings::Values->Music);
+    ColonyOf(*this).sound().ToggleMusic(Settings::Values->Music);
     SetImageBtnMusic();
 }
 
@@ -111,8 +105,8 @@ void MenuScriptSettings::ExitGame() {
     // A save that fails the first time closes this menu instead, so that the colony runs on under
     // the warning banner and the player learns it before leaving; asked again, the exit goes ahead.
     bool warnedNow = false;
-    if (!SaveColony(&warnedNow) && warnedNow) {
-        Ports::Menu().CloseMenu();
+    if (!ColonyOf(*this).game().Save(&warnedNow) && warnedNow) {
+        ColonyOf(*this).menus().CloseMenu();
         return;
     }
     engine::Time::SetTimeScale(1);

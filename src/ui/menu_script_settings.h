@@ -11,10 +11,6 @@ public:
 
     // Loads the "menu_settings" layout (root node "MenuSettings") and adds the controller to it.
     static MenuScriptSettings& Install(engine::Scene& scene);
-    static MenuScriptSettings* Instance();
-
-    MenuScriptSettings();
-    ~MenuScriptSettings() override;
 
     engine::Node* btnClose = nullptr;
     engine::Node* btnSound = nullptr;

@@ -8,10 +8,13 @@
 #include "persist/helper.h"
 #include "persist/labels.h"
 #include "rules/resources.h"
-#include "sim/ports.h"
 #include "trade/cargo.h"
+#include "ui/colony_scene.h"
 #include "ui/colors.h"
+#include "ui/hud_manager.h"
 #include "ui/icon_sprites.h"
+#include "ui/menu_manager.h"
+#include "ui/sound_manager.h"
 #include "ui/trade_menu_item_script.h"
 #include "ui/trade_menu_nodes.h"
 
@@ -23,7 +26,6 @@ namespace {
 constexpr int kSlotViews = Spaceship::SlotCount;
 const char* const kPriceFormat = "+#.#;-#.#;0.0";
 
-MenuScriptSpaceshipCargo* instance = nullptr;
 
 void SetSprite(engine::Node& node, const std::string& path) {
     if (!node.image) node.image.emplace();
@@ -44,7 +46,6 @@ MenuScriptSpaceshipCargo& MenuScriptSpaceshipCargo::Install(engine::Scene& scene
     scene.LoadLayout("menu_spaceship_cargo");
     engine::Node& root = PanelRoot(scene.canvas(), "MenuSpaceshipCargo");
     auto& menu = scene.AddBehaviour<MenuScriptSpaceshipCargo>(root);
-    if (!instance) instance = &menu;
 
     menu.BtnClose = &NeedButton(root, "BtnClose");
     menu.BtnClose2 = &NeedButton(root, "BtnClose2");
@@ -81,18 +82,12 @@ MenuScriptSpaceshipCargo& MenuScriptSpaceshipCargo::Install(engine::Scene& scene
     return menu;
 }
 
-MenuScriptSpaceshipCargo* MenuScriptSpaceshipCargo::Instance() {
-    return instance;
-}
 
-MenuScriptSpaceshipCargo::~MenuScriptSpaceshipCargo() {
-    if (instance == this) instance = nullptr;
-}
 
 void MenuScriptSpaceshipCargo::Wire() {
-    BtnClose->button->AddListener([] { Ports::Menu().CloseMenu(); });
-    BtnClose2->button->AddListener([] { Ports::Menu().CloseMenu(); });
-    BtnUpgrade->button->AddListener([] { Ports::Menu().OpenMenu(Enums::Menu::SpaceshipUpgrade); });
+    BtnClose->button->AddListener([this] { ColonyOf(*this).menus().CloseMenu(); });
+    BtnClose2->button->AddListener([this] { ColonyOf(*this).menus().CloseMenu(); });
+    BtnUpgrade->button->AddListener([this] { ColonyOf(*this).menus().OpenMenu(Enums::Menu::SpaceshipUpgrade); });
     btnBuy->button->AddListener([this] { Tick(kModeBuy); });
     btnSell->button->AddListener([this] { Tick(kModeSell); });
     btnRefuel->button->AddListener([this] { ReFuel(); });
@@ -125,7 +120,7 @@ engine::Node& MenuScriptSpaceshipCargo::SlotPart(int i, const char* name) const 
 void MenuScriptSpaceshipCargo::Set(Spaceship& _spaceShip) {
     currentSpaceship = &_spaceShip;
     Captions();  // the language may have changed since the last opening
-    const int set = SaveData::Instance().objectiveSet;
+    const int set = ColonyOf(*this).colony().data.objectiveSet;
     if ((set == 0 || set == 1) && set < static_cast<int>(slots.size())) {
         SetParam(*slots[set], 1);
         itemAnimation = set;
@@ -187,7 +182,7 @@ void MenuScriptSpaceshipCargo::DrawSlot(int i) {
     view.SetActive(i < static_cast<int>(list.size()));
     if (i >= static_cast<int>(list.size())) return;
     const SpaceshipSlot& slot = list[i];
-    const Resource& res = Resources::Get(slot.ResourceType);
+    const Resource& res = ColonyOf(*this).colony().resources.Get(slot.ResourceType);
 
     SlotPart(i, "ImageIcon").image->SetSprite(IconSprites::IconSprite("icon_" + Enums::Name(slot.ResourceType)));
     bool texts = true;
@@ -226,33 +221,43 @@ void MenuScriptSpaceshipCargo::SlotCenterClickedBuy(int x) {
     Spaceship& ship = *currentSpaceship;
     // The hint stops at the first tap, whatever follows.
     if (x == itemAnimation) SetParam(*slots[x], 0);
-    if (Cargo::Buy(ship, x) == 0.0f) return;
+    ColonyScene& scene = ColonyOf(*this);
+    const ActionResult bought = Cargo::Buy(scene.colony(), ship, x);
+    if (!bought) {
+        scene.ShowResult(bought);
+        return;
+    }
 
     const SpaceshipSlot& slot = ship.SlotsBuy[x];
-    texts_.Set(SlotPart(x, "TextAmount"), Whole(Resources::Get(slot.ResourceType).Stored));
+    texts_.Set(SlotPart(x, "TextAmount"), Whole(ColonyOf(*this).colony().resources.Get(slot.ResourceType).Stored));
     texts_.Set(SlotPart(x, "TextAmount2"), "x" + Format::General(slot.Stored));
     if (slot.Stored == 0.0f) SetSprite(*slots[x], "Sprites/trade_menu_item_locked");
 
-    Ports::Hud().UpdateHUD();
-    Ports::Sound().PlaySound("sfx_beep");
+    ColonyOf(*this).hud().UpdateHUD();
+    ColonyOf(*this).sound().PlaySound("sfx_beep");
     items[x]->Clicked();
 }
 
 void MenuScriptSpaceshipCargo::SlotCenterClickedSell(int x) {
     if (!currentSpaceship || x < 0 || x >= static_cast<int>(slots.size())) return;
     Spaceship& ship = *currentSpaceship;
-    if (Cargo::Sell(ship, x) == 0.0f) return;
+    ColonyScene& scene = ColonyOf(*this);
+    const ActionResult sold = Cargo::Sell(scene.colony(), ship, x);
+    if (!sold) {
+        scene.ShowResult(sold);
+        return;
+    }
 
     const SpaceshipSlot& slot = ship.SlotsSell[x];
-    const Resource& res = Resources::Get(slot.ResourceType);
+    const Resource& res = ColonyOf(*this).colony().resources.Get(slot.ResourceType);
     texts_.Set(SlotPart(x, "TextAmount"), Whole(res.Stored));
     texts_.Set(SlotPart(x, "TextAmount2"),
                Whole(slot.Stored) + "/" + Format::General(Cargo::SellLimit(ship, slot)));
     texts_.Set(SlotPart(x, "TextPrice"), Helper::FloatToString(res.PriceSell, kPriceFormat));
     texts_.Set(*txtPrice, "");
 
-    Ports::Hud().UpdateHUD();
-    Ports::Sound().PlaySound("sfx_beep");
+    ColonyOf(*this).hud().UpdateHUD();
+    ColonyOf(*this).sound().PlaySound("sfx_beep");
     items[x]->Clicked();
 }
 
@@ -267,12 +272,17 @@ void MenuScriptSpaceshipCargo::ShowFuel() {
 }
 
 void MenuScriptSpaceshipCargo::ReFuel() {
-    if (!currentSpaceship || currentSpaceship->IsFueled()) return;
-    currentSpaceship->StartRefueling();
+    if (!currentSpaceship) return;
+    ColonyScene& scene = ColonyOf(*this);
+    const ActionResult refuelling = Cargo::Refuel(scene.colony(), *currentSpaceship);
+    scene.ShowResult(refuelling);
+    if (!refuelling) return;
     btnRefuel->SetActive(false);
     btnLaunch->SetActive(false);
 }
 
 void MenuScriptSpaceshipCargo::Launch() {
-    if (currentSpaceship) currentSpaceship->StartLaunch();
+    if (!currentSpaceship) return;
+    ColonyScene& scene = ColonyOf(*this);
+    scene.ShowResult(Cargo::Launch(scene.colony(), *currentSpaceship));
 }

@@ -19,8 +19,6 @@ class MenuScriptSpaceshipCargo : public engine::Behaviour {
     // Builds assets/layouts/menu_spaceship_cargo.json (canvas root "MenuSpaceshipCargo") and wires
     // its buttons. The panel starts hidden; the menu switcher shows it.
     static MenuScriptSpaceshipCargo& Install(engine::Scene& scene);
-    static MenuScriptSpaceshipCargo* Instance();  // the first installed, while it lives
-    ~MenuScriptSpaceshipCargo() override;
 
     void Set(Spaceship& _spaceShip);
     // Refreshes buttons, status line and slot views; a mode of 0 or more also switches to it.

@@ -4,22 +4,21 @@
 
 #include "persist/format.h"
 #include "persist/labels.h"
-#include "sim/ports.h"
 #include "sim/save_data.h"
 #include "trade/upgrades.h"
+#include "ui/colony_scene.h"
+#include "ui/menu_manager.h"
 #include "ui/trade_menu_nodes.h"
 
 using namespace TradeMenuNodes;
 
 namespace {
-MenuScriptSpaceshipUpgrade* instance = nullptr;
 }  // namespace
 
 MenuScriptSpaceshipUpgrade& MenuScriptSpaceshipUpgrade::Install(engine::Scene& scene) {
     scene.LoadLayout("menu_spaceship_upgrade");
     engine::Node& root = PanelRoot(scene.canvas(), "MenuSpaceshipUpgrade");
     auto& menu = scene.AddBehaviour<MenuScriptSpaceshipUpgrade>(root);
-    if (!instance) instance = &menu;
 
     menu.BtnClose = &NeedButton(root, "BtnClose");
     menu.BtnClose2 = &NeedButton(root, "BtnClose2");
@@ -35,9 +34,9 @@ MenuScriptSpaceshipUpgrade& MenuScriptSpaceshipUpgrade::Install(engine::Scene& s
         menu.txtPrice[i] = &NeedText(root, "txtPrice" + n);
     }
 
-    menu.BtnClose->button->AddListener([] { Ports::Menu().CloseMenu(); });
-    menu.BtnClose2->button->AddListener([] { Ports::Menu().CloseMenu(); });
-    menu.BtnCargo->button->AddListener([] { Ports::Menu().OpenMenu(Enums::Menu::SpaceshipCargo2); });
+    menu.BtnClose->button->AddListener([&menu] { ColonyOf(menu).menus().CloseMenu(); });
+    menu.BtnClose2->button->AddListener([&menu] { ColonyOf(menu).menus().CloseMenu(); });
+    menu.BtnCargo->button->AddListener([&menu] { ColonyOf(menu).menus().OpenMenu(Enums::Menu::SpaceshipCargo2); });
     MenuScriptSpaceshipUpgrade* m = &menu;
     menu.btnUpgrade[0]->button->AddListener([m] { m->UpgradeSlotCapacity(); });
     menu.btnUpgrade[1]->button->AddListener([m] { m->UpgradeFuelCapacity(); });
@@ -47,13 +46,7 @@ MenuScriptSpaceshipUpgrade& MenuScriptSpaceshipUpgrade::Install(engine::Scene& s
     return menu;
 }
 
-MenuScriptSpaceshipUpgrade* MenuScriptSpaceshipUpgrade::Instance() {
-    return instance;
-}
 
-MenuScriptSpaceshipUpgrade::~MenuScriptSpaceshipUpgrade() {
-    if (instance == this) instance = nullptr;
-}
 
 void MenuScriptSpaceshipUpgrade::Captions() {
     texts_.Set(*txtTitle, Labels::Get("SpaceshipUpgrade"));
@@ -68,7 +61,7 @@ void MenuScriptSpaceshipUpgrade::Captions() {
 
 void MenuScriptSpaceshipUpgrade::Set() {
     Captions();  // the language may have changed since the last opening
-    Spaceship& ship = SaveData::Instance().Spaceship2;
+    Spaceship& ship = ColonyOf(*this).colony().data.Spaceship2;
     for (int i = 0; i < kUpgrades; ++i) {
         const int n = *SpaceshipUpgrades::Level(ship, i);
         texts_.Set(*txtLevel[i], std::to_string(n) + "/" + std::to_string(SpaceshipUpgrades::MaxLevel));
@@ -79,7 +72,10 @@ void MenuScriptSpaceshipUpgrade::Set() {
 }
 
 void MenuScriptSpaceshipUpgrade::Buy(int upgrade) {
-    if (SpaceshipUpgrades::Buy(SaveData::Instance().Spaceship2, upgrade)) Set();
+    ColonyScene& scene = ColonyOf(*this);
+    const ActionResult bought = SpaceshipUpgrades::Buy(scene.colony(), scene.colony().data.Spaceship2, upgrade);
+    scene.ShowResult(bought);
+    if (bought) Set();
 }
 
 void MenuScriptSpaceshipUpgrade::UpgradeSlotCapacity() {
@@ -99,5 +95,8 @@ float MenuScriptSpaceshipUpgrade::Price(int level) {
     return SpaceshipUpgrades::Price(level);
 }
 bool MenuScriptSpaceshipUpgrade::CanUpgrade(int level) {
-    return SpaceshipUpgrades::CanUpgrade(level);
+    ColonyScene& scene = ColonyOf(*this);
+    const ActionResult paid = SpaceshipUpgrades::CanUpgrade(scene.colony(), level);
+    scene.ShowResult(paid);
+    return static_cast<bool>(paid);
 }

@@ -14,8 +14,6 @@ class MenuScriptSpaceshipUpgrade : public engine::Behaviour {
     // Builds assets/layouts/menu_spaceship_upgrade.json (canvas root "MenuSpaceshipUpgrade") and
     // wires its buttons. The panel starts hidden; the menu switcher shows it.
     static MenuScriptSpaceshipUpgrade& Install(engine::Scene& scene);
-    static MenuScriptSpaceshipUpgrade* Instance();  // the first installed, while it lives
-    ~MenuScriptSpaceshipUpgrade() override;
 
     void Set();  // levels, prices and bars from the trade ship
     void UpgradeSlotCapacity();
@@ -23,7 +21,7 @@ class MenuScriptSpaceshipUpgrade : public engine::Behaviour {
     void UpgradeFuelConsumption();
     void UpgradeTime();
     static float Price(int level);
-    static bool CanUpgrade(int level);
+    bool CanUpgrade(int level);
 
     engine::Node* BtnClose = nullptr;
     engine::Node* BtnClose2 = nullptr;

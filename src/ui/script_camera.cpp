@@ -2,14 +2,7 @@
 
 #include "engine/application.h"
 
-ScriptCamera* ScriptCamera::Instance = nullptr;
-
-ScriptCamera::~ScriptCamera() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void ScriptCamera::Start() {
-    if (!Instance) Instance = this;
     scene().camera().autoFit = false;
     RescaleCamera();
 }
@@ -27,4 +20,3 @@ void ScriptCamera::RescaleCamera() {
     ratioWidth = fit.widthShare * static_cast<float>(ScreenSizeX) / targetAspectW;
 }
 
-void ScriptCamera::Reset() { Instance = nullptr; }

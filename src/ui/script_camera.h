@@ -7,19 +7,15 @@
 
 class ScriptCamera : public engine::Behaviour {
 public:
-    static ScriptCamera* Instance;  // the first camera scaler that started
-
     float targetAspectW = 1080;
     float targetAspectH = 1920;
     int ScreenSizeX = 0;  // screen size at the last rescale
     int ScreenSizeY = 0;
     float ratioWidth = 0;  // viewport width in pixels / targetAspectW
 
-    ~ScriptCamera() override;
     void Start() override;
     void Update() override;
     // Fits the viewport; does nothing while the screen size is unchanged.
     void RescaleCamera();
 
-    static void Reset();
 };

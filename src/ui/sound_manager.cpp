@@ -9,7 +9,6 @@
 
 #include "persist/logger.h"
 
-SoundManager* SoundManager::instance = nullptr;
 
 namespace {
 
@@ -235,14 +234,11 @@ const std::vector<std::shared_ptr<engine::AudioClip>>& SoundManager::CachedEffec
 }
 
 SoundManager& SoundManager::Install(engine::Scene& scene) {
-    // Another scene's player goes with its scene; this scene gets its own.
-    if (instance && &instance->scene() == &scene) return *instance;
+    if (SoundManager* own = Of(scene)) return *own;
     return scene.AddBehaviour<SoundManager>(scene.canvas());
 }
 
 SoundManager::SoundManager() : MusicClips(CachedMusic()), SoundClips(CachedEffects()) {
-    instance = this;
-    Ports::SetSound(this);
     // Which track comes first is not part of the game, so it stays off the game's random draws.
     if (!MusicClips.empty()) currentMusicIndex = static_cast<int>(std::random_device{}() % MusicClips.size());
     Settings::Initialize();
@@ -255,12 +251,7 @@ SoundManager::SoundManager() : MusicClips(CachedMusic()), SoundClips(CachedEffec
     }
 }
 
-SoundManager::~SoundManager() {
-    if (instance == this) {
-        instance = nullptr;
-        Ports::SetSound(nullptr);
-    }
-}
+SoundManager::~SoundManager() = default;
 
 void SoundManager::PlaySound(const std::string& _name) {
     if (!settings.Sound) return;

@@ -10,23 +10,21 @@
 #include "engine/audio.h"
 #include "engine/scene.h"
 #include "persist/settings.h"
-#include "sim/ports.h"
 
 // Synthesises the ambient tracks afresh (deterministic: the same samples on every run). Each
 // track fades in from silence and dies away to it, so any can follow any without a click.
 std::vector<std::shared_ptr<engine::AudioClip>> SynthesiseMusic();
 
-class SoundManager : public engine::Behaviour, public SoundPort {
+class SoundManager : public engine::Behaviour {
 public:
     static constexpr int kEffectSources = 4;
     static constexpr float MusicLevel = 1.0f;
     static constexpr float SoundLevel = 0.8f;
 
-    // The newest sound player (a reloaded scene makes its own before the old one goes); it is
-    // Ports::Sound() while it lives.
-    static SoundManager* instance;
     // Adds a sound player to the scene unless the scene has one already, and returns the scene's one.
     static SoundManager& Install(engine::Scene& scene);
+    // The scene's sound player; nullptr when it has none.
+    static SoundManager* Of(const engine::Scene& scene) { return scene.FindBehaviour<SoundManager>(); }
 
     SoundManager();
     ~SoundManager() override;
@@ -47,7 +45,7 @@ public:
     void PlayMusic();
     void Update() override { PlayMusic(); }
 
-    void PlaySound(const std::string& _name) override;
+    void PlaySound(const std::string& _name);
     void ToggleSound(bool sound) { settings.Sound = sound; }
     // On: the next track starts at once; off: the music stops at once.
     void ToggleMusic(bool music);

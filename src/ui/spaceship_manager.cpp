@@ -5,10 +5,11 @@
 #include "engine/assets.h"
 #include "persist/logger.h"
 #include "sim/save_data.h"
+#include "ui/colony_scene.h"
 #include "ui/extensions.h"
 #include "ui/game_view.h"
+#include "ui/menu_manager.h"
 
-SpaceshipManager* SpaceshipManager::instance = nullptr;
 
 namespace {
 // Ships stand on ground tiles along the map's upper left edge, one tile apart.
@@ -23,8 +24,7 @@ const char* const kShipSprites[SpaceshipManager::Ships] = {"Sprites/ships/ship_c
 const char* const kPadSprites[SpaceshipManager::Ships] = {"Sprites/ships/landing_pad", "Sprites/ships/landing_pad",
                                                           "Sprites/ships/landing_pad_trade"};
 
-Spaceship& Ship(int i) {
-    SaveData& data = SaveData::Instance();
+Spaceship& Ship(SaveData& data, int i) {
     return i == 0 ? data.Spaceship0 : i == 1 ? data.Spaceship1 : data.Spaceship2;
 }
 
@@ -42,10 +42,7 @@ SpaceshipManager* SpaceshipManager::Install(engine::Scene& scene) {
     return &m;
 }
 
-SpaceshipManager::~SpaceshipManager() {
-    if (instance == this) instance = nullptr;
-    if (&Ports::Ships() == this) Ports::SetShips(nullptr);
-}
+SpaceshipManager::~SpaceshipManager() = default;
 
 void SpaceshipManager::Build() {
     const engine::Node* tile = scene().Template("GroundTile");
@@ -80,8 +77,6 @@ void SpaceshipManager::Build() {
 }
 
 void SpaceshipManager::StartUp() {
-    if (!instance) instance = this;
-    Ports::SetShips(this);
     for (int i = 0; i < static_cast<int>(btnMenuSpaceships.size()); ++i) {
         engine::Node* b = btnMenuSpaceships[i];
         if (b && b->button) b->button->AddListener([this, i] { OnClick(i); });
@@ -90,7 +85,7 @@ void SpaceshipManager::StartUp() {
     // to lift-off stands on its pad until it leaves.
     for (int i = 0; i < static_cast<int>(spaceshipObjects.size()); ++i) {
         engine::Node* s = spaceshipObjects[i];
-        if (!s || Ship(i).State != Enums::SpaceshipState::LAUNCHED) continue;
+        if (!s || Ship(ColonyOf(*this).colony().data, i).State != Enums::SpaceshipState::LAUNCHED) continue;
         SetParam(s, 1);
         if (s->animator) s->animator->Play("SpaceshipLaunched");
     }
@@ -98,9 +93,9 @@ void SpaceshipManager::StartUp() {
 
 void SpaceshipManager::OnClick(int i) {
     switch (i) {
-        case 0: Ports::Menu().OpenMenu(Enums::Menu::SpaceshipCargo0); break;
-        case 1: Ports::Menu().OpenMenu(Enums::Menu::SpaceshipCargo1); break;
-        case 2: Ports::Menu().OpenMenu(Enums::Menu::SpaceshipCargo2); break;
+        case 0: ColonyOf(*this).menus().OpenMenu(Enums::Menu::SpaceshipCargo0); break;
+        case 1: ColonyOf(*this).menus().OpenMenu(Enums::Menu::SpaceshipCargo1); break;
+        case 2: ColonyOf(*this).menus().OpenMenu(Enums::Menu::SpaceshipCargo2); break;
         default: break;
     }
 }
@@ -113,4 +108,3 @@ void SpaceshipManager::AnimateLand(int index) {
     if (index >= 0 && index < static_cast<int>(spaceshipObjects.size())) SetParam(spaceshipObjects[index], 0);
 }
 
-void SpaceshipManager::Reset() { instance = nullptr; }

@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "engine/scene.h"
-#include "sim/ports.h"
 
-class SpaceshipManager : public engine::Behaviour, public SpaceshipPort {
+class SpaceshipManager : public engine::Behaviour {
 public:
     static constexpr int Ships = 3;
-    static SpaceshipManager* instance;  // the first manager that started
 
     std::vector<engine::Node*> btnMenuSpaceships;  // in ship order
     std::vector<engine::Node*> spaceshipObjects;   // in ship order
@@ -20,14 +18,12 @@ public:
     static SpaceshipManager* Install(engine::Scene& scene);
     ~SpaceshipManager() override;
 
-    // Once the colony is loaded: becomes the instance and the ships' port, wires the buttons, and
-    // shows a ship that is away as away at once.
+    // Once the colony is loaded: wires the buttons and shows a ship that is away as away at once.
     void StartUp();
     void OnClick(int i);
-    void AnimateLaunch(int index) override;
-    void AnimateLand(int index) override;
-
-    static void Reset();
+    // The lift-off and the landing of a ship.
+    void AnimateLaunch(int index);
+    void AnimateLand(int index);
 
 private:
     void Build();

@@ -9,8 +9,9 @@
 #include "engine/script.h"
 #include "persist/format.h"
 #include "rules/enums.h"
-#include "sim/ports.h"
 #include "sim/save_data.h"
+#include "ui/colony_scene.h"
+#include "ui/menu_manager.h"
 #include "ui/menu_script_spaceship_cargo.h"
 
 using engine::ScriptCommand;
@@ -31,9 +32,17 @@ Menu CargoMenu(int ship) {
 }
 
 Spaceship& Ship(int ship) {
-    SaveData& data = SaveData::Instance();
+    SaveData& data = ColonyScene::Active()->colony().data;
     Spaceship* ships[kShips] = {&data.Spaceship0, &data.Spaceship1, &data.Spaceship2};
     return *ships[ship];
+}
+
+// The commands need the colony scene running.
+bool NotRunning(ScriptRunner& r, const std::string& command) {
+    const ColonyScene* colony = ColonyScene::Active();
+    if (colony && colony->StartedUp()) return false;
+    r.Fail(command + ": the colony scene is not running");
+    return true;
 }
 
 // A whole number from min to max, or a refusal naming the command and the argument.
@@ -49,22 +58,22 @@ bool Number(ScriptRunner& r, const std::string& command, const std::string& what
 
 // Puts the menus back as they were before a refused command opened one.
 void Restore(Menu before) {
-    if (Ports::Menu().CurrentMenu() == before) return;
+    if (ColonyScene::Active()->menus().CurrentMenu() == before) return;
     if (before == Menu::None) {
-        Ports::Menu().CloseMenu();
+        ColonyScene::Active()->menus().CloseMenu();
     } else {
-        Ports::Menu().OpenMenu(before);
+        ColonyScene::Active()->menus().OpenMenu(before);
     }
 }
 
 // Opens the cargo menu of a ship unless it is open. False (with the message) when it cannot open.
 bool OpenCargo(ScriptRunner& r, const std::string& command, int ship) {
     const Menu want = CargoMenu(ship);
-    if (Ports::Menu().CurrentMenu() == want) return true;
-    const Menu before = Ports::Menu().CurrentMenu();
-    Ports::Menu().OpenMenu(want);
+    if (ColonyScene::Active()->menus().CurrentMenu() == want) return true;
+    const Menu before = ColonyScene::Active()->menus().CurrentMenu();
+    ColonyScene::Active()->menus().OpenMenu(want);
     r.Frames(1);
-    if (Ports::Menu().CurrentMenu() == want) return true;
+    if (ColonyScene::Active()->menus().CurrentMenu() == want) return true;
     Restore(before);
     const Spaceship& s = Ship(ship);
     if (!s.CanOpenMenu())
@@ -91,7 +100,7 @@ bool Press(ScriptRunner& r, const std::string& command, const std::string& path,
 
 // Opens the ship's cargo menu if needed and taps one of its nodes.
 bool PressCargo(ScriptRunner& r, const std::string& command, int ship, const std::string& node) {
-    const Menu before = Ports::Menu().CurrentMenu();
+    const Menu before = ColonyScene::Active()->menus().CurrentMenu();
     if (!OpenCargo(r, command, ship)) return false;
     return Press(r, command, kCargo + node, before);
 }
@@ -101,9 +110,9 @@ bool TapSlot(ScriptRunner& r, const std::string& command, const std::vector<std:
     int ship = 0, slot = 0;
     if (!Number(r, command, "SHIP", a[0], kShips - 1, ship)) return false;
     if (!Number(r, command, "SLOT", a[1], Spaceship::SlotCount - 1, slot)) return false;
-    const Menu before = Ports::Menu().CurrentMenu();
+    const Menu before = ColonyScene::Active()->menus().CurrentMenu();
     if (!OpenCargo(r, command, ship)) return false;
-    const MenuScriptSpaceshipCargo* menu = MenuScriptSpaceshipCargo::Instance();
+    const MenuScriptSpaceshipCargo* menu = ColonyScene::Active()->cargoMenu();
     const bool sell = mode != MenuScriptSpaceshipCargo::kModeBuy;
     if (menu && (menu->mode != MenuScriptSpaceshipCargo::kModeBuy) != sell &&
         !Press(r, command, kCargo + (sell ? "btnSell" : "btnBuy"), before))
@@ -116,14 +125,17 @@ bool TapSlot(ScriptRunner& r, const std::string& command, const std::vector<std:
 void RegisterTradeScriptCommands() {
     engine::ScriptCommands::Register(
         {"buy", {Arg::Word, Arg::Word}, "buy SHIP SLOT", [](ScriptRunner& r, const auto& a) {
+             if (NotRunning(r, "buy")) return false;
              return TapSlot(r, "buy", a, MenuScriptSpaceshipCargo::kModeBuy);
          }});
     engine::ScriptCommands::Register(
         {"sell", {Arg::Word, Arg::Word}, "sell SHIP SLOT", [](ScriptRunner& r, const auto& a) {
+             if (NotRunning(r, "sell")) return false;
              return TapSlot(r, "sell", a, MenuScriptSpaceshipCargo::kModeSell);
          }});
     engine::ScriptCommands::Register(
         {"mode", {Arg::Word, Arg::Word}, "mode SHIP buy|sell", [](ScriptRunner& r, const auto& a) {
+             if (NotRunning(r, "mode")) return false;
              int ship = 0;
              if (!Number(r, "mode", "SHIP", a[0], kShips - 1, ship)) return false;
              if (a[1] != "buy" && a[1] != "sell")
@@ -131,24 +143,27 @@ void RegisterTradeScriptCommands() {
              return PressCargo(r, "mode", ship, a[1] == "buy" ? "btnBuy" : "btnSell");
          }});
     engine::ScriptCommands::Register({"refuel", {}, "refuel", [](ScriptRunner& r, const auto&) {
+                                          if (NotRunning(r, "refuel")) return false;
                                           return PressCargo(r, "refuel", 2, "btnRefuel");
                                       }});
     engine::ScriptCommands::Register(
         {"launch", {Arg::Word}, "launch SHIP", [](ScriptRunner& r, const auto& a) {
+             if (NotRunning(r, "launch")) return false;
              int ship = 0;
              if (!Number(r, "launch", "SHIP", a[0], kShips - 1, ship)) return false;
              return PressCargo(r, "launch", ship, "btnLaunch");
          }});
     engine::ScriptCommands::Register(
         {"upgrade", {Arg::Word}, "upgrade N", [](ScriptRunner& r, const auto& a) {
+             if (NotRunning(r, "upgrade")) return false;
              int n = 0;
              if (!Number(r, "upgrade", "N", a[0], kUpgrades - 1, n)) return false;
-             const Menu before = Ports::Menu().CurrentMenu();
+             const Menu before = ColonyScene::Active()->menus().CurrentMenu();
              if (before != Menu::SpaceshipUpgrade) {
                  // The way a player goes: the trade ship's cargo menu, then its upgrade button.
                  if (!OpenCargo(r, "upgrade", 2)) return false;
                  if (!Press(r, "upgrade", kCargo + "BtnUpgrade", before)) return false;
-                 if (Ports::Menu().CurrentMenu() != Menu::SpaceshipUpgrade) {
+                 if (ColonyScene::Active()->menus().CurrentMenu() != Menu::SpaceshipUpgrade) {
                      Restore(before);
                      return r.Fail("upgrade: the upgrade menu did not open");
                  }
