@@ -181,7 +181,8 @@ void ColonyScene::RunSteps(engine::App& app, long long steps) {
 
 void ColonyScene::ShowResult(const ActionResult& result) {
     if (result || result.alert.empty()) return;
-    Warning(result.alert, result.help);
+    // Through the colony's listener, as every warning goes.
+    colony_->events().Warning(result.alert, result.help);
 }
 
 // ---- What the colony tells

@@ -6,7 +6,8 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "persist/save_fixture.h"
+#include "game/save_fixture.h"
+#include "game/game_manager.h"
 #include "support/file_size_limit.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(SaveDataManagerTest, AGenerationThatCannotBeReadIsSkippedAndEverySaveStil
         for (int slot = 0; slot < 3; ++slot) {
             SCOPED_TRACE(std::string(blocker.name) + " as " + names[slot]);
             std::filesystem::remove_all(dir);
-            ResetColonyState();
+            Restart();
             SaveCredit(1.0f);
             SaveCredit(2.0f);
             SaveCredit(3.0f);
@@ -80,20 +81,18 @@ TEST_F(SaveDataManagerTest, AGenerationThatCannotBeReadIsSkippedAndEverySaveStil
 
             for (float credit : {4.0f, 5.0f}) {
                 logs.clear();
-                SaveData::Instance().credit = credit;
-                EXPECT_TRUE(SaveDataManager::SaveGame());
+                colony.data.credit = credit;
+                EXPECT_TRUE(saves.SaveGame(colony.data));
                 EXPECT_TRUE(Has(Info("GAME_SAVED")));
-                EXPECT_FALSE(SaveDataManager::LastFailure());
+                EXPECT_FALSE(saves.LastFailure());
                 if (credit == 4.0f) {
                     EXPECT_TRUE(StartsWith(Error("SaveDataManager.SaveGame: skipped " + names[slot])));
                 }
                 want.insert(want.begin(), credit);
                 // What the slots hold, newest first, skipping the blocked one when it stays.
                 std::vector<float> have;
-                for (const auto& name : names) {
-                    SaveData::Reset();
-                    if (SaveDataManager::Load(name)) have.push_back(SaveData::Instance().credit);
-                }
+                for (const auto& name : names)
+                    if (const auto loaded = SaveDataManager::Load(name)) have.push_back(loaded->credit);
                 // A folder keeps its slot; anything else is replaced, so that slot holds a generation again.
                 const size_t room = blocker.folder ? 2u : 3u;
                 const std::vector<float> expected(want.begin(), want.begin() + std::min(room, want.size()));
@@ -110,44 +109,46 @@ TEST_F(SaveDataManagerTest, AGenerationThatCannotBeReadIsSkippedAndEverySaveStil
 TEST_F(SaveDataManagerTest, AFailingWriteChangesNothingAndIsLogged) {
     const std::string a = SaveCredit(1.0f), b = SaveCredit(2.0f), c = SaveCredit(3.0f);
     logs.clear();
-    SaveData::Instance().credit = 4.0f;
+    colony.data.credit = 4.0f;
     {
         FileSizeLimit limit(4096);  // a colony is about 120 KB
-        EXPECT_FALSE(SaveDataManager::SaveGame());
+        EXPECT_FALSE(saves.SaveGame(colony.data));
     }
-    ASSERT_TRUE(SaveDataManager::LastFailure());
-    EXPECT_EQ(SaveDataManager::LastFailure()->code, EFBIG);
+    ASSERT_TRUE(saves.LastFailure());
+    EXPECT_EQ(saves.LastFailure()->code, EFBIG);
     EXPECT_TRUE(Has(Error("SaveDataManager.SaveGame: cannot write save0.dat: File too large")));
     EXPECT_FALSE(Has(Info("GAME_SAVED")));
     EXPECT_EQ(Names(), (std::vector<std::string>{"save0.dat", "save1.bak", "save2.bak"}));
     EXPECT_EQ(Slurp(dir / "save0.dat"), c);
     EXPECT_EQ(Slurp(dir / "save1.bak"), b);
     EXPECT_EQ(Slurp(dir / "save2.bak"), a);
-    EXPECT_EQ(SaveData::Instance().credit, 4.0f);  // the game goes on
-    EXPECT_TRUE(SaveDataManager::SaveGame());
-    EXPECT_FALSE(SaveDataManager::LastFailure()) << "a save that works clears the failure";
+    EXPECT_EQ(colony.data.credit, 4.0f);  // the game goes on
+    EXPECT_TRUE(saves.SaveGame(colony.data));
+    EXPECT_FALSE(saves.LastFailure()) << "a save that works clears the failure";
 }
 
 TEST_F(SaveDataManagerTest, WithWritesOffASaveWritesNothing) {
     const std::string a = SaveCredit(1.0f);
     logs.clear();
     Helper::SetWritesEnabled(false);
-    SaveData::Instance().credit = 2.0f;
-    EXPECT_TRUE(SaveDataManager::SaveGame());
+    colony.data.credit = 2.0f;
+    EXPECT_TRUE(saves.SaveGame(colony.data));
     EXPECT_FALSE(Has(Info("GAME_SAVED")));
-    SaveDataManager::LoadGame(true);  // a reset deletes nothing either, yet starts a new colony
+    EXPECT_FALSE(SaveDataManager::LoadGame(true));  // a reset deletes nothing either, yet starts a new colony
     EXPECT_EQ(Names(), std::vector<std::string>{"save0.dat"});
     EXPECT_EQ(Slurp(dir / "save0.dat"), a);
 }
 
 TEST_F(SaveDataManagerTest, LoadingLinksEveryBuildingToTheCatalogueAgain) {
-    SaveData::Instance().Buildings[100].ID = "SOLARARRAY";
-    SaveData::Instance().Buildings[101].ID = "NOSUCHBUILDING";
-    SaveDataManager::SaveGame();
-    SaveData::Reset();
+    colony.data.Buildings[100].ID = "SOLARARRAY";
+    colony.data.Buildings[101].ID = "NOSUCHBUILDING";
+    saves.SaveGame(colony.data);
     logs.clear();
-    EXPECT_TRUE(SaveDataManager::Load("save0.dat"));
-    const SaveData& d = SaveData::Instance();
+    auto loaded = SaveDataManager::Load("save0.dat");
+    EXPECT_TRUE(loaded);
+    Colony next{1};
+    next.Load(std::move(loaded));
+    const SaveData& d = next.data;
     EXPECT_EQ(logs.front(), Info("GAME_LOADED"));
     EXPECT_EQ(d.Buildings[100].Data, BuildingDatas::Get("SOLARARRAY"));
     EXPECT_EQ(d.Buildings[230].Data, BuildingDatas::Get("SERVER"));
@@ -158,7 +159,7 @@ TEST_F(SaveDataManagerTest, LoadingLinksEveryBuildingToTheCatalogueAgain) {
 }
 
 TEST_F(SaveDataManagerTest, MissingEmptyAndDamagedFilesAnswerFalseAndKeepTheColony) {
-    SaveData::Instance().credit = 77.0f;
+    colony.data.credit = 77.0f;
     logs.clear();
     EXPECT_FALSE(SaveDataManager::Load("save0.dat"));
     EXPECT_EQ(logs, std::vector<std::string>{Error("Helper.ReadDataFile.FILE_NOT_FOUND save0.dat")});
@@ -174,25 +175,29 @@ TEST_F(SaveDataManagerTest, MissingEmptyAndDamagedFilesAnswerFalseAndKeepTheColo
     EXPECT_FALSE(SaveDataManager::Load("save0.dat"));
     ASSERT_EQ(logs.size(), 2u);
     EXPECT_EQ(logs[1], Error("SaveDataManager.Load: save0.dat is not a colony: Spaceship0 is missing"));
-    EXPECT_EQ(SaveData::Instance().credit, 77.0f);
+    colony.Load(SaveDataManager::Load("save0.dat"));
+    EXPECT_EQ(colony.data.credit, 77.0f);
 }
 
 TEST_F(SaveDataManagerTest, ResetDeletesEvenValidFilesAndANewColonyStarts) {
     SaveCredit(1.0f);
     SaveCredit(2.0f);
     SaveCredit(3.0f);
-    SaveData::Reset();
-    SaveDataManager::LoadGame(true);
+    Colony next{1};
+    GameManager game(next, &saves);
+    game.ResetGame = true;
+    game.LoadColony();
     EXPECT_TRUE(Names().empty());
-    EXPECT_FALSE(SaveData::HasInstance());
-    EXPECT_EQ(SaveData::Instance().credit, 30000.0f);
+    EXPECT_EQ(next.data.credit, 30000.0f);
+    EXPECT_EQ(next.data.Buildings[230].ID, "SERVER") << "a new colony";
 }
 
 TEST_F(SaveDataManagerTest, NothingReadableLeavesTheColonyInMemory) {
-    SaveData::Instance().credit = 5.0f;
+    colony.data.credit = 5.0f;
     Put("save1.bak", "garbage");
-    SaveDataManager::LoadGame(false);
-    EXPECT_EQ(SaveData::Instance().credit, 5.0f);
+    GameManager game(colony, &saves);
+    game.LoadColony();
+    EXPECT_EQ(colony.data.credit, 5.0f);
     EXPECT_TRUE(Has(Error("Helper.ReadDataFile.FILE_NOT_FOUND save0.dat")));
     EXPECT_TRUE(Has(Error("Helper.ReadDataFile.FILE_NOT_FOUND save2.bak")));
 }
@@ -229,7 +234,7 @@ TEST_F(SaveDataManagerTest, ADamagedNewestSaveFallsBackToTheNewestIntactOne) {
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
         std::filesystem::remove_all(dir);
-        ResetColonyState();
+        Restart();
         SaveCredit(1.0f);
         SaveCredit(2.0f);
         const std::string newest = SaveCredit(3.0f);
@@ -238,8 +243,8 @@ TEST_F(SaveDataManagerTest, ADamagedNewestSaveFallsBackToTheNewestIntactOne) {
         damage.apply(dir / "save1.bak", newest);
         EXPECT_EQ(LoadedCredit(), 1.0f);
         // The loaded colony is whole: the catalogue is linked and a save writes it back.
-        EXPECT_EQ(SaveData::Instance().Buildings.size(), 484u);
-        EXPECT_EQ(SaveData::Instance().Buildings[232].Data, BuildingDatas::Get("CONCRETESTORAGE"));
+        EXPECT_EQ(colony.data.Buildings.size(), 484u);
+        EXPECT_EQ(colony.data.Buildings[232].Data, BuildingDatas::Get("CONCRETESTORAGE"));
     }
 }
 
@@ -247,8 +252,8 @@ TEST_F(SaveDataManagerTest, ADamagedNewestSaveFallsBackToTheNewestIntactOne) {
 // type) either leaves the file unreadable or is caught by its checksum, so the one before loads.
 // A flip in the checksum member may also leave the newest colony whole; never a changed one.
 TEST_F(SaveDataManagerTest, NoSingleBitFlipInTheNewestFileLoadsAChangedColony) {
-    SaveData::Instance().Buildings[230].Maintenance = 87.5f;
-    SaveData::Instance().Alerts[0].Type = Enums::AlertType::LOW_MAINTENANCE;
+    colony.data.Buildings[230].Maintenance = 87.5f;
+    colony.data.Alerts[0].Type = Enums::AlertType::LOW_MAINTENANCE;
     const std::string older = SaveCredit(26770.0f);
     const std::string newest = SaveCredit(26771.0f);
     const std::string olderColony = SaveJson::Encode(*SaveJson::Decode(older));
@@ -266,9 +271,8 @@ TEST_F(SaveDataManagerTest, NoSingleBitFlipInTheNewestFileLoadsAChangedColony) {
                 std::string flipped = newest;
                 flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
                 Put("save0.dat", flipped);
-                SaveData::Reset();
-                SaveDataManager::LoadGame(false);
-                const std::string loaded = SaveJson::Encode(SaveData::Instance());
+                LoadedCredit();
+                const std::string loaded = SaveJson::Encode(colony.data);
                 if (region.onlyFallsBack)
                     EXPECT_TRUE(loaded == olderColony) << "byte " << at << " bit " << bit;
                 else

@@ -1,33 +1,45 @@
 #pragma once
-// Save-file tests: a fresh data folder with captured log lines, and a clean colony state.
+// Save-file tests: a fresh data folder with captured log lines, the new colony a first start
+// plays, and the run's save files.
 
-#include "persist/fixture.h"
 #include "game/save_data_manager.h"
-#include "persist/save_checksum.h"
 #include "game/save_json.h"
+#include "persist/fixture.h"
+#include "persist/save_checksum.h"
 #include "support/clean_state.h"
 
 class SaveFileTest : public PersistTest {
 protected:
     void SetUp() override {
         PersistTest::SetUp();
-        ResetColonyState();
+        ResetProcessState();
+        colony.StartNew();
     }
     void TearDown() override {
-        ResetColonyState();
+        ResetProcessState();
         PersistTest::TearDown();
     }
 
-    // The colony in memory, saved as the game saves it, and its file's text.
-    static std::string SaveCredit(float credit) {
-        SaveData::Instance().credit = credit;
-        SaveDataManager::SaveGame();
-        return SaveChecksum::Seal(SaveJson::Encode(SaveData::Instance()));
+    // A new run of the game: a new colony and saves that remember no failure.
+    void Restart() {
+        colony.data = SaveData{};
+        colony.StartNew();
+        saves = SaveDataManager{};
     }
-    // The colony that loading the data folder leaves in memory.
-    static float LoadedCredit() {
-        SaveData::Reset();
-        SaveDataManager::LoadGame(false);
-        return SaveData::Instance().credit;
+    // The colony with that credit, saved as the game saves it, and its file's text.
+    std::string SaveCredit(float credit) {
+        colony.data.credit = credit;
+        saves.SaveGame(colony.data);
+        return SaveChecksum::Seal(SaveJson::Encode(colony.data));
     }
+    // The colony that loading the data folder gives: the newest readable save, else a new one.
+    float LoadedCredit() {
+        colony.data = SaveData{};
+        colony.Load(SaveDataManager::LoadGame(false));
+        if (!colony.HasData()) colony.StartNew();
+        return colony.data.credit;
+    }
+
+    Colony colony{1};
+    SaveDataManager saves;
 };

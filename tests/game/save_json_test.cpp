@@ -4,7 +4,7 @@
 #include <functional>
 #include <limits>
 
-#include "persist/save_fixture.h"
+#include "game/save_fixture.h"
 
 using nlohmann::json;
 using R = Enums::Resource;
@@ -24,7 +24,7 @@ std::vector<std::string> OrderedKeys(const nlohmann::ordered_json& j) {
 }
 
 TEST_F(SaveJsonTest, ANewColonyIsOneLineWithTheFieldsInDeclarationOrder) {
-    const std::string text = SaveJson::Encode(SaveData::Instance());
+    const std::string text = SaveJson::Encode(colony.data);
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_EQ(text.rfind("{\"Time\":{\"seconds\":0,", 0), 0u) << text.substr(0, 40);
     const auto j = Ordered(text);
@@ -104,7 +104,7 @@ void FillEveryField(SaveData& d) {
 }
 
 TEST_F(SaveJsonTest, EveryPersistedFieldReadsBackUnchanged) {
-    SaveData& d = SaveData::Instance();
+    SaveData& d = colony.data;
     FillEveryField(d);
     const std::string text = SaveJson::Encode(d);
     std::string error;
@@ -153,7 +153,7 @@ TEST_F(SaveJsonTest, FloatsAreWrittenShortestAndReadBackBitForBit) {
         {7.038531e-26f, "7.03853069e-26"},  // "7.038531e-26" would round twice to a neighbour
     };
     for (const auto& c : cases) {
-        SaveData& d = SaveData::Instance();
+        SaveData& d = colony.data;
         d.credit = c.value;
         const std::string text = SaveJson::Encode(d);
         EXPECT_NE(text.find(std::string("\"credit\":") + c.text + ","), std::string::npos) << c.text;
@@ -164,7 +164,7 @@ TEST_F(SaveJsonTest, FloatsAreWrittenShortestAndReadBackBitForBit) {
 }
 
 TEST_F(SaveJsonTest, NumbersThatAreNotFloatsAreMendedOnWriting) {
-    SaveData& d = SaveData::Instance();
+    SaveData& d = colony.data;
     d.credit = std::numeric_limits<float>::quiet_NaN();
     d.Xp.Value = std::numeric_limits<float>::infinity();
     d.Time.hours = -std::numeric_limits<float>::infinity();
@@ -176,7 +176,7 @@ TEST_F(SaveJsonTest, NumbersThatAreNotFloatsAreMendedOnWriting) {
 }
 
 TEST_F(SaveJsonTest, MissingMembersTakeConstructorValuesAndUnknownOnesAreIgnored) {
-    auto j = json::parse(SaveJson::Encode(SaveData::Instance()));
+    auto j = json::parse(SaveJson::Encode(colony.data));
     for (const char* gone : {"Time", "Alerts", "Xp", "credit", "buildMenuFlashItem", "objectiveStates"}) j.erase(gone);
     j["Spaceship2"].erase("SlotsBuy");
     j["Buildings"][230].erase("Maintenance");
@@ -200,7 +200,7 @@ TEST_F(SaveJsonTest, MissingMembersTakeConstructorValuesAndUnknownOnesAreIgnored
 
 // Valid JSON that is not a colony: each change to a new colony's tree is refused with its reason.
 TEST_F(SaveJsonTest, DocumentsThatAreNotAColonyAreRefused) {
-    const json good = json::parse(SaveJson::Encode(SaveData::Instance()));
+    const json good = json::parse(SaveJson::Encode(colony.data));
     struct Case {
         const char* expected;  // the start of the reason
         std::function<void(json&)> damage;
@@ -246,8 +246,8 @@ TEST_F(SaveJsonTest, DocumentsThatAreNotAColonyAreRefused) {
 
 // Values with a plain mend are mended with a log line; the rest of the colony loads as saved.
 TEST_F(SaveJsonTest, AShipsIndexAndAnAlertsSlotOffTheMapAreMended) {
-    const json good = json::parse(SaveJson::Encode(SaveData::Instance()));
-    const Building& server = SaveData::Instance().Buildings[230];
+    const json good = json::parse(SaveJson::Encode(colony.data));
+    const Building& server = colony.data.Buildings[230];
     ASSERT_FALSE(server.ID.empty());
     const json listed = {{"Type", static_cast<int>(Enums::AlertType::STORAGES_EMPTY)},
                          {"ResourceType", static_cast<int>(R::Tools)},
@@ -289,11 +289,11 @@ TEST_F(SaveJsonTest, AShipsIndexAndAnAlertsSlotOffTheMapAreMended) {
         c.damage(j);
         logs.clear();
         std::string error;
-        const auto colony = SaveJson::FromJson(j, &error);
-        ASSERT_TRUE(colony) << error;
-        c.check(*colony);
+        const auto read = SaveJson::FromJson(j, &error);
+        ASSERT_TRUE(read) << error;
+        c.check(*read);
         EXPECT_EQ(logs, std::vector<std::string>{Error(std::string("SaveJson.Read: ") + c.log)});
-        EXPECT_EQ(colony->Buildings[230].ID, server.ID) << "the rest as saved";
+        EXPECT_EQ(read->Buildings[230].ID, server.ID) << "the rest as saved";
     }
 }
 
@@ -307,7 +307,7 @@ TEST_F(SaveJsonTest, ANewestSaveWithAMendedValueLoadsInsteadOfAnOlderOne) {
     j.erase("Checksum");  // edited by hand, as a player would
     Put("save0.dat", j.dump());
     EXPECT_EQ(LoadedCredit(), 200.0f);
-    EXPECT_EQ(SaveData::Instance().Spaceship0.Index, 0);
+    EXPECT_EQ(colony.data.Spaceship0.Index, 0);
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 
 #include "persist/save_checksum.h"
 #include "game/save_json.h"
-#include "sim/save_data.h"
-#include "support/clean_state.h"
+#include "sim/colony.h"
 
 namespace {
 
@@ -57,13 +56,13 @@ TEST(SaveChecksum, WhatPassesAndWhatIsRefused) {
 }
 
 TEST(SaveChecksum, TheColonyReaderIgnoresIt) {
-    ResetColonyState();
-    SaveData::Instance().credit = 1234.5f;
-    const std::string plain = SaveJson::Encode(SaveData::Instance());
+    Colony colony{1};
+    colony.StartNew();
+    colony.data.credit = 1234.5f;
+    const std::string plain = SaveJson::Encode(colony.data);
     const auto read = SaveJson::Decode(SaveChecksum::Seal(plain));
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(SaveJson::Encode(*read), plain);
-    ResetColonyState();
 }
 
 }  // namespace

@@ -1,83 +1,72 @@
 #pragma once
-// Recording stand-ins for the screen and the services as the progress rules see them. The HUD
-// keeps a message box with a queue as the real one does; every call goes to one shared log, so
-// that tests can check the order of effects across the HUD and the menus.
+// Recording stand-ins for the screen and the services as the progress rules see them. The screen
+// writes the message box, the reveal banner and the walkthrough's pointers to one log, so that
+// tests can check the order of effects across them.
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "sim/colony.h"
 #include "sim/services_port.h"
-#include "sim/ports.h"
+#include "support/recording_ports.h"
 
 namespace progress_test {
 
-class BoxHud : public HudPort {
+// "box:TEXT" when the box shows a text and "closebox" when the shown text goes: a queued text
+// that follows it on the player's close is "closebox" then its own "box:TEXT". "reveal:TEXT"
+// for the banner. The pointers: "arrow:construction", "arrow:tradeship", "closemenu" (the map in
+// view) and "param:1" (the objectives button pulses: the set can be claimed).
+class Screen : public ChainedEvents {
 public:
-    explicit BoxHud(std::vector<std::string>& log) : log_(log) { Ports::SetHud(this); }
-    ~BoxHud() override { Ports::SetHud(nullptr); }
-    BoxHud(const BoxHud&) = delete;
-    BoxHud& operator=(const BoxHud&) = delete;
+    explicit Screen(Colony& colony) : ChainedEvents(colony) {}
 
-    void ShowMessageBox(const std::string& text) override {
-        log_.push_back("box:" + text);
-        if (open)
-            queued.push_back(text);
-        else
-            open = true;
+    void MessageShown(const std::string& text) override {
+        if (open_) calls.push_back("closebox");
+        calls.push_back("box:" + text);
+        open_ = true;
+        ChainedEvents::MessageShown(text);
     }
-    void CloseMessageBox() override {
-        log_.push_back("closebox");
-        if (queued.empty())
-            open = false;
-        else
-            queued.pop_front();
+    void MessageClosed() override {
+        calls.push_back("closebox");
+        open_ = false;
+        ChainedEvents::MessageClosed();
     }
-    bool IsMessageBoxActive() const override { return open; }
-    void ShowRevealAnim(const std::string& text) override { log_.push_back("reveal:" + text); }
-
-    bool open = false;
-    std::deque<std::string> queued;
-
-private:
-    std::vector<std::string>& log_;
-};
-
-class HintMenus : public MenuPort {
-public:
-    explicit HintMenus(std::vector<std::string>& log) : log_(log) { Ports::SetMenu(this); }
-    ~HintMenus() override { Ports::SetMenu(nullptr); }
-    HintMenus(const HintMenus&) = delete;
-    HintMenus& operator=(const HintMenus&) = delete;
-
-    void CloseMenu() override { log_.push_back("closemenu"); }
-    void ShowConstructionArrow() override { log_.push_back("arrow:construction"); }
-    void ShowTradeShipArrow() override { log_.push_back("arrow:tradeship"); }
-    void SetObjectivesButtonParam(int value) override { log_.push_back("param:" + std::to_string(value)); }
-
-private:
-    std::vector<std::string>& log_;
-};
-
-// The HUD and the menus on one log.
-struct Screen {
-    std::vector<std::string> calls;
-    BoxHud hud{calls};
-    HintMenus menus{calls};
+    void Revealed(const std::string& text) override {
+        calls.push_back("reveal:" + text);
+        ChainedEvents::Revealed(text);
+    }
+    void Guide(GuideCue cue) override {
+        switch (cue) {
+            case GuideCue::ConstructionMenu: calls.push_back("arrow:construction"); break;
+            case GuideCue::TradeShip: calls.push_back("arrow:tradeship"); break;
+            case GuideCue::CloseMenus: calls.push_back("closemenu"); break;
+            case GuideCue::ObjectivesComplete: calls.push_back("param:1"); break;
+        }
+        ChainedEvents::Guide(cue);
+    }
 
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
+    std::vector<std::string> calls;
+
+private:
+    bool open_ = false;
 };
 
+// The three services on one log; installed on the colony for the object's lifetime.
 class Services : public AdPort, public GamesPort, public AnalyticsPort {
 public:
-    Services() {
-        ServicePorts::SetAds(this);
-        ServicePorts::SetGames(this);
-        ServicePorts::SetAnalytics(this);
+    explicit Services(Colony& colony) : colony_(colony) {
+        colony.services.SetAds(this);
+        colony.services.SetGames(this);
+        colony.services.SetAnalytics(this);
     }
-    ~Services() override { ServicePorts::Reset(); }
+    ~Services() override {
+        colony_.services.SetAds(nullptr);
+        colony_.services.SetGames(nullptr);
+        colony_.services.SetAnalytics(nullptr);
+    }
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
@@ -93,6 +82,9 @@ public:
 
     std::vector<std::string> calls;
     std::vector<std::vector<AnalyticsValue>> events;
+
+private:
+    Colony& colony_;
 };
 
 }  // namespace progress_test

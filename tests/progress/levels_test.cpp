@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "progress/experience.h"
 #include "progress/fakes.h"
 #include "support/clean_state.h"
 
@@ -51,45 +52,47 @@ class Pour : public ColonyTest {
 protected:
     void SetUp() override {
         ColonyTest::SetUp();
-        xp = &InstallEmptyColony().Xp;
+        xp = &InstallEmptyColony(colony).Xp;
     }
+    Experience::Poured PourFrame() { return Experience::PourFrame(colony); }
+
     XP* xp = nullptr;
-    progress_test::Screen screen;
-    progress_test::Services services;
+    progress_test::Screen screen{colony};
+    progress_test::Services services{colony};
 };
 
 TEST_F(Pour, MovesAtMostTwentyPointsAFrame) {
-    Experience::AddXp(Enums::ExperienceType::TRADE, 100.0f);  // 50 points
+    colony.AddXp(Enums::ExperienceType::TRADE, 100.0f);  // 50 points
     const float expected[] = {20.0f, 40.0f, 50.0f, 50.0f};
     const bool any[] = {true, true, true, false};
     for (size_t frame = 0; frame < std::size(expected); ++frame) {
-        EXPECT_EQ(Experience::PourFrame().any, any[frame]) << frame;
+        EXPECT_EQ(PourFrame().any, any[frame]) << frame;
         EXPECT_EQ(xp->Value, expected[frame]) << frame;
     }
-    EXPECT_EQ(Experience::Queued(), 0.0f);
+    EXPECT_EQ(colony.xpQueue, 0.0f);
     EXPECT_TRUE(services.calls.empty());
 }
 
 TEST_F(Pour, RaisesOneLevelAFrameAndOnlyWhileExperiencePours) {
     xp->Value = 20000.0f;  // beyond the thresholds of levels 1 to 5
-    Experience::AddXp(Enums::ExperienceType::CONSTRUCTION, 1.0f);
+    colony.AddXp(Enums::ExperienceType::CONSTRUCTION, 1.0f);
     for (int level = 2; level <= 6; ++level) {
-        EXPECT_TRUE(Experience::PourFrame().levelUp);
+        EXPECT_TRUE(PourFrame().levelUp);
         EXPECT_EQ(xp->Level, level);
     }
-    EXPECT_EQ(Experience::Queued(), 50.0f);
+    EXPECT_EQ(colony.xpQueue, 50.0f);
     EXPECT_EQ(xp->Value, 20100.0f);
-    EXPECT_EQ(Experience::PourFrame().levelUp, false);  // level 6 ends above 20800
-    Experience::Reset();
+    EXPECT_EQ(PourFrame().levelUp, false);  // level 6 ends above 20800
+    colony.xpQueue = 0.0f;
     xp->Value = 30000.0f;
-    EXPECT_FALSE(Experience::PourFrame().any);
+    EXPECT_FALSE(PourFrame().any);
     EXPECT_EQ(xp->Level, 6);  // nothing queued, no level-up
 }
 
 TEST_F(Pour, ALevelUpReportsTheScoreAndShowsTheBanner) {
     xp->Value = 1545.5f;
-    Experience::AddXp(Enums::ExperienceType::TRADE, 20.0f);  // 10 points
-    const auto poured = Experience::PourFrame();
+    colony.AddXp(Enums::ExperienceType::TRADE, 20.0f);  // 10 points
+    const auto poured = PourFrame();
     EXPECT_TRUE(poured.levelUp);
     EXPECT_EQ(xp->Level, 2);
     EXPECT_EQ(services.calls, (Calls{"interstitial", "rewarded", "score:0:1555"}));
@@ -99,19 +102,19 @@ TEST_F(Pour, ALevelUpReportsTheScoreAndShowsTheBanner) {
 
 TEST_F(Pour, AsksForAdvertisementsEveryPouringFrameAboveNinetyPerCent) {
     xp->Value = 1360.0f;
-    Experience::AddXp(Enums::ExperienceType::OBJECTIVES, 1.0f);
-    Experience::PourFrame();  // 1380: not yet
+    colony.AddXp(Enums::ExperienceType::OBJECTIVES, 1.0f);
+    PourFrame();  // 1380: not yet
     EXPECT_TRUE(services.calls.empty());
-    Experience::PourFrame();  // 1400
-    Experience::PourFrame();  // 1420
+    PourFrame();  // 1400
+    PourFrame();  // 1420
     EXPECT_EQ(services.calls, (Calls{"interstitial", "rewarded", "interstitial", "rewarded"}));
-    Experience::Reset();
-    Experience::PourFrame();
+    colony.xpQueue = 0.0f;
+    PourFrame();
     EXPECT_EQ(services.calls.size(), 4u);
 }
 
 TEST_F(Pour, EveryFifthLevelGoesToAnalytics) {
-    SaveData& data = SaveData::Instance();
+    SaveData& data = colony.data;
     data.credit = 1234.5f;
     xp->ObjectivesCompleted = 7.0f;
     xp->ConstructedBuildings = 12.0f;
@@ -119,11 +122,12 @@ TEST_F(Pour, EveryFifthLevelGoesToAnalytics) {
     xp->WorkersHired = 40.0f;
     data.Time.minutes = 3.0f;
     data.Time.seconds = 4.0f;
-    AnalyticsReporter::SessionSeconds = [] { return 65.7f; };
+    colony.sceneTime.time.minutes = 1.0f;  // the colony scene's clock: 65.7 s
+    colony.sceneTime.time.seconds = 5.7f;
     xp->Value = 1.0e6f;
-    Experience::AddXp(Enums::ExperienceType::WORKERS, 2.0f);  // 300 points: 15 frames
+    colony.AddXp(Enums::ExperienceType::WORKERS, 2.0f);  // 300 points: 15 frames
     Calls reached;
-    for (int frame = 0; frame < 10; ++frame) Experience::PourFrame();
+    for (int frame = 0; frame < 10; ++frame) PourFrame();
     for (const auto& call : services.calls)
         if (call.rfind("event:", 0) == 0) reached.push_back(call);
     EXPECT_EQ(xp->Level, 11);

@@ -15,21 +15,22 @@ class Walkthrough : public ColonyTest {
 protected:
     void SetUp() override {
         ColonyTest::SetUp();
-        data = &InstallEmptyColony();
+        InstallEmptyColony(colony);
         data->Spaceship2.SlotsBuy[0].ResourceType = Enums::Resource::Workers;
     }
+    Building& Place(int slot, const std::string& id) { return ::Place(colony, slot, id); }
     static std::string Box(int step) { return "box:" + Labels::Get("S0-" + std::to_string(step)); }
     Calls Check() {
-        ObjectiveCheck::CheckObjectives();
+        ObjectiveCheck::CheckObjectives(colony);
         return screen.Take();
     }
     void PlayerClosesTheBox() {
-        screen.hud.CloseMessageBox();
+        colony.CloseMessage();
         screen.Take();
     }
 
-    progress_test::Screen screen;
-    SaveData* data = nullptr;
+    SaveData* data = &colony.data;
+    progress_test::Screen screen{colony};
 };
 
 TEST_F(Walkthrough, RunsItsEightStepsInOrderAndRepeatsAStepWhileABoxIsOpen) {
@@ -40,10 +41,10 @@ TEST_F(Walkthrough, RunsItsEightStepsInOrderAndRepeatsAStepWhileABoxIsOpen) {
     EXPECT_EQ(Check(), Calls{Box(1)});
     PlayerClosesTheBox();
 
+    // The player leaves this box open: the walkthrough closes it once the solar array stands.
     EXPECT_EQ(Check(), (Calls{Box(2), "arrow:construction"}));
     EXPECT_EQ(data->buildMenuFlashSet, 0);
     EXPECT_EQ(data->buildMenuFlashItem, 0);  // the solar array
-    PlayerClosesTheBox();
 
     // A battery built out of turn is not tested while the walkthrough waits for the solar array.
     Place(40, "BATTERY");
@@ -60,27 +61,25 @@ TEST_F(Walkthrough, RunsItsEightStepsInOrderAndRepeatsAStepWhileABoxIsOpen) {
     EXPECT_EQ(Check(), (Calls{"arrow:construction", "closemenu"}));
     EXPECT_EQ(Check(), (Calls{"arrow:construction", "closemenu"}));
     EXPECT_EQ(data->msgIndex, 4);
-    EXPECT_EQ(Experience::Queued(), 1000.0f);
+    EXPECT_EQ(colony.xpQueue, 1000.0f);
     PlayerClosesTheBox();
     EXPECT_EQ(Check(), (Calls{"arrow:construction", "closemenu", Box(4)}));
     EXPECT_EQ(data->buildMenuFlashItem, 3);  // the worker habitat
-    PlayerClosesTheBox();
 
     EXPECT_EQ(Check(), Calls{});
     Place(42, "WORKERHAB");
     EXPECT_EQ(Check(), (Calls{"closebox", "arrow:tradeship", Box(5)}));
-    PlayerClosesTheBox();
 
     EXPECT_EQ(Check(), Calls{});
     data->Spaceship2.SlotsBuy[0].TotalTraded = 10.0f;
     EXPECT_EQ(Check(), (Calls{"closemenu", "closebox", Box(6), "param:1"}));
     EXPECT_EQ(data->msgIndex, 7);
-    EXPECT_EQ(Experience::Queued(), 2000.0f);
+    EXPECT_EQ(colony.xpQueue, 2000.0f);
 
     // With the set complete the check only keeps the button pulsing, until the claim.
     PlayerClosesTheBox();
     EXPECT_EQ(Check(), Calls{"param:1"});
-    ASSERT_TRUE(ObjectiveCheck::BtnActionClicked());
+    ASSERT_TRUE(ObjectiveCheck::Claim(colony));
     screen.Take();
     EXPECT_EQ(Check(), Calls{Box(7)});
     EXPECT_EQ(data->msgIndex, 8);

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "rules/building_data.h"
-#include "support/clean_state.h"
 #include "support/log_capture.h"
 
 using BT = Enums::Building;
@@ -101,15 +100,10 @@ TEST(Catalogue, EmptyIdentifierGivesAnEmptyRowSilently) {
     EXPECT_TRUE(log.lines.empty());
 }
 
-class CatalogueLevel : public ColonyTest {};
-
-TEST_F(CatalogueLevel, GatesConstruction) {
-    InstallEmptyColony().Xp.Level = 23;
-    EXPECT_FALSE(BuildingDatas::CanConstruct("POWERPLANT"));
-    EXPECT_TRUE(BuildingDatas::CanConstruct("QUANTUMSERVER"));
-    SaveData::Instance().Xp.Level = 24;
-    EXPECT_TRUE(BuildingDatas::CanConstruct("POWERPLANT"));
+TEST(CatalogueLevel, GatesConstruction) {
+    EXPECT_FALSE(BuildingDatas::CanConstruct("POWERPLANT", 23));
+    EXPECT_TRUE(BuildingDatas::CanConstruct("QUANTUMSERVER", 23));
+    EXPECT_TRUE(BuildingDatas::CanConstruct("POWERPLANT", 24));
     LogCapture log;
-    SaveData::Instance().Xp.Level = 0;
-    EXPECT_TRUE(BuildingDatas::CanConstruct("SPACESHIP"));  // no row: unlock level 0
+    EXPECT_TRUE(BuildingDatas::CanConstruct("SPACESHIP", 0));  // no row: unlock level 0
 }

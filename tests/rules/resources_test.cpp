@@ -1,31 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
-#include "persist/labels.h"
-#include "persist/settings.h"
 #include "rules/building_data.h"
 #include "rules/resources.h"
-#include "support/recording_hud.h"
 
 using R = Enums::Resource;
 
 namespace {
+// One colony's registry, as a new colony has it.
 class ResourcesTest : public testing::Test {
 protected:
-    // Texts from the English table, without reading or writing a settings file.
-    void SetUp() override {
-        Resources::Reset();
-        Settings::Values = Setting{};
-        Labels::Reset();
-    }
-    void TearDown() override { Resources::Reset(); }
-    RecordingHud hud;
+    Resources resources;
 };
 
+// What a refusal tells the player: the text's label and the resource whose help is offered.
 std::vector<std::string> Refusal(const char* id, R type) {
-    return {"alert:" + Labels::Get(id), "help:" + Enums::Name(type)};
+    return {"alert:" + std::string(id), "help:" + Enums::Name(type)};
+}
+std::vector<std::string> Told(const std::optional<Shortfall>& shortfall) {
+    if (!shortfall) return {};
+    return {"alert:" + shortfall->label, "help:" + Enums::Name(shortfall->resource)};
 }
 }  // namespace
 
@@ -39,14 +36,14 @@ TEST_F(ResourcesTest, RegistryHoldsFourteenRecordsWithTheirPrices) {
                         {R::Tools, -4.2f, 3.1f},      {R::Food, -7, 5.1f},     {R::Water, -5.6f, 4.1f},
                         {R::Oxygen, -7.2f, 6.1f},     {R::Hydrogen, -7.4f, 6.6f}, {R::Fuel, -8.2f, 7.1f},
                         {R::PanteniteOre, -12.2f, 10.1f}, {R::Pantenite, -14.4f, 12.1f}};
-    const auto& list = Resources::List();
+    const auto& list = resources.List();
     ASSERT_EQ(list.size(), std::size(rows));
     for (size_t i = 0; i < list.size(); ++i) {
         EXPECT_EQ(list[i].Type, rows[i].type) << i;
         EXPECT_EQ(list[i].PriceBuy, rows[i].buy) << i;
         EXPECT_EQ(list[i].PriceSell, rows[i].sell) << i;
         EXPECT_FALSE(list[i].IsStorageInfinite);
-        EXPECT_EQ(&Resources::Get(rows[i].type), &list[i]);
+        EXPECT_EQ(&resources.Get(rows[i].type), &list[i]);
     }
 }
 
@@ -67,7 +64,7 @@ TEST_F(ResourcesTest, EachRecordIsHeldByItsStorageBuildings) {
         {R::Fuel, "FUELSTORAGE 400"},
         {R::PanteniteOre, "PANTENITEORESTORAGE 500"},
         {R::Pantenite, "PANTENITESTORAGE 400"}};
-    for (const auto& r : Resources::List()) {
+    for (const auto& r : resources.List()) {
         std::string found;
         for (const auto& row : BuildingDatas::list())
             if (row->Storage.ResourceType == r.Type)
@@ -77,19 +74,20 @@ TEST_F(ResourcesTest, EachRecordIsHeldByItsStorageBuildings) {
 }
 
 TEST_F(ResourcesTest, TypesWithoutARecordGetDistinctThrowAwayRecords) {
-    Resource& a = Resources::Get(R::Credits);
+    Resource& a = resources.Get(R::Credits);
     a.Stored = 50;
-    Resource& b = Resources::Get(R::Credits);
+    Resource& b = resources.Get(R::Credits);
     EXPECT_NE(&a, &b);
     EXPECT_EQ(b.Stored, 0.0f);
     EXPECT_EQ(b.Type, R::None);
     EXPECT_EQ(a.Stored, 50.0f);  // still readable until the ring comes round
-    for (R type : {R::None, R::All, R::Maintenance}) EXPECT_EQ(Resources::Get(type).Type, R::None);
+    for (R type : {R::None, R::All, R::Maintenance}) EXPECT_EQ(resources.Get(type).Type, R::None);
 
-    EXPECT_TRUE(Resources::CanConsume(R::Credits, 0));
-    EXPECT_FALSE(Resources::CanStore(R::Maintenance, 1));
-    EXPECT_FALSE(Resources::CheckCost(R::Maintenance, -1));
-    EXPECT_EQ(hud.calls, Refusal("NOT_ENOUGH_RESOURCE", R::Maintenance));
+    EXPECT_TRUE(resources.CanConsume(R::Credits, 0));
+    EXPECT_FALSE(resources.CanStore(R::Maintenance, 1));
+    const auto shortfall = resources.CheckCost(R::Maintenance, -1);
+    EXPECT_TRUE(shortfall);
+    EXPECT_EQ(Told(shortfall), Refusal("NOT_ENOUGH_RESOURCE", R::Maintenance));
 }
 
 TEST_F(ResourcesTest, PercentagesOfARecordWithoutCapacityAreZero) {
@@ -108,20 +106,20 @@ TEST_F(ResourcesTest, PercentagesOfARecordWithoutCapacityAreZero) {
 }
 
 TEST_F(ResourcesTest, WorkersUseLifeSupportInProportionToTheFill) {
-    Resources::Get(R::Workers).Stored = 20;
-    Resource& water = Resources::Get(R::Water);
+    resources.Get(R::Workers).Stored = 20;
+    Resource& water = resources.Get(R::Water);
     water.SetStorage(500);
-    EXPECT_EQ(Resources::WorkerWaterConsumption(), 0.0f);  // empty storages
+    EXPECT_EQ(resources.WorkerWaterConsumption(), 0.0f);  // empty storages
     water.Stored = 250;
-    EXPECT_FLOAT_EQ(Resources::WorkerWaterConsumption(), -2.0f);
-    Resource& food = Resources::Get(R::Food);
+    EXPECT_FLOAT_EQ(resources.WorkerWaterConsumption(), -2.0f);
+    Resource& food = resources.Get(R::Food);
     food.SetStorage(400);
     food.Stored = 400;
-    EXPECT_FLOAT_EQ(Resources::WorkerFoodConsumption(), -4.0f);
-    EXPECT_EQ(Resources::WorkerOxygenConsumption(), 0.0f);  // no capacity at all
+    EXPECT_FLOAT_EQ(resources.WorkerFoodConsumption(), -4.0f);
+    EXPECT_EQ(resources.WorkerOxygenConsumption(), 0.0f);  // no capacity at all
 
-    Resources::WorkersBusy = 7;
-    EXPECT_EQ(Resources::WorkersIdle(), 13.0f);
+    resources.WorkersBusy = 7;
+    EXPECT_EQ(resources.WorkersIdle(), 13.0f);
 }
 
 struct CostCase {
@@ -137,15 +135,16 @@ class CheckCost : public ResourcesTest, public testing::WithParamInterface<CostC
 
 TEST_P(CheckCost, RefusesWithTheTypesTextAndHelp) {
     const auto& c = GetParam();
-    Resource& r = Resources::Get(c.type);
+    Resource& r = resources.Get(c.type);
     r.Stored = c.stored;
     r.SetStorage(c.storage);
-    const bool ok = Resources::CheckCost(c.type, c.amount);
+    const auto shortfall = resources.CheckCost(c.type, c.amount);
+    const bool ok = !shortfall;
     EXPECT_EQ(ok, c.refusal == nullptr);
     if (c.refusal) {
-        EXPECT_EQ(hud.calls, Refusal(c.refusal, c.type));
+        EXPECT_EQ(Told(shortfall), Refusal(c.refusal, c.type));
     } else {
-        EXPECT_TRUE(hud.calls.empty());
+        EXPECT_TRUE(Told(shortfall).empty());
     }
     EXPECT_EQ(r.Stored, c.stored);  // nothing is spent
 }
@@ -166,23 +165,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CostCase>& p) { return std::string(p.param.name); });
 
 TEST_F(ResourcesTest, StoreAndConsumeChecks) {
-    Resource& iron = Resources::Get(R::Iron);
+    Resource& iron = resources.Get(R::Iron);
     iron.SetStorage(500);
     iron.Stored = 600;  // a storage was stopped
-    EXPECT_FALSE(Resources::CanStore(R::Iron, 0));
+    EXPECT_FALSE(resources.CanStore(R::Iron, 0));
     iron.Stored = 493;
-    EXPECT_TRUE(Resources::CanStore(R::Iron, 7));
-    EXPECT_FALSE(Resources::CanStore(R::Iron, 7.5f));
-    EXPECT_TRUE(Resources::CanConsume(R::Iron, -493));
-    EXPECT_FALSE(Resources::CanConsume(R::Iron, -493.5f));
+    EXPECT_TRUE(resources.CanStore(R::Iron, 7));
+    EXPECT_FALSE(resources.CanStore(R::Iron, 7.5f));
+    EXPECT_TRUE(resources.CanConsume(R::Iron, -493));
+    EXPECT_FALSE(resources.CanConsume(R::Iron, -493.5f));
 }
 
+// Each colony has a registry of its own; a new one starts from the prices and no totals.
 TEST_F(ResourcesTest, ResetRestoresPricesAndClearsTotals) {
-    Resources::Get(R::Fuel).Stored = 5;
-    Resources::Get(R::Fuel).PriceBuy = 0;
-    Resources::JobsTotal = 3;
-    Resources::Reset();
-    EXPECT_EQ(Resources::Get(R::Fuel).Stored, 0.0f);
-    EXPECT_EQ(Resources::Get(R::Fuel).PriceBuy, -8.2f);
-    EXPECT_EQ(Resources::JobsTotal, 0.0f);
+    resources.Get(R::Fuel).Stored = 5;
+    resources.Get(R::Fuel).PriceBuy = 0;
+    resources.JobsTotal = 3;
+    resources = Resources{};
+    EXPECT_EQ(resources.Get(R::Fuel).Stored, 0.0f);
+    EXPECT_EQ(resources.Get(R::Fuel).PriceBuy, -8.2f);
+    EXPECT_EQ(resources.JobsTotal, 0.0f);
 }

@@ -16,18 +16,18 @@ constexpr R kRecounted[] = {R::Workers, R::Electricity, R::Water, R::Mineral,   
                             R::Hydrogen, R::Food,       R::Concrete, R::Pantenite, R::Tools, R::Fuel};
 
 // The walks exactly as the rules state them.
-float PlainStorages(std::vector<Building>& bs, R type, float v) {
+float PlainStorages(Resources& resources, std::vector<Building>& bs, R type, float v) {
     for (auto& b : bs)
         if (b.StorageCapacity(type) > 0.0f) v = b.StorageAdd(type, v);
     float stored = 0.0f;
     for (const auto& b : bs)
         if (b.StorageType() == type) stored += b.Stored;
-    Resources::Get(type).Stored = stored;
+    resources.Get(type).Stored = stored;
     return v;
 }
 
-void PlainRecount(std::vector<Building>& bs) {
-    Resource& cpu = Resources::Get(R::CPU);
+void PlainRecount(Resources& resources, std::vector<Building>& bs) {
+    Resource& cpu = resources.Get(R::CPU);
     float storage = 0.0f, stored = 0.0f;
     for (const auto& b : bs) storage += b.StorageCapacity(R::CPU);
     for (const auto& b : bs) stored += b.ConsumptionMemory();
@@ -36,8 +36,8 @@ void PlainRecount(std::vector<Building>& bs) {
     float busy = 0.0f, jobs = 0.0f;
     for (const auto& b : bs) busy += b.WorkerBusy;
     for (const auto& b : bs) jobs += static_cast<float>(b.ConsumptionWorker());
-    Resources::WorkersBusy = busy;
-    Resources::JobsTotal = jobs;
+    resources.WorkersBusy = busy;
+    resources.JobsTotal = jobs;
     for (R type : kRecounted) {
         float f[6] = {};
         for (const auto& b : bs) {
@@ -50,17 +50,17 @@ void PlainRecount(std::vector<Building>& bs) {
                 f[5] += b.StorageCapacity(type);
             }
         }
-        Resource& r = Resources::Get(type);
+        Resource& r = resources.Get(type);
         r.ConsumptionCapacity = f[0], r.ProductionCapacity = f[1], r.Consumption = f[2], r.Production = f[3];
         r.Stored = f[4];
         r.SetStorage(f[5]);
         float use = 0.0f;
-        if (type == R::Water) use = Resources::WorkerWaterConsumption();
-        if (type == R::Food) use = Resources::WorkerFoodConsumption();
-        if (type == R::Oxygen) use = Resources::WorkerOxygenConsumption();
+        if (type == R::Water) use = resources.WorkerWaterConsumption();
+        if (type == R::Food) use = resources.WorkerFoodConsumption();
+        if (type == R::Oxygen) use = resources.WorkerOxygenConsumption();
         if (type == R::Water || type == R::Food || type == R::Oxygen) {
             r.Consumption += use;
-            PlainStorages(bs, type, use);
+            PlainStorages(resources, bs, type, use);
         }
     }
 }
@@ -75,11 +75,11 @@ void ExpectSameBuildings(const std::vector<Building>& a, const std::vector<Build
     }
 }
 
-std::vector<Resource> Snapshot() {
-    auto list = Resources::List();
+std::vector<Resource> Snapshot(const Resources& resources) {
+    auto list = resources.List();
     list.push_back(Resource{});
-    list.back().Stored = Resources::WorkersBusy;
-    list.back().Consumption = Resources::JobsTotal;
+    list.back().Stored = resources.WorkersBusy;
+    list.back().Consumption = resources.JobsTotal;
     return list;
 }
 
@@ -103,7 +103,8 @@ TEST_F(AccountingEquivalence, IndexedAndGatheredWalksMatchThePlainOnes) {
     const auto& rows = BuildingDatas::list();
     const S states[] = {S::CONSTRUCTING, S::STARTED, S::STARTED, S::PAUSED, S::STOPPED};
 
-    SaveData& data = InstallEmptyColony();
+    SaveData& data = InstallEmptyColony(colony);
+    Resources& resources = colony.resources;
     const auto randomise = [&](Building& b) {
         b.ID = rows[pick(static_cast<int>(rows.size()))]->ID;
         b.LoadData();
@@ -122,11 +123,11 @@ TEST_F(AccountingEquivalence, IndexedAndGatheredWalksMatchThePlainOnes) {
             case 0: {  // spread an amount
                 const R type = kRecounted[pick(13)];
                 const float amount = static_cast<float>(pick(2001) - 1000) / 7.0f;
-                const float got = data.UpdateStorages(type, amount);
-                const float gotTotal = Resources::Get(type).Stored;
-                const float want = PlainStorages(plain, type, amount);
+                const float got = colony.UpdateStorages(type, amount);
+                const float gotTotal = resources.Get(type).Stored;
+                const float want = PlainStorages(resources, plain, type, amount);
                 ASSERT_EQ(Bits(got), Bits(want)) << step;
-                ASSERT_EQ(Bits(gotTotal), Bits(Resources::Get(type).Stored)) << step;
+                ASSERT_EQ(Bits(gotTotal), Bits(resources.Get(type).Stored)) << step;
                 break;
             }
             case 1:  // switch a building's state
@@ -150,7 +151,7 @@ TEST_F(AccountingEquivalence, IndexedAndGatheredWalksMatchThePlainOnes) {
             case 5:  // construction on an empty slot
                 if (data.Buildings[slot].ID.empty()) {
                     Building& b = data.Buildings[slot];
-                    b.StartConstruction(rows[pick(static_cast<int>(rows.size()))]->ID);
+                    b.StartConstruction(rows[pick(static_cast<int>(rows.size()))]->ID, 1);
                     // Mirrored field by field: a copy would itself tell the index to rebuild.
                     b.CompleteConstruction();
                     plain[slot].ID = b.ID;
@@ -159,14 +160,14 @@ TEST_F(AccountingEquivalence, IndexedAndGatheredWalksMatchThePlainOnes) {
                     plain[slot].Maintenance = b.Maintenance;
                     // The new store takes its share at once.
                     const R type = b.StorageType();
-                    ASSERT_EQ(Bits(data.UpdateStorages(type, 1000)), Bits(PlainStorages(plain, type, 1000))) << step;
+                    ASSERT_EQ(Bits(colony.UpdateStorages(type, 1000)), Bits(PlainStorages(resources, plain, type, 1000))) << step;
                 }
                 break;
             case 6: {  // the recount
-                PlainRecount(plain);
-                const auto want = Snapshot();
-                data.UpdateResources();
-                ExpectSameRegistry(Snapshot(), want, step);
+                PlainRecount(resources, plain);
+                const auto want = Snapshot(resources);
+                colony.UpdateResources();
+                ExpectSameRegistry(Snapshot(resources), want, step);
                 break;
             }
         }

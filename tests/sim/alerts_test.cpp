@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "sim/alerts.h"
-#include "game/game_manager.h"
 #include "support/clean_state.h"
 #include "support/recording_ports.h"
 
@@ -17,11 +16,12 @@ class Alerts : public ColonyTest {
 protected:
     void SetUp() override {
         ColonyTest::SetUp();
-        data = &InstallEmptyColony();
+        InstallEmptyColony(colony);
     }
-    SaveData* data = nullptr;
-    GameManager game;
-    RecordingMapView map;
+    Building& Place(int slot, const std::string& id, S state = S::STARTED) { return ::Place(colony, slot, id, state); }
+
+    SaveData* data = &colony.data;
+    RecordingMapView map{colony};
 };
 }  // namespace
 
@@ -32,7 +32,7 @@ TEST_F(Alerts, ARaisedAlertPausesAndIsPushedOntoTheList) {
     }
     Building& greenhouse = Place(20, "GREENHOUSE");
     greenhouse.Count = 3;
-    game.SetBuildingAlert(20, A::STORAGES_EMPTY, R::Water);
+    colony.SetBuildingAlert(20, A::STORAGES_EMPTY, R::Water);
 
     EXPECT_EQ(greenhouse.State, S::PAUSED);
     const Alert& own = greenhouse.Alert;
@@ -51,18 +51,18 @@ TEST_F(Alerts, ARaisedAlertPausesAndIsPushedOntoTheList) {
 
 TEST_F(Alerts, AnAlertStillListedIsNotRaisedAgain) {
     Building& greenhouse = Place(20, "GREENHOUSE");
-    game.SetBuildingAlert(20, A::STORAGES_EMPTY, R::Water);
-    game.ClearBuildingAlert(20, A::START_PRODUCTION);
+    colony.SetBuildingAlert(20, A::STORAGES_EMPTY, R::Water);
+    colony.ClearBuildingAlert(20, A::START_PRODUCTION);
     ASSERT_EQ(greenhouse.State, S::STARTED);
     map.calls.clear();
 
-    game.SetBuildingAlert(20, A::STORAGES_EMPTY, R::Water);
+    colony.SetBuildingAlert(20, A::STORAGES_EMPTY, R::Water);
     EXPECT_EQ(greenhouse.State, S::STARTED);
     EXPECT_EQ(greenhouse.Alert.Type, A::NONE);
     EXPECT_EQ(data->Alerts[1].Type, A::NONE) << "no second entry";
     EXPECT_TRUE(map.calls.empty());
 
-    game.SetBuildingAlert(20, A::STORAGES_EMPTY, R::Food);  // another resource is another alert
+    colony.SetBuildingAlert(20, A::STORAGES_EMPTY, R::Food);  // another resource is another alert
     EXPECT_EQ(greenhouse.State, S::PAUSED);
     EXPECT_EQ(data->Alerts[1].ResourceType, R::Water);
 }
@@ -83,7 +83,7 @@ TEST_F(Alerts, RaisingChangesTheStateAsItsTypeSays) {
         Building& b = Place(5, "GREENHOUSE", c.before);
         b.Alert = {};
         data->Alerts = {};
-        game.SetBuildingAlert(5, c.type, R::Water);
+        colony.SetBuildingAlert(5, c.type, R::Water);
         EXPECT_EQ(b.State, c.after) << Enums::Name(c.before) << " " << Enums::Name(c.type);
         EXPECT_EQ(b.Alert.Type, c.type);
     }
@@ -113,7 +113,7 @@ TEST_F(Alerts, ClearingFollowsItsTable) {
         Building& b = Place(5, "GREENHOUSE", c.state);
         b.Alert = Alert{c.alert, R::Water, 0, "GREENHOUSE", 1};
         map.calls.clear();
-        game.ClearBuildingAlert(5, c.cleared);
+        colony.ClearBuildingAlert(5, c.cleared);
         const std::string what = Enums::Name(c.alert) + " cleared by " + Enums::Name(c.cleared);
         EXPECT_EQ(b.State, c.after) << what;
         EXPECT_EQ(b.Alert.Type, c.gone ? A::NONE : c.alert) << what;
@@ -125,45 +125,26 @@ TEST_F(Alerts, ClearingFollowsItsTable) {
     }
 }
 
+// The pictures and colours of an alert are the screen's; its text is the rules'.
 TEST_F(Alerts, TextsIconsAndColours) {
-    using From = SpriteSource::From;
     struct Case {
         A type;
         R resource;
         const char* text;
-        const char* icon;
-        SpriteSource resourceIcon;
-        ColorName color;
     };
     const Case cases[] = {
-        {A::LOW_MAINTENANCE, R::Maintenance, "Maintenance is low!", "Sprites/icons/icon_alert_Maintenance",
-         {From::Icon, "icon_Maintenance"}, ColorName::ORANGE},
-        {A::NOT_ENOUGH_WORKERS, R::Workers, "Not enough workers!", "Sprites/icons/icon_alert_Maintenance",
-         {From::Icon, "icon_Workers"}, ColorName::ORANGE},
-        {A::STORAGES_FULL, R::Food, "Food storages are full!", "Sprites/icons/icon_alert_Info",
-         {From::Icon, "icon_Food"}, ColorName::GREEN},
-        {A::STORAGES_EMPTY, R::PanteniteOre, "Not enough Pantenite Ore!", "Sprites/icons/icon_alert_Warning",
-         {From::Icon, "icon_PanteniteOre"}, ColorName::RED},
-        {A::CANT_STORE, R::Concrete, "A storage for Concrete is required!", "Sprites/icons/icon_alert_Warning",
-         {From::Icon, "icon_Concrete"}, ColorName::RED},
-        {A::CANT_CONSUME, R::Water, "Not enough Water!", "Sprites/icons/icon_alert_Warning",
-         {From::Icon, "icon_Water"}, ColorName::RED},
-        {A::ZERO_WORKERS, R::Workers, "No workers!", "Sprites/icons/icon_alert_Warning",
-         {From::Icon, "icon_Workers"}, ColorName::RED},
-        {A::STOPPED, R::None, "Stopped", "Sprites/icons/icon_alert_Stopped",
-         {From::Asset, "Sprites/icons/icon_Stopped"}, ColorName::BLUE},
-        {A::START_PRODUCTION, R::Water, "", "", {From::Icon, "icon_Water"}, ColorName::GREEN},
-        {A::NONE, R::None, "", "", {From::Icon, "icon_None"}, ColorName::GREEN},
+        {A::LOW_MAINTENANCE, R::Maintenance, "Maintenance is low!"},
+        {A::NOT_ENOUGH_WORKERS, R::Workers, "Not enough workers!"},
+        {A::STORAGES_FULL, R::Food, "Food storages are full!"},
+        {A::STORAGES_EMPTY, R::PanteniteOre, "Not enough Pantenite Ore!"},
+        {A::CANT_STORE, R::Concrete, "A storage for Concrete is required!"},
+        {A::CANT_CONSUME, R::Water, "Not enough Water!"},
+        {A::ZERO_WORKERS, R::Workers, "No workers!"},
+        {A::STOPPED, R::None, "Stopped"},
+        {A::START_PRODUCTION, R::Water, ""},
+        {A::NONE, R::None, ""},
     };
-    for (const auto& c : cases) {
-        const std::string name = Enums::Name(c.type);
-        EXPECT_EQ(AlertLook::AlertDescription(c.type, c.resource), c.text) << name;
-        const SpriteSource icon = AlertLook::AlertIcon(c.type);
-        EXPECT_EQ(icon.name, c.icon) << name;
-        EXPECT_EQ(icon.from, *c.icon ? From::Asset : From::None) << name;
-        EXPECT_EQ(AlertLook::AlertIconResource(c.type, c.resource), c.resourceIcon) << name;
-        EXPECT_EQ(AlertLook::AlertColor(c.type), c.color) << name;
-    }
+    for (const auto& c : cases) EXPECT_EQ(AlertDescription(c.type, c.resource), c.text) << Enums::Name(c.type);
 }
 
 TEST_F(Alerts, AListedAlertNamesTheBuildingAsWritten) {

@@ -3,6 +3,7 @@
 #include "persist/format.h"
 #include "persist/labels.h"
 #include "support/clean_state.h"
+#include "support/recording_ports.h"
 
 using R = Enums::Resource;
 using S = Enums::BuildingState;
@@ -12,8 +13,9 @@ class BuildingTest : public ColonyTest {
 protected:
     void SetUp() override {
         ColonyTest::SetUp();
-        InstallEmptyColony();
+        InstallEmptyColony(colony);
     }
+    Building& Place(int slot, const std::string& id, S state = S::STARTED) { return ::Place(colony, slot, id, state); }
 };
 
 struct EfficiencyCase {
@@ -67,7 +69,7 @@ TEST_F(BuildingTest, CpuHeldDependsOnConstruction) {
     EXPECT_EQ(b.ConsumptionMemory(), 12.0f);
     b.State = S::STOPPED;
     EXPECT_EQ(b.ConsumptionMemory(), 7.5f);
-    EXPECT_EQ(SaveData::Instance().Buildings[1].ConsumptionMemory(), 0.0f);
+    EXPECT_EQ(colony.data.Buildings[1].ConsumptionMemory(), 0.0f);
 }
 
 TEST_F(BuildingTest, StorageFillsToCapacityAndHandsBackTheRest) {
@@ -126,14 +128,14 @@ TEST_F(BuildingTest, WorkersComeAndGoWithinTheJobs) {
 TEST_F(BuildingTest, RepairPassesTheRestOnAndWearStopsBelowFive) {
     Building& b = Place(0, "BATTERY");
     b.Maintenance = 96;
-    EXPECT_EQ(b.DecreaseMaintenance(10), 6.0f);
+    EXPECT_EQ(b.DecreaseMaintenance(10, colony.random), 6.0f);
     EXPECT_EQ(b.Maintenance, 100.0f);
-    EXPECT_EQ(b.DecreaseMaintenance(10), 10.0f);
+    EXPECT_EQ(b.DecreaseMaintenance(10, colony.random), 10.0f);
     b.Maintenance = 90;
-    EXPECT_EQ(b.DecreaseMaintenance(4), 0.0f);
+    EXPECT_EQ(b.DecreaseMaintenance(4, colony.random), 0.0f);
     EXPECT_EQ(b.Maintenance, 94.0f);
     b.State = S::PAUSED;
-    EXPECT_EQ(b.DecreaseMaintenance(10), 10.0f);
+    EXPECT_EQ(b.DecreaseMaintenance(10, colony.random), 10.0f);
     EXPECT_EQ(b.Maintenance, 94.0f);
 
     b.State = S::STARTED;
@@ -141,7 +143,7 @@ TEST_F(BuildingTest, RepairPassesTheRestOnAndWearStopsBelowFive) {
     int worn = 0;
     for (int i = 0; i < 400; ++i) {
         const float before = b.Maintenance;
-        EXPECT_EQ(b.DecreaseMaintenance(0), 0.0f);
+        EXPECT_EQ(b.DecreaseMaintenance(0, colony.random), 0.0f);
         worn += b.Maintenance < before;
     }
     EXPECT_EQ(b.Maintenance, 4.75f);
@@ -149,41 +151,46 @@ TEST_F(BuildingTest, RepairPassesTheRestOnAndWearStopsBelowFive) {
 }
 
 TEST_F(BuildingTest, WearStrikesWhenTheDrawIsBelowFive) {
-    Random::Seed(42);
+    colony.random.Seed(42);
     std::vector<int> draws;
-    for (int i = 0; i < 50; ++i) draws.push_back(Random::Range(0, 10));
-    Random::Seed(42);
+    for (int i = 0; i < 50; ++i) draws.push_back(colony.random.Range(0, 10));
+    colony.random.Seed(42);
     Building& b = Place(0, "BATTERY");
     b.Maintenance = 100;
     for (int d : draws) {
         const float before = b.Maintenance;
-        b.DecreaseMaintenance(0);
+        b.DecreaseMaintenance(0, colony.random);
         EXPECT_EQ(b.Maintenance, d < 5 ? before - 0.25f : before) << d;
     }
 }
 
 TEST_F(BuildingTest, ConstructionRunsItsClockAndCompletes) {
-    SaveData& data = SaveData::Instance();
+    SaveData& data = colony.data;
     Place(3, "SOLARARRAY").Count = 1;
     Building& b = data.Buildings[40];
-    b.StartConstruction("SOLARARRAY");
+    b.StartConstruction("SOLARARRAY", data.BuildingLastCount("SOLARARRAY") + 1);
     EXPECT_EQ(b.Count, 2);
     EXPECT_EQ(b.State, S::CONSTRUCTING);
     EXPECT_EQ(b.Data, BuildingDatas::Get("SOLARARRAY"));
     EXPECT_EQ(b.IsBusy, 1);
     EXPECT_EQ(b.TimeTotal, 20);
     EXPECT_EQ(b.TimeRemain, 20);
+    bool completed = true;
     b.TimeRemain = 5;
-    EXPECT_TRUE(b.UpdateClock());
+    EXPECT_TRUE(b.UpdateClock(&completed));
+    EXPECT_FALSE(completed);
     EXPECT_FLOAT_EQ(b.TimePercent(), 16.0f / 20.0f);
+    // The colony's second of the clocks completes it, grants its experience and redraws it.
+    RecordingMapView map{colony};
     b.TimeRemain = 1;
-    EXPECT_TRUE(b.UpdateClock());
+    colony.TickBuildings();
+    EXPECT_EQ(map.calls, (std::vector<std::string>{"image@40", "fill@40"})) << "the clock ran";
     EXPECT_EQ(b.TimePercent(), 1.0f);
     EXPECT_EQ(b.State, S::STARTED);
     EXPECT_EQ(b.Maintenance, 100.0f);
     EXPECT_EQ(b.Level, 1);
     EXPECT_EQ(data.Xp.ConstructedBuildings, 1.0f);
-    EXPECT_EQ(Experience::Queued(), 150.0f);
+    EXPECT_EQ(colony.xpQueue, 150.0f);
     EXPECT_FALSE(b.UpdateClock());
     EXPECT_FALSE(data.Buildings[41].UpdateClock());
 }
@@ -203,7 +210,7 @@ TEST_F(BuildingTest, DerivedFigures) {
     EXPECT_TRUE(b.IsAvailable());
     b.State = S::STOPPED;
     EXPECT_FALSE(b.IsAvailable());
-    const Building& empty = SaveData::Instance().Buildings[1];
+    const Building& empty = colony.data.Buildings[1];
     EXPECT_FALSE(empty.IsAvailable());
     EXPECT_EQ(empty.TimePercent(), 0.0f);
     EXPECT_EQ(empty.StorageType(), R::None);

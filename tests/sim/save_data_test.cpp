@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "sim/ports.h"
 #include "support/clean_state.h"
 #include "support/log_capture.h"
 
@@ -8,25 +7,16 @@ using R = Enums::Resource;
 using S = Enums::BuildingState;
 
 namespace {
-class RecordingMap : public MapPort {
-public:
-    RecordingMap() { Ports::SetMap(this); }
-    ~RecordingMap() override { Ports::SetMap(nullptr); }
-    void SetBuildingImage(int index) override { redrawn.push_back(index); }
-    std::vector<int> redrawn;
-};
-
 class NewColony : public ColonyTest {};
 }  // namespace
 
 TEST_F(NewColony, FirstReadCreatesTheStartingColonyOnce) {
     LogCapture log;
-    RecordingMap map;
-    EXPECT_FALSE(SaveData::HasInstance());
-    SaveData& data = SaveData::Instance();
-    EXPECT_EQ(&data, &SaveData::Instance());
+    EXPECT_FALSE(colony.HasData());
+    colony.StartNew();
+    EXPECT_TRUE(colony.HasData());
+    const SaveData& data = colony.data;
     EXPECT_EQ(log.lines, std::vector<std::string>{"[VORPEL] <color=green>Info: </color>GAME_STARTED_T0"});
-    EXPECT_EQ(map.redrawn, (std::vector<int>{230, 232, 233}));
 
     ASSERT_EQ(data.Buildings.size(), 484u);
     for (int i = 0; i < 484; ++i) {
@@ -56,7 +46,7 @@ TEST_F(NewColony, FirstReadCreatesTheStartingColonyOnce) {
     EXPECT_EQ(data.credit, 30000.0f);
     EXPECT_EQ(data.Xp.Level, 1);
     EXPECT_EQ(data.Xp.ConstructedBuildings, 3.0f);
-    EXPECT_EQ(Experience::Queued(), 450.0f);
+    EXPECT_EQ(colony.xpQueue, 450.0f);
     EXPECT_EQ(data.Xp.Value, 0.0f);  // poured later by the HUD
     for (const auto& a : data.Alerts) EXPECT_EQ(a.Type, Enums::AlertType::NONE);
     EXPECT_EQ(data.objectiveStates, (std::array<int, 4>{0, 0, 0, 0}));
@@ -65,7 +55,8 @@ TEST_F(NewColony, FirstReadCreatesTheStartingColonyOnce) {
 }
 
 TEST_F(NewColony, ShipsStartWithTheirOrdersAndCargo) {
-    const SaveData& data = SaveData::Instance();
+    colony.StartNew();
+    const SaveData& data = colony.data;
     const Spaceship* contracts[] = {&data.Spaceship0, &data.Spaceship1};
     const int times[] = {720, 960};
     for (int i = 0; i < 2; ++i) {
@@ -105,24 +96,24 @@ TEST_F(NewColony, AConstructedRecordHoldsTheInitialValues) {
     EXPECT_EQ(fresh.Xp.Level, 1);
     EXPECT_EQ(fresh.Spaceship0.Index, -1);
     EXPECT_EQ(fresh.Spaceship0.SlotsSell.size(), 10u);
-    EXPECT_FALSE(SaveData::HasInstance());
+    EXPECT_FALSE(colony.HasData()) << "a new colony object holds no colony until one starts or loads";
 }
 
 TEST_F(NewColony, ReplacingTheInstanceKeepsTheLoadedColony) {
     auto loaded = std::make_unique<SaveData>();
     loaded->credit = 5.0f;
-    SaveData::SetInstance(std::move(loaded));
-    EXPECT_EQ(SaveData::Instance().credit, 5.0f);
-    SaveData::SetInstance(nullptr);  // a failed load keeps the colony
-    EXPECT_EQ(SaveData::Instance().credit, 5.0f);
+    colony.Load(std::move(loaded));
+    EXPECT_EQ(colony.data.credit, 5.0f);
+    colony.Load(nullptr);  // a failed load keeps the colony
+    EXPECT_EQ(colony.data.credit, 5.0f);
 }
 
 TEST_F(NewColony, CountingFindsTypesByExactIdentifier) {
-    SaveData& data = InstallEmptyColony();
-    Place(5, "BATTERY").Count = 4;
-    Place(7, "BATTERY", S::PAUSED).Count = 2;
-    Place(9, "BATTERY", S::STOPPED).Count = 7;
-    Place(11, "BATTERY", S::CONSTRUCTING);
+    SaveData& data = InstallEmptyColony(colony);
+    Place(colony, 5, "BATTERY").Count = 4;
+    Place(colony, 7, "BATTERY", S::PAUSED).Count = 2;
+    Place(colony, 9, "BATTERY", S::STOPPED).Count = 7;
+    Place(colony, 11, "BATTERY", S::CONSTRUCTING);
     EXPECT_EQ(data.BuildingAvailableCount("BATTERY"), 2);
     EXPECT_EQ(data.BuildingLastCount("BATTERY"), 7);
     EXPECT_EQ(data.BuildingLastCount("battery"), 0);

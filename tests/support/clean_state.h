@@ -1,51 +1,37 @@
 #pragma once
-// Every static holder of the colony back to a fresh process: no colony, fresh registry totals,
-// indicators at 0, nothing queued, no seams, the objectives file unread, a fixed random seed.
-// Fakes install and remove themselves.
-// The settings are set in memory, so that texts come from the English table and no test reads or
-// writes a settings file.
+// A colony of the test's own, and the process-wide state back to a fresh process: the settings
+// in memory (texts from the English table, no settings file read or written), the language
+// tables and the objectives file unread. Everything else a colony plays with is its own.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "persist/labels.h"
-#include "game/save_data_manager.h"
 #include "persist/settings.h"
-#include "progress/analytics_reporter.h"
-#include "progress/experience.h"
-#include "sim/kpi.h"
 #include "progress/objectives.h"
-#include "rules/resources.h"
-#include "game/game_manager.h"
-#include "sim/random.h"
-#include "sim/save_data.h"
+#include "rules/core.h"
+#include "sim/colony.h"
 
-inline void ResetColonyState() {
-    SaveData::Reset();
-    Resources::Reset();
-    KPI::Reset();
-    Experience::Reset();
-    Objectives::Reset();
-    AnalyticsReporter::SessionSeconds = nullptr;
-    Random::Seed(1);
+inline void ResetProcessState() {
     Settings::Values = Setting{};
     Labels::Reset();
-    LoopSeams::Reset();
-    SaveDataManager::Reset();
+    Objectives::Reset();
 }
 
-// Installs a colony of 484 empty slots (no starting buildings) as the instance.
-inline SaveData& InstallEmptyColony() {
+// Gives the colony 484 empty slots (no starting buildings, the ships as a bare record holds them).
+inline SaveData& InstallEmptyColony(Colony& colony) {
     auto data = std::make_unique<SaveData>();
     for (int i = 0; i < Core::GridTotal; ++i) data->Buildings.emplace_back(i);
-    SaveData::SetInstance(std::move(data));
-    return SaveData::Instance();
+    colony.Load(std::move(data));
+    return colony.data;
 }
 
 // A finished building of that type on the slot, at full maintenance.
-inline Building& Place(int slot, const std::string& id, Enums::BuildingState state = Enums::BuildingState::STARTED) {
-    Building& b = SaveData::Instance().Buildings[slot];
+inline Building& Place(Colony& colony, int slot, const std::string& id,
+                       Enums::BuildingState state = Enums::BuildingState::STARTED) {
+    Building& b = colony.data.Buildings[slot];
     b.ID = id;
     b.LoadData();
     b.Count = 1;
@@ -55,9 +41,11 @@ inline Building& Place(int slot, const std::string& id, Enums::BuildingState sta
     return b;
 }
 
-// Tests that touch the colony derive from this.
+// Tests that play with a colony derive from this; the generator is seeded with 1.
 class ColonyTest : public testing::Test {
 protected:
-    void SetUp() override { ResetColonyState(); }
-    void TearDown() override { ResetColonyState(); }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
+
+    Colony colony{1};
 };

@@ -1,25 +1,26 @@
 #pragma once
-// A HUD that writes down what the core asks it to show, installed for the life of the object.
+// A HUD that writes down what a colony shows on it: "box:TEXT" for each text the message box
+// shows (tips included), "alert:TEXT" for a warning, followed by "help:RESOURCE" when it offers
+// a resource's help.
 
 #include <string>
 #include <vector>
 
-#include "sim/ports.h"
+#include "support/recording_ports.h"
 
-class RecordingHud : public HudPort {
+class RecordingHud : public ChainedEvents {
 public:
-    RecordingHud() { Ports::SetHud(this); }
-    ~RecordingHud() override { Ports::SetHud(nullptr); }
-    RecordingHud(const RecordingHud&) = delete;
-    RecordingHud& operator=(const RecordingHud&) = delete;
+    explicit RecordingHud(Colony& colony) : ChainedEvents(colony) {}
 
-    void ShowAlert(const std::string& text) override { calls.push_back("alert:" + text); }
-    void ShowResourceHelp(Enums::Resource type) override { calls.push_back("help:" + Enums::Name(type)); }
-    void ShowMessageBox(const std::string& text) override { calls.push_back("box:" + text); }
-    void ShowTip(const std::string& id) override { calls.push_back("tip:" + id); }
-    void HideResourceHelp() override { calls.push_back("hidehelp"); }
-    void SetMenuButtonsActive(bool active) override { calls.push_back(active ? "buttons:on" : "buttons:off"); }
-    void SetConstructionButtonSprite(const std::string& name) override { calls.push_back("sprite:" + name); }
+    void MessageShown(const std::string& text) override {
+        calls.push_back("box:" + text);
+        ChainedEvents::MessageShown(text);
+    }
+    void Warning(const std::string& text, Enums::Resource help) override {
+        calls.push_back("alert:" + text);
+        if (help != Enums::Resource::None) calls.push_back("help:" + Enums::Name(help));
+        ChainedEvents::Warning(text, help);
+    }
 
     std::vector<std::string> calls;
 };

@@ -1,82 +1,91 @@
 #pragma once
-// A map view, a menu switcher and a sound player that write down what the core asks of them and
-// keep the little screen state the tests look at. Each installs itself for its lifetime.
+// Listeners that write down what a colony tells its screen. Each installs itself on the colony
+// for its lifetime and passes every event on to the listener installed before it, so that
+// several can listen to one colony at once (destroy them in the reverse order, as members and
+// locals are).
 
-#include <set>
 #include <string>
 #include <vector>
 
-#include "game/game_manager.h"
-#include "sim/ports.h"
+#include "sim/colony.h"
 
-class RecordingMapView : public MapPort {
+class ChainedEvents : public ColonyEvents {
 public:
-    RecordingMapView() { Ports::SetMap(this); }
-    ~RecordingMapView() override { Ports::SetMap(nullptr); }
-    RecordingMapView(const RecordingMapView&) = delete;
-    RecordingMapView& operator=(const RecordingMapView&) = delete;
+    explicit ChainedEvents(Colony& colony) : colony_(colony), next_(&colony.events()) { colony.SetEvents(this); }
+    ~ChainedEvents() override { colony_.SetEvents(next_); }
+    ChainedEvents(const ChainedEvents&) = delete;
+    ChainedEvents& operator=(const ChainedEvents&) = delete;
 
-    void SetBuildingImage(int index) override { Log("image", index); }
-    void SetBuildingFill(int index, float value) override {
-        Log("fill", index);
-        fills.push_back(value);
+    void SlotChanged(int i) override { next_->SlotChanged(i); }
+    void SlotDemolished(int i) override { next_->SlotDemolished(i); }
+    void SlotClock(int i, float progress) override { next_->SlotClock(i, progress); }
+    void AlertRaised(int i, Enums::AlertType type, Enums::Resource resource, bool halted) override {
+        next_->AlertRaised(i, type, resource, halted);
     }
-    void SetBuildingImageSelected(int index) override { Log("selected", index); }
-    void SetAlert(int index, Enums::AlertType type, Enums::Resource resource) override {
-        Log("alert:" + Enums::Name(type) + ":" + Enums::Name(resource), index);
+    void AlertCleared(int i, bool restarted) override { next_->AlertCleared(i, restarted); }
+    void MessageShown(const std::string& text) override { next_->MessageShown(text); }
+    void MessageClosed() override { next_->MessageClosed(); }
+    void Warning(const std::string& text, Enums::Resource help) override { next_->Warning(text, help); }
+    void Revealed(const std::string& text) override { next_->Revealed(text); }
+    void ExperienceGained(bool levelUp) override { next_->ExperienceGained(levelUp); }
+    void ShipLeaving(int i) override { next_->ShipLeaving(i); }
+    void ShipLaunched(int i) override { next_->ShipLaunched(i); }
+    void ShipLanding(int i) override { next_->ShipLanding(i); }
+    void SoundPlayed(const std::string& name) override { next_->SoundPlayed(name); }
+    void Guide(GuideCue cue) override { next_->Guide(cue); }
+    void Stepped() override { next_->Stepped(); }
+
+private:
+    Colony& colony_;
+    ColonyEvents* next_;
+};
+
+// The map: "image@5" a slot redrawn, "fill@5" its clock, "demolish@5" emptied; a raised alert is
+// "alert:TYPE:RESOURCE@5", after "nofloat@5" when it halted the building; a cleared one is
+// "clearalert@5", after "float:None@5" when the building runs again.
+class RecordingMapView : public ChainedEvents {
+public:
+    explicit RecordingMapView(Colony& colony) : ChainedEvents(colony) {}
+
+    void SlotChanged(int i) override {
+        Log("image", i);
+        ChainedEvents::SlotChanged(i);
     }
-    void ClearAlert(int index) override { Log("clearalert", index); }
-    void ShowImageFloat(int index, Enums::Resource resource) override {
-        Log("float:" + Enums::Name(resource), index);
+    void SlotDemolished(int i) override {
+        Log("demolish", i);
+        ChainedEvents::SlotDemolished(i);
     }
-    void HideImageFloat(int index) override { Log("nofloat", index); }
-    void ShowImageMark(int index) override { marks.insert(index); }
-    void HideImageMark(int index) override { marks.erase(index); }
-    void Demolish(int index) override { Log("demolish", index); }
-    void ShowYesNoButtons(int index) override { yesNo.insert(index); }
-    void HideYesNoButtons(int index) override { yesNo.erase(index); }
+    void SlotClock(int i, float progress) override {
+        Log("fill", i);
+        fills.push_back(progress);
+        ChainedEvents::SlotClock(i, progress);
+    }
+    void AlertRaised(int i, Enums::AlertType type, Enums::Resource resource, bool halted) override {
+        if (halted) Log("nofloat", i);
+        Log("alert:" + Enums::Name(type) + ":" + Enums::Name(resource), i);
+        ChainedEvents::AlertRaised(i, type, resource, halted);
+    }
+    void AlertCleared(int i, bool restarted) override {
+        if (restarted) Log("float:" + Enums::Name(Enums::Resource::None), i);
+        Log("clearalert", i);
+        ChainedEvents::AlertCleared(i, restarted);
+    }
 
     std::vector<std::string> calls;
     std::vector<float> fills;
-    std::set<int> marks;
-    std::set<int> yesNo;
 
 private:
     void Log(const std::string& what, int index) { calls.push_back(what + "@" + std::to_string(index)); }
 };
 
-// Opening the settings menu pauses the loop, as the menu switcher does.
-class RecordingMenus : public MenuPort {
+class RecordingSound : public ChainedEvents {
 public:
-    RecordingMenus() { Ports::SetMenu(this); }
-    ~RecordingMenus() override { Ports::SetMenu(nullptr); }
-    RecordingMenus(const RecordingMenus&) = delete;
-    RecordingMenus& operator=(const RecordingMenus&) = delete;
+    explicit RecordingSound(Colony& colony) : ChainedEvents(colony) {}
 
-    void OpenMenu(Enums::Menu menu) override {
-        calls.push_back("open:" + Enums::Name(menu));
-        current = menu;
-        if (menu == Enums::Menu::Settings && GameManager::Instance()) GameManager::Instance()->IsStarted = false;
+    void SoundPlayed(const std::string& name) override {
+        played.push_back(name);
+        ChainedEvents::SoundPlayed(name);
     }
-    void CloseMenu() override {
-        calls.push_back("close");
-        current = Enums::Menu::None;
-    }
-    void UpdateCurrentMenu() override { calls.push_back("update"); }
-    Enums::Menu CurrentMenu() const override { return current; }
-    void SetDetail(int index) override { calls.push_back("detail:" + std::to_string(index)); }
 
-    std::vector<std::string> calls;
-    Enums::Menu current = Enums::Menu::None;
-};
-
-class RecordingSound : public SoundPort {
-public:
-    RecordingSound() { Ports::SetSound(this); }
-    ~RecordingSound() override { Ports::SetSound(nullptr); }
-    RecordingSound(const RecordingSound&) = delete;
-    RecordingSound& operator=(const RecordingSound&) = delete;
-
-    void PlaySound(const std::string& name) override { played.push_back(name); }
     std::vector<std::string> played;
 };

@@ -5,22 +5,17 @@
 #include <set>
 #include <tuple>
 
-#include "support/clean_state.h"
+#include "sim/random.h"
+#include "trade/orders.h"
 
 using R = Enums::Resource;
 
 namespace {
 
-class OrderTest : public ColonyTest {
+class OrderTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ColonyTest::SetUp();
-        InstallEmptyColony();
-    }
-    static std::vector<SpaceshipSlot> OrderAt(int level) {
-        SaveData::Instance().Xp.Level = level;
-        return SaveData::Instance().GetSpaceshipOrder();
-    }
+    std::vector<SpaceshipSlot> OrderAt(int level) { return GetSpaceshipOrder(level, random); }
+    Random random{1};
 };
 
 // An order's lines as (goods, amount) pairs, checking that the rest carries nothing.
@@ -75,7 +70,7 @@ TEST_F(OrderTest, EachLevelBracketOrdersItsGoodsInItsAmounts) {
         const auto expected = Possible(level, *goods);
         std::set<Lines> seen;
         for (uint32_t seed = 0; seed < 600; ++seed) {
-            Random::Seed(seed);
+            random.Seed(seed);
             const Lines lines = LinesOf(OrderAt(level));
             EXPECT_TRUE(expected.count(lines)) << "unexpected order";
             seen.insert(lines);
@@ -88,7 +83,7 @@ TEST_F(OrderTest, SpotValuesAtTheBracketEdges) {
     // Level 1: one line of 35 or 70; level 16: 560/595, 400/425, 240/255.
     std::set<float> level1, level16First, level16Third;
     for (uint32_t seed = 0; seed < 200; ++seed) {
-        Random::Seed(seed);
+        random.Seed(seed);
         level1.insert(OrderAt(1)[0].Capacity);
         const auto order = OrderAt(16);
         if (order[2].ResourceType == R::None) continue;
@@ -106,14 +101,14 @@ TEST_F(OrderTest, ThreeAmountDrawsComeBeforeTheGoodsDraw) {
     for (uint32_t seed = 0; seed < 50; ++seed) {
         std::mt19937 g(seed);
         const uint32_t a = g() % 2, b = g() % 2, c = g() % 2, goods = g() % 4;
-        Random::Seed(seed);
+        random.Seed(seed);
         const auto order = OrderAt(16);
         EXPECT_EQ(order[0].ResourceType, firstGoods[goods]);
         EXPECT_EQ(order[0].Capacity, 35.0f * static_cast<float>(16 + a));
         EXPECT_EQ(order[1].Capacity, 25.0f * static_cast<float>(16 + b));
         EXPECT_EQ(order[2].Capacity, goods == 3 ? 0.0f : 15.0f * static_cast<float>(16 + c));
         // The next draw continues after the four of this order.
-        EXPECT_EQ(Random::Generator()(), g());
+        EXPECT_EQ(random.Generator()(), g());
     }
 }
 

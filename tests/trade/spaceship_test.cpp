@@ -4,10 +4,10 @@
 #include <set>
 
 #include "persist/labels.h"
-#include "sim/kpi.h"
 #include "rules/resources.h"
-#include "sim/ports.h"
 #include "support/clean_state.h"
+#include "support/recording_ports.h"
+#include "trade/orders.h"
 
 using R = Enums::Resource;
 using State = Enums::SpaceshipState;
@@ -15,24 +15,16 @@ using State = Enums::SpaceshipState;
 namespace {
 
 // Everything a ship shows, plays, closes and animates, in the order it happens.
-class Recorder : public HudPort, public SoundPort, public MenuPort, public SpaceshipPort {
+class Recorder : public ChainedEvents {
 public:
-    Recorder() {
-        Ports::SetHud(this);
-        Ports::SetSound(this);
-        Ports::SetMenu(this);
-        Ports::SetShips(this);
-    }
-    ~Recorder() override { Ports::Reset(); }
-    Recorder(const Recorder&) = delete;
-    Recorder& operator=(const Recorder&) = delete;
+    explicit Recorder(Colony& colony) : ChainedEvents(colony) {}
 
-    void ShowAlert(const std::string& text) override { calls.push_back("alert:" + text); }
-    void ShowMessageBox(const std::string& text) override { calls.push_back("box:" + text); }
-    void PlaySound(const std::string& name) override { calls.push_back("sound:" + name); }
-    void CloseMenu() override { calls.push_back("close"); }
-    void AnimateLaunch(int index) override { calls.push_back("launch:" + std::to_string(index)); }
-    void AnimateLand(int index) override { calls.push_back("land:" + std::to_string(index)); }
+    void Warning(const std::string& text, Enums::Resource) override { calls.push_back("alert:" + text); }
+    void MessageShown(const std::string& text) override { calls.push_back("box:" + text); }
+    void SoundPlayed(const std::string& name) override { calls.push_back("sound:" + name); }
+    void ShipLeaving(int) override { calls.push_back("close"); }  // the ship's menus close
+    void ShipLaunched(int index) override { calls.push_back("launch:" + std::to_string(index)); }
+    void ShipLanding(int index) override { calls.push_back("land:" + std::to_string(index)); }
 
     std::vector<std::string> calls;
 };
@@ -41,25 +33,25 @@ class SpaceshipTest : public ColonyTest {
 protected:
     void SetUp() override {
         ColonyTest::SetUp();
-        InstallEmptyColony();
-        KPI::Happiness = 100.0f;
+        InstallEmptyColony(colony);
+        colony.kpi.Happiness = 100.0f;
     }
 
-    static Spaceship& Ship(int i) {
-        SaveData& d = SaveData::Instance();
+    Spaceship& Ship(int i) {
+        SaveData& d = colony.data;
         Spaceship* ships[] = {&d.Spaceship0, &d.Spaceship1, &d.Spaceship2};
         return *ships[i];
     }
-    static Spaceship& Contract(State state, int timeRemain) {
-        Spaceship& s = SaveData::Instance().Spaceship0;
+    Spaceship& Contract(State state, int timeRemain) {
+        Spaceship& s = colony.data.Spaceship0;
         s.Index = 0;
         s.IsSpaceshipContract = true;
         s.State = state;
         s.TimeRemain = timeRemain;
         return s;
     }
-    static Spaceship& Trader(State state, int timeRemain, float fuel = 400.0f) {
-        Spaceship& s = SaveData::Instance().Spaceship2;
+    Spaceship& Trader(State state, int timeRemain, float fuel = 400.0f) {
+        Spaceship& s = colony.data.Spaceship2;
         s.Index = 2;
         s.IsSpaceshipContract = false;
         s.State = state;
@@ -68,16 +60,17 @@ protected:
         return s;
     }
     // A fuel storage on slot 0 holding that much; the registry totals follow.
-    static void ColonyFuel(float amount) {
-        Building& store = Place(0, "FUELSTORAGE");
+    void ColonyFuel(float amount) {
+        Building& store = Place(colony, 0, "FUELSTORAGE");
         store.Stored = amount;
-        SaveData::Instance().UpdateResource(R::Fuel);
+        colony.UpdateResource(R::Fuel);
     }
-    static void TickTimes(Spaceship& s, int n) {
-        for (int i = 0; i < n; ++i) s.Tick();
+    void TickTimes(Spaceship& s, int n) {
+        for (int i = 0; i < n; ++i) s.Tick(colony);
     }
 
-    Recorder rec;
+    Resources& resources = colony.resources;
+    Recorder rec{colony};
 };
 
 TEST_F(SpaceshipTest, DerivedValuesFollowTheUpgradeLevels) {
@@ -163,14 +156,14 @@ TEST_F(SpaceshipTest, AShipWithNoCountdownIsLeftAlone) {
         for (const auto& v : Enums::Values<State>()) {
             Spaceship& s = contract ? Contract(v.value, 0) : Trader(v.value, 0, 123.0f);
             s.FuelAmount = 123.0f;
-            s.Tick();
+            s.Tick(colony);
             EXPECT_EQ(s.State, v.value) << v.name;
             EXPECT_EQ(s.TimeRemain, 0);
             EXPECT_EQ(s.FuelAmount, 123.0f);
         }
     }
     EXPECT_TRUE(rec.calls.empty());
-    EXPECT_EQ(Resources::Get(R::Fuel).Stored, 100.0f);
+    EXPECT_EQ(resources.Get(R::Fuel).Stored, 100.0f);
 }
 
 TEST_F(SpaceshipTest, RefuellingAWholeDeficitEndsReadyWithAFullTank) {
@@ -180,16 +173,16 @@ TEST_F(SpaceshipTest, RefuellingAWholeDeficitEndsReadyWithAFullTank) {
     EXPECT_EQ(s.State, State::REFUELING);
     EXPECT_EQ(s.TimeRemain, 48);
     EXPECT_EQ(s.TimeTotal, 48);
-    EXPECT_EQ(Resources::Get(R::Fuel).Stored, 1000.0f);  // taken per tick, not up front
+    EXPECT_EQ(resources.Get(R::Fuel).Stored, 1000.0f);  // taken per tick, not up front
     TickTimes(s, 47);
     EXPECT_EQ(s.State, State::REFUELING);
     EXPECT_EQ(s.FuelAmount, 395.0f);
-    s.Tick();
+    s.Tick(colony);
     EXPECT_EQ(s.State, State::READY);
     EXPECT_EQ(s.TimeRemain, 0);
     EXPECT_EQ(s.FuelAmount, 400.0f);
-    EXPECT_EQ(Resources::Get(R::Fuel).Stored, 760.0f);
-    EXPECT_EQ(SaveData::Instance().Buildings[0].Stored, 760.0f);
+    EXPECT_EQ(resources.Get(R::Fuel).Stored, 760.0f);
+    EXPECT_EQ(colony.data.Buildings[0].Stored, 760.0f);
 }
 
 TEST_F(SpaceshipTest, RefuellingAnUnevenDeficitStopsShortAndStaysRefuelling) {
@@ -197,14 +190,14 @@ TEST_F(SpaceshipTest, RefuellingAnUnevenDeficitStopsShortAndStaysRefuelling) {
     Spaceship& s = Trader(State::LANDED, 0, 393.0f);  // 7 missing: one second
     s.StartRefueling();
     EXPECT_EQ(s.TimeRemain, 1);
-    s.Tick();
+    s.Tick(colony);
     EXPECT_EQ(s.FuelAmount, 398.0f);
     EXPECT_EQ(s.State, State::REFUELING);
     EXPECT_EQ(s.TimeRemain, 0);
     EXPECT_FALSE(s.IsRefueling());
     s.StartRefueling();
     EXPECT_EQ(s.TimeRemain, 0);
-    s.Tick();
+    s.Tick(colony);
     EXPECT_EQ(s.FuelAmount, 398.0f);
 }
 
@@ -212,20 +205,20 @@ TEST_F(SpaceshipTest, RefuellingWithoutColonyFuelLandsTheShipAndAlerts) {
     ColonyFuel(7.0f);
     Spaceship& s = Trader(State::LANDED, 0, 100.0f);
     s.StartRefueling();
-    s.Tick();
+    s.Tick(colony);
     EXPECT_EQ(s.FuelAmount, 105.0f);
-    s.Tick();  // 2 left in the colony
+    s.Tick(colony);  // 2 left in the colony
     EXPECT_EQ(s.State, State::LANDED);
     EXPECT_EQ(s.TimeRemain, 0);
     EXPECT_EQ(s.FuelAmount, 105.0f);
-    EXPECT_EQ(Resources::Get(R::Fuel).Stored, 2.0f);
+    EXPECT_EQ(resources.Get(R::Fuel).Stored, 2.0f);
     EXPECT_EQ(rec.calls, std::vector<std::string>{"alert:" + Labels::Get("NOT_ENOUGH_FUEL")});
 }
 
 TEST_F(SpaceshipTest, LiftOffTakesTenSecondsThenTheTradeShipFliesItsTravelTime) {
     Spaceship& s = Trader(State::READY, 0);
     s.UpgradeTime = 2;
-    s.StartLaunch();
+    s.StartLaunch(colony);
     EXPECT_EQ(s.State, State::LAUNCHING);
     EXPECT_EQ(s.TimeRemain, 10);
     EXPECT_EQ(s.TimeTotal, 10);
@@ -233,7 +226,7 @@ TEST_F(SpaceshipTest, LiftOffTakesTenSecondsThenTheTradeShipFliesItsTravelTime) 
     TickTimes(s, 9);
     EXPECT_EQ(s.State, State::LAUNCHING);
     EXPECT_EQ(s.FuelAmount, 400.0f);
-    s.Tick();
+    s.Tick(colony);
     EXPECT_EQ(s.State, State::LAUNCHED);
     EXPECT_EQ(s.TimeRemain, 100);
     EXPECT_EQ(s.TimeTotal, 100);
@@ -243,9 +236,9 @@ TEST_F(SpaceshipTest, LiftOffTakesTenSecondsThenTheTradeShipFliesItsTravelTime) 
 TEST_F(SpaceshipTest, AContractShipFliesThreeHundredToFiveHundredThirtySeconds) {
     std::set<int> seen;
     for (uint32_t seed = 0; seed < 400; ++seed) {
-        Random::Seed(seed);
+        colony.random.Seed(seed);
         Spaceship& s = Contract(State::LAUNCHING, 0);
-        s.Launch();
+        s.Launch(colony);
         EXPECT_EQ(s.TimeRemain % 10, 0);
         EXPECT_EQ(s.TimeTotal, s.TimeRemain);
         seen.insert(s.TimeRemain);
@@ -263,11 +256,11 @@ TEST_F(SpaceshipTest, TheTradeShipBurnsFuelRestocksAndLandsWithoutDeadline) {
         s.SlotsSell[i] = {R::Iron, 60.0f, 0.0f, 12.0f};
     }
     s.SlotsBuy[9].ResourceType = R::None;
-    s.Tick();
+    s.Tick(colony);
     EXPECT_EQ(rec.calls, std::vector<std::string>{"sound:rocket_start"});  // 7 seconds out
     TickTimes(s, 2);
     EXPECT_EQ(s.SlotsBuy[1].Stored, 3.0f);
-    s.Tick();  // 4 seconds out: the landing starts
+    s.Tick(colony);  // 4 seconds out: the landing starts
     EXPECT_EQ(rec.calls.back(), "land:2");
     EXPECT_EQ(s.SlotsBuy[0].Stored, 20.0f);
     for (int i = 1; i < Spaceship::SlotCount; ++i) EXPECT_EQ(s.SlotsBuy[i].Stored, 750.0f) << i;
@@ -291,13 +284,13 @@ TEST_F(SpaceshipTest, AContractShipLandsWithAnOrderPenaltyAndDeadlineByLevel) {
         int deadline;
     };
     for (const auto& c : {Case{1, -650.0f, 190}, Case{10, -2000.0f, 280}}) {
-        SaveData::Instance().Xp.Level = c.level;
+        colony.data.Xp.Level = c.level;
         Spaceship& s = Contract(State::LAUNCHED, 5);
         s.FuelAmount = 0.0f;
         s.TimeTotal = 400;
         s.SlotsBuy[0] = {R::Tools, 5.0f, 0.0f, 0.0f};
         s.SlotsSell.assign(Spaceship::SlotCount, SpaceshipSlot{R::Water, 9.0f, 9.0f, 9.0f});
-        s.Tick();
+        s.Tick(colony);
         EXPECT_EQ(s.CreditPenalty, c.penalty);
         ASSERT_EQ(s.SlotsSell.size(), 10u);
         EXPECT_GT(s.SlotsSell[0].Capacity, 0.0f);
@@ -313,21 +306,22 @@ TEST_F(SpaceshipTest, AContractShipLandsWithAnOrderPenaltyAndDeadlineByLevel) {
 }
 
 TEST_F(SpaceshipTest, TheDeadlineWarnsAtTwoMinutesThenChargesAndLeaves) {
-    SaveData::Instance().credit = 100.0f;
+    colony.data.credit = 100.0f;
     Spaceship& s = Contract(State::LANDED, 122);
     s.CreditPenalty = -650.0f;
     // A complete order that is not launched is charged all the same.
     s.SlotsSell[0] = {R::Iron, 70.0f, 70.0f, 70.0f};
-    s.Tick();
+    s.Tick(colony);
     EXPECT_TRUE(rec.calls.empty());
-    s.Tick();
+    s.Tick(colony);
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"sound:alarm", "box:" + Labels::Get("MSG_ALARM_ORDER")}));
     rec.calls.clear();
+    colony.CloseMessage();  // the player read it: the next message shows at once
     TickTimes(s, 119);
     EXPECT_EQ(s.TimeRemain, 1);
     EXPECT_TRUE(rec.calls.empty());
-    s.Tick();
-    EXPECT_EQ(SaveData::Instance().credit, -550.0f);
+    s.Tick(colony);
+    EXPECT_EQ(colony.data.credit, -550.0f);
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"box:" + Labels::Get("MSG_FAILED_ORDER", "-650"), "close"}));
     EXPECT_NE(Labels::Get("MSG_FAILED_ORDER", "-650").find("-650"), std::string::npos);
     EXPECT_EQ(s.State, State::LAUNCHING);
@@ -337,23 +331,23 @@ TEST_F(SpaceshipTest, TheDeadlineWarnsAtTwoMinutesThenChargesAndLeaves) {
 TEST_F(SpaceshipTest, TheTradeShipHasNoDeadline) {
     Spaceship& s = Trader(State::LANDED, 1);
     s.CreditPenalty = -650.0f;
-    s.Tick();
+    s.Tick(colony);
     EXPECT_EQ(s.State, State::LANDED);
-    EXPECT_EQ(SaveData::Instance().credit, 30000.0f);
+    EXPECT_EQ(colony.data.credit, 30000.0f);
     EXPECT_TRUE(rec.calls.empty());
 }
 
 TEST_F(SpaceshipTest, UnhappyWorkersLeaveWithAnyDepartingShip) {
     for (const float happiness : {49.9f, 50.0f}) {
-        Building& hab = Place(10, "WORKERHAB");
+        Building& hab = Place(colony, 10, "WORKERHAB");
         hab.Stored = 40.0f;
-        SaveData::Instance().UpdateResource(R::Workers);
-        ASSERT_EQ(Resources::Workers(), 40.0f);
-        KPI::Happiness = happiness;
+        colony.UpdateResource(R::Workers);
+        ASSERT_EQ(resources.Workers(), 40.0f);
+        colony.kpi.Happiness = happiness;
         Spaceship& s = Contract(State::LANDED, 1);  // leaves at its deadline
-        s.Tick();
+        s.Tick(colony);
         EXPECT_EQ(s.State, State::LAUNCHING);
-        EXPECT_EQ(Resources::Workers(), happiness < 50.0f ? 33.0f : 40.0f) << happiness;
+        EXPECT_EQ(resources.Workers(), happiness < 50.0f ? 33.0f : 40.0f) << happiness;
     }
 }
 
@@ -365,20 +359,20 @@ TEST_F(SpaceshipTest, UpdateSpaceshipsTicksTheThreeShipsInOrder) {
         s.State = State::LAUNCHING;
         s.TimeRemain = 1;
     }
-    SaveData::Instance().UpdateSpaceships();
+    UpdateSpaceships(colony);
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"sound:rocket_start", "launch:0", "sound:rocket_start", "launch:1",
                                                    "sound:rocket_start", "launch:2"}));
 }
 
 TEST_F(SpaceshipTest, LevelsFromAnyFileNeverOverflow) {
-    SaveData::Instance().Xp.Level = std::numeric_limits<int>::max();
+    colony.data.Xp.Level = std::numeric_limits<int>::max();
     Spaceship& s = Contract(State::LAUNCHED, 5);
     s.UpgradeTime = std::numeric_limits<int>::min();
     s.UpgradeFuelCapacity = std::numeric_limits<int>::max();
     TickTimes(s, 5);
     EXPECT_EQ(s.State, State::LANDED);
     s.TimeRemain = std::numeric_limits<int>::min();
-    s.Tick();
+    s.Tick(colony);
     EXPECT_EQ(s.TimeRemain, std::numeric_limits<int>::max());
     s.FuelAmount = -3e38f;
     s.StartRefueling();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "support/clean_state.h"
-#include "support/recording_hud.h"
 #include "trade/upgrades.h"
 
 namespace {
@@ -13,10 +12,16 @@ class UpgradesTest : public ColonyTest {
   protected:
     void SetUp() override {
         ColonyTest::SetUp();
-        ship = &InstallEmptyColony().Spaceship2;
+        ship = &InstallEmptyColony(colony).Spaceship2;
+    }
+    ActionResult Buy(Spaceship& s, int upgrade) {
+        ActionResult result = SpaceshipUpgrades::Buy(colony, s, upgrade);
+        if (!result.alert.empty()) alerts.push_back("alert:" + result.alert);
+        return result;
     }
     Spaceship* ship = nullptr;
-    RecordingHud hud;
+    float& credit = colony.data.credit;
+    std::vector<std::string> alerts;  // the warnings the refusals answered, for the player
 };
 
 TEST_F(UpgradesTest, PricesRiseByFiveThousandAStep) {
@@ -33,34 +38,34 @@ TEST_F(UpgradesTest, ExactlyFiveThousandBuysTheFirstStepAndHalfACreditLessDoesNo
     for (int upgrade = 0; upgrade < SpaceshipUpgrades::Count; ++upgrade) {
         SCOPED_TRACE(upgrade);
         Spaceship fresh;
-        SaveData::Instance().credit = 5000.0f;
-        EXPECT_TRUE(SpaceshipUpgrades::Buy(fresh, upgrade));
-        EXPECT_EQ(SaveData::Instance().credit, 0.0f);
+        credit = 5000.0f;
+        EXPECT_TRUE(Buy(fresh, upgrade));
+        EXPECT_EQ(credit, 0.0f);
         EXPECT_EQ(*SpaceshipUpgrades::Level(fresh, upgrade), 1);
 
         Spaceship other;
-        SaveData::Instance().credit = 4999.5f;
-        EXPECT_FALSE(SpaceshipUpgrades::Buy(other, upgrade));
-        EXPECT_EQ(SaveData::Instance().credit, 4999.5f);
+        credit = 4999.5f;
+        EXPECT_FALSE(Buy(other, upgrade));
+        EXPECT_EQ(credit, 4999.5f);
         EXPECT_EQ(*SpaceshipUpgrades::Level(other, upgrade), 0);
-        EXPECT_EQ(hud.calls.back(), "alert:" + Labels::Get("NOT_ENOUGH_XX0", "Credits"));
+        EXPECT_EQ(alerts.back(), "alert:" + Labels::Get("NOT_ENOUGH_XX0", "Credits"));
     }
-    EXPECT_EQ(hud.calls.size(), 4u);
+    EXPECT_EQ(alerts.size(), 4u);
 }
 
 TEST_F(UpgradesTest, LevelFiveIsTheLastStep) {
-    SaveData::Instance().credit = 1e6f;
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(SpaceshipUpgrades::Buy(*ship, SpaceshipUpgrades::SlotCapacity));
-    EXPECT_EQ(SaveData::Instance().credit, 1e6f - 75000.0f);
-    EXPECT_FALSE(SpaceshipUpgrades::Buy(*ship, SpaceshipUpgrades::SlotCapacity));
+    credit = 1e6f;
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Buy(*ship, SpaceshipUpgrades::SlotCapacity));
+    EXPECT_EQ(credit, 1e6f - 75000.0f);
+    EXPECT_FALSE(Buy(*ship, SpaceshipUpgrades::SlotCapacity));
     EXPECT_EQ(ship->UpgradeSlotCapacity, 5);
-    EXPECT_EQ(SaveData::Instance().credit, 1e6f - 75000.0f);
+    EXPECT_EQ(credit, 1e6f - 75000.0f);
     // A level past the end from a damaged save is not bought further either.
     ship->UpgradeTime = 7;
-    EXPECT_FALSE(SpaceshipUpgrades::Buy(*ship, SpaceshipUpgrades::Time));
+    EXPECT_FALSE(Buy(*ship, SpaceshipUpgrades::Time));
     EXPECT_EQ(ship->UpgradeTime, 7);
-    EXPECT_FALSE(SpaceshipUpgrades::Buy(*ship, 4));
-    EXPECT_TRUE(hud.calls.empty());
+    EXPECT_FALSE(Buy(*ship, 4));
+    EXPECT_TRUE(alerts.empty());
 }
 
 TEST_F(UpgradesTest, EachUpgradeAtLevelFive) {
@@ -78,9 +83,9 @@ TEST_F(UpgradesTest, EachUpgradeAtLevelFive) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.upgrade);
         Spaceship s;
-        SaveData::Instance().credit = 75000.0f;
-        for (int i = 0; i < 5; ++i) ASSERT_TRUE(SpaceshipUpgrades::Buy(s, c.upgrade));
-        EXPECT_EQ(SaveData::Instance().credit, 0.0f);
+        credit = 75000.0f;
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(Buy(s, c.upgrade));
+        EXPECT_EQ(credit, 0.0f);
         EXPECT_EQ(s.SlotCapacity(), c.slotCapacity);
         EXPECT_EQ(s.SlotAddValue(), c.slotCapacity * 0.2f);
         EXPECT_EQ(s.FuelCapacity(), c.fuelCapacity);
@@ -97,10 +102,10 @@ TEST_F(UpgradesTest, EachUpgradeAtLevelFive) {
 }
 
 TEST_F(UpgradesTest, ALargerTankLeavesAFullShipShortOfFull) {
-    SaveData::Instance().credit = 5000.0f;
+    credit = 5000.0f;
     ship->FuelAmount = ship->FuelCapacity();
     ASSERT_TRUE(ship->IsFueled());
-    ASSERT_TRUE(SpaceshipUpgrades::Buy(*ship, SpaceshipUpgrades::FuelCapacity));
+    ASSERT_TRUE(Buy(*ship, SpaceshipUpgrades::FuelCapacity));
     EXPECT_FALSE(ship->IsFueled());
 }
 

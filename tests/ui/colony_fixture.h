@@ -1,5 +1,6 @@
 #pragma once
-// The colony scene headless, on a fresh engine, a fresh colony state and its own data folder.
+// The colony scene headless as the game builds it, on a fresh engine, the process-wide state of
+// a fresh run, a session of the test's own and its own data folder.
 
 #include <unistd.h>
 
@@ -8,13 +9,15 @@
 #include <string>
 
 #include "engine/engine_fixture.h"
+#include "game/session.h"
 #include "persist/helper.h"
-#include "sim/ports.h"
 #include "support/clean_state.h"
 #include "support/log_capture.h"
 #include "ui/colony_scene.h"
 #include "ui/colony_script_commands.h"
 #include "ui/game_view.h"
+#include "ui/hud_manager.h"
+#include "ui/menu_manager.h"
 #include "ui/pan_zoom_manager.h"
 #include "ui/script_camera.h"
 #include "ui/spaceship_manager.h"
@@ -30,6 +33,7 @@ protected:
         std::filesystem::create_directories(dir);
         Helper::SetDataDir(dir);
         Clean();
+        session.seed = 1;
         RegisterGameScriptCommands();
     }
     void TearDown() override {
@@ -39,21 +43,47 @@ protected:
         std::filesystem::remove_all(dir);
     }
     static void Clean() {
-        ResetColonyState();
-        Ports::Reset();
+        ResetProcessState();
         PanZoomManager::Reset();
-        ScriptCamera::Reset();
-        SpaceshipManager::Reset();
-        ColonyScene::resetGame = false;
-        ColonyScene::withMapViews = true;
     }
 
-    ColonyScene& Start() {
-        colony = &Run<ColonyScene>();
+    // The colony scene as the game registers it, started on a headless app; `withMapViews` false
+    // leaves the slots without pictures, as --seconds does.
+    ColonyScene& Start(bool withMapViews = true, int width = 1080, int height = 1920) {
+        session.withMapViews = withMapViews;
+        engine::SceneManager::Register(0, [this] { return std::make_unique<ColonyScene>(session); });
+        app_ = std::make_unique<engine::App>(std::make_unique<engine::HeadlessBackend>(width, height));
+        EXPECT_TRUE(app_->Start(0));
+        colony = static_cast<ColonyScene*>(engine::SceneManager::ActiveScene());
         return *colony;
     }
-    GameView& View() { return *colony->view(); }
+    GameView& View() { return colony->view(); }
     GameManager& Game() { return colony->game(); }
+    Colony& TheColony() { return colony->colony(); }
+    SaveData& Data() { return colony->colony().data; }
+
+    engine::Node& Node(const std::string& path) {
+        engine::Node* n = colony->Find(path);
+        EXPECT_NE(n, nullptr) << path;
+        if (!n) throw std::runtime_error("no node " + path);
+        return *n;
+    }
+    // Taps the centre of a node, as a finger would; fails the test when it is hidden or covered.
+    void TapNode(const std::string& path) {
+        engine::Node& node = Node(path);
+        colony->UpdateView();
+        ASSERT_TRUE(node.view.shown && node.view.alpha > 0) << path << " is hidden";
+        const engine::Vec2 centre = colony->ScreenCenter(node);
+        const auto hits = colony->RaycastAll(centre);
+        ASSERT_FALSE(hits.empty()) << path << " takes no taps";
+        ASSERT_TRUE(hits.front()->IsInside(node)) << path << " is covered by " << hits.front()->Path();
+        Tap(centre);
+    }
+    bool Shown(const std::string& path) { return Node(path).activeInHierarchy(); }
+    std::string TextOf(const std::string& path) {
+        engine::Node& node = Node(path);
+        return node.text ? node.text->text : std::string("<no text>");
+    }
 
     // Runs script lines on the scene; the exit status. Output in out, errors in err.
     int Script(const std::string& text) {
@@ -67,6 +97,7 @@ protected:
         return runner.Run(*script, err);
     }
 
+    GameSession session;
     std::filesystem::path dir;
     LogCapture logs;
     ColonyScene* colony = nullptr;

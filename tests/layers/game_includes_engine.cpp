@@ -1,0 +1,2 @@
+// Must not build: not even the top of the core sees the engine.
+#include "engine/node.h"

@@ -1,0 +1,2 @@
+// Must not build: persist is the bottom of the core.
+#include "rules/core.h"

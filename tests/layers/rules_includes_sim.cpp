@@ -1,0 +1,2 @@
+// Must not build: rules sit below the colony.
+#include "sim/colony.h"

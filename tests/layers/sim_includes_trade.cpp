@@ -1,0 +1,2 @@
+// Must not build: the colony does not reach the ships layer above it.
+#include "trade/cargo.h"

@@ -1,0 +1,2 @@
+// Must not build: the core never sees the screen.
+#include "ui/hud_manager.h"

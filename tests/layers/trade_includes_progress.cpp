@@ -1,0 +1,2 @@
+// Must not build: trade and progress stand side by side on sim.
+#include "progress/experience.h"
