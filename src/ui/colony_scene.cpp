@@ -66,8 +66,16 @@ void ColonyScene::Build() {
     game_ = std::make_unique<GameManager>(*colony_, &session_.saves);
     game_->ResetGame = session_.resetGame;
     session_.resetGame = false;
-    camera().background = engine::Color::Bytes(12, 8, 14);
+    BuildMap();
+    BuildScreen();
+    RegisterMenus();
+    AddBehaviour<StartUpScript>(world(), *this);
+    // Every controller is there: what the colony tells from now on reaches the screen.
+    colony_->SetEvents(this);
+}
 
+void ColonyScene::BuildMap() {
+    camera().background = engine::Color::Bytes(12, 8, 14);
     // The map: ground, slots, ships, and the colony's frame loop on the map node.
     view_ = GameView::Install(*this, session_.withMapViews);
     ships_ = SpaceshipManager::Install(*this);
@@ -82,10 +90,11 @@ void ColonyScene::Build() {
     panZoom_ = &pan;
     camera().position = {0.0f, 0.0f, -10.0f};
     camera().orthographicSize = pan.zoomOutMax;  // where the opening zoom starts
+}
 
+void ColonyScene::BuildScreen() {
     // The HUD before the panels, the menu switching last so that it finds every panel.
     HudManager& hud = HudManager::Install(*this);
-    // This scene's advertising controller; its rewarded video pays through the HUD.
     hud_ = &hud;
     sound_ = &SoundManager::Install(*this);
     // This scene's advertising controller; its rewarded video pays through the HUD. It paces
@@ -96,29 +105,33 @@ void ColonyScene::Build() {
     colony_->services.SetAds(&*ads_);
     ads_->onRewardedLoaded = [&hud] { hud.ShowRewardBtn(); };
     ads_->onRewardEarned = [&hud](float amount) { hud.RewardEarned(amount); };
-    auto& construction = MenuScriptConstruction::Install(*this);
-    auto& detail = MenuScriptDetail::Install(*this);
-    auto& cargo = MenuScriptSpaceshipCargo::Install(*this);
-    auto& upgrade = MenuScriptSpaceshipUpgrade::Install(*this);
-    auto& objectives = MenuScriptObjectives::Install(*this);
-    auto& profile = MenuScriptExperience::Install(*this);
-    auto& lifeSupport = MenuScriptLifeSupport::Install(*this);
-    auto& resources = MenuScriptResources::Install(*this);
-    auto& resourceDetail = MenuScriptResourceDetail::Install(*this);
-    construction_ = &construction;
-    detail_ = &detail;
-    cargo_ = &cargo;
-    upgrade_ = &upgrade;
-    objectives_ = &objectives;
-    experience_ = &profile;
-    lifeSupport_ = &lifeSupport;
-    resources_ = &resources;
-    resourceDetail_ = &resourceDetail;
+    construction_ = &MenuScriptConstruction::Install(*this);
+    detail_ = &MenuScriptDetail::Install(*this);
+    cargo_ = &MenuScriptSpaceshipCargo::Install(*this);
+    upgrade_ = &MenuScriptSpaceshipUpgrade::Install(*this);
+    objectives_ = &MenuScriptObjectives::Install(*this);
+    experience_ = &MenuScriptExperience::Install(*this);
+    lifeSupport_ = &MenuScriptLifeSupport::Install(*this);
+    resources_ = &MenuScriptResources::Install(*this);
+    resourceDetail_ = &MenuScriptResourceDetail::Install(*this);
     settings_ = &MenuScriptSettings::Install(*this);
     // Before the menus: MenuManager::Install registers the alerts menu it finds.
     alerts_ = &MenuScriptAlerts::Install(*this);
-    auto& menus = MenuManager::Install(*this);
-    menus_ = &menus;
+    menus_ = &MenuManager::Install(*this);
+}
+
+// Each panel's set-up when its menu opens, and its refresh while open.
+void ColonyScene::RegisterMenus() {
+    MenuManager& menus = *menus_;
+    auto& construction = *construction_;
+    auto& detail = *detail_;
+    auto& cargo = *cargo_;
+    auto& upgrade = *upgrade_;
+    auto& objectives = *objectives_;
+    auto& profile = *experience_;
+    auto& lifeSupport = *lifeSupport_;
+    auto& resources = *resources_;
+    auto& resourceDetail = *resourceDetail_;
     using Enums::Menu;
     menus.Register(Menu::Construction, {[&construction] { construction.Set(-1); }, [&construction] { construction.Tick(); }});
     menus.Register(Menu::Detail, {[&detail, &menus] { detail.Set(menus.SelectedBuilding()); }, [&detail] { detail.Tick(); }});
@@ -137,10 +150,6 @@ void ColonyScene::Build() {
     menus.Register(Menu::Resources, {[&resources] { resources.SetAndTick(); }, [&resources] { resources.SetAndTick(); }});
     // OpenMenuResourceDetail keeps the resource and runs this set-up before the panel opens.
     menus.Register(Menu::ResourceDetail, {[&resourceDetail, &menus] { resourceDetail.Set(menus.SelectedResource()); }, {}});
-
-    AddBehaviour<StartUpScript>(world(), *this);
-    // Every controller is there: what the colony tells from now on reaches the screen.
-    colony_->SetEvents(this);
 }
 
 void ColonyScene::StartUp() {

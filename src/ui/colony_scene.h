@@ -108,6 +108,10 @@ public:
     void Stepped() override;
 
 private:
+    void BuildMap();
+    void BuildScreen();
+    void RegisterMenus();
+
     GameSession& session_;
     std::unique_ptr<Colony> colony_;
     std::unique_ptr<GameManager> game_;

@@ -14,7 +14,6 @@
 
 using engine::Node;
 
-MainMenuManager* MainMenuManager::instance = nullptr;
 
 namespace {
 Node* Required(Node& root, const std::string& name) {
@@ -44,11 +43,6 @@ MainMenuManager& MainMenuManager::Install(engine::Scene& scene) {
         root = &scene.canvas().CreateChild("Title");
     }
     MainMenuManager& menu = scene.AddBehaviour<MainMenuManager>(*root);
-    if (instance != &menu) {
-        // A title screen runs already: this copy goes.
-        scene.Destroy(*root);
-        return menu;
-    }
     // The title has its own music, and its toggles are heard at once.
     SoundManager::Install(scene);
     menu.btnLeaderboard = Required(*root, "btnLeaderboard");
@@ -65,18 +59,12 @@ MainMenuManager& MainMenuManager::Install(engine::Scene& scene) {
 }
 
 MainMenuManager::MainMenuManager() : langs(std::begin(Settings::LanguageCodes), std::end(Settings::LanguageCodes)) {
-    if (instance) return;
-    instance = this;
     engine::Application::SetRunInBackground(true);
     engine::Application::SetTargetFrameRate(30);
     engine::Screen::SetNeverSleep(true);
 }
 
-MainMenuManager::~MainMenuManager() {
-}
-
 void MainMenuManager::Start() {
-    if (instance != this) return;
     Settings::Initialize();
     Show(txtDesc, false);
     Show(btnStart, false);

@@ -11,13 +11,11 @@
 class MainMenuManager : public engine::Behaviour {
 public:
     // The first one; a later one removes its own screen object.
-    static MainMenuManager* instance;
 
     // Loads the "title" layout (root node "Title") and adds the controller to it.
     static MainMenuManager& Install(engine::Scene& scene);
 
     MainMenuManager();
-    ~MainMenuManager() override;
 
     engine::Node* btnLeaderboard = nullptr;
     engine::Node* btnPlay = nullptr;
