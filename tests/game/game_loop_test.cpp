@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/game_manager.h"
-#include "sim/time_manager.h"
+#include "sim/actions.h"
 #include "support/clean_state.h"
 #include "support/recording_hud.h"
 #include "support/recording_ports.h"
@@ -19,57 +19,89 @@ class Loop : public ColonyTest {
 protected:
     void SetUp() override {
         ColonyTest::SetUp();
-        data = &InstallEmptyColony();
+        InstallEmptyColony(colony);
     }
     float PlayTime() const { return data->Time.TotalSeconds(); }
     // Recounts the totals, as the end of the previous cycle did, then runs one cycle.
     void Cycle() {
-        data->UpdateResources();
-        game.ProductionCycle();
+        colony.UpdateResources();
+        colony.ProductionCycle();
+    }
+    Building& Place(int slot, const std::string& id, S state = S::STARTED) { return ::Place(colony, slot, id, state); }
+    // With the current set complete, each objectives check (one per production cycle) only
+    // points at the claim button: a mark of every cycle.
+    void CountCyclesByTheObjectivesCheck() { data->objectiveStates = {1, 1, 1, 1}; }
+    // Ship 0 counts down from far away: each step's ship update takes a second off.
+    int ShipUpdates() const { return 100000 - data->Spaceship0.TimeRemain; }
+    void CountShipUpdates() {
+        data->Spaceship0.State = Enums::SpaceshipState::LANDED;
+        data->Spaceship0.TimeRemain = 100000;
     }
 
-    SaveData* data = nullptr;
-    GameManager game;
-    TimeManager clock;
-    RecordingHud hud;
-    RecordingMapView map;
+    SaveData* data = &colony.data;
+    TimeManager& clock = colony.sceneTime;
+    GameManager game{colony};
+    RecordingHud hud{colony};
+    RecordingMapView map{colony};
 };
 
-// Writes the screen calls of the step into one list, so that their order shows.
-class StepRecorder : public HudPort, public MapPort, public MenuPort {
+// Writes down the screen's part of a step, so that its order shows.
+class StepRecorder : public ChainedEvents {
 public:
-    explicit StepRecorder(std::vector<std::string>& log) : log_(log) {
-        Ports::SetHud(this);
-        Ports::SetMap(this);
-        Ports::SetMenu(this);
+    StepRecorder(Colony& colony, std::vector<std::string>& log) : ChainedEvents(colony), colony_(colony), log_(log) {}
+    void Stepped() override {  // the screen refreshes the open menu, then the HUD
+        log_.push_back("menu");
+        log_.push_back("hud");
+        ChainedEvents::Stepped();
     }
-    ~StepRecorder() override { Ports::Reset(); }
-    void UpdateHUD() override { log_.push_back("hud"); }
-    void UpdateCurrentMenu() override { log_.push_back("menu"); }
-    void SetBuildingImage(int index) override { log_.push_back("image@" + std::to_string(index)); }
-    void SetBuildingFill(int index, float value) override {
+    void SlotChanged(int index) override {
+        log_.push_back("image@" + std::to_string(index));
+        ChainedEvents::SlotChanged(index);
+    }
+    void SlotClock(int index, float value) override {
         log_.push_back("fill@" + std::to_string(index) + "=" + std::to_string(value));
+        ChainedEvents::SlotClock(index, value);
+    }
+    void ShipLanding(int index) override {
+        log_.push_back("ships t=" + std::to_string(static_cast<int>(colony_.data.Time.TotalSeconds())) +
+                       " scene=" + std::to_string(static_cast<int>(colony_.sceneTime.totalSeconds())));
+        ChainedEvents::ShipLanding(index);
+    }
+    void Guide(GuideCue cue) override {
+        if (cue == GuideCue::ObjectivesComplete) log_.push_back("objectives");
+        ChainedEvents::Guide(cue);
     }
 
 private:
+    Colony& colony_;
     std::vector<std::string>& log_;
+};
+
+class Cycles : public ChainedEvents {
+public:
+    using ChainedEvents::ChainedEvents;
+    void Guide(GuideCue cue) override {
+        count += cue == GuideCue::ObjectivesComplete;
+        ChainedEvents::Guide(cue);
+    }
+    int count = 0;
 };
 }  // namespace
 
 TEST_F(Loop, TheFirstFrameStepsAndTheSecondStepAtOneSecondRunsTheCycle) {
-    int cycles = 0;
-    LoopSeams::CheckObjectives = [&] { ++cycles; };
+    Cycles cycles{colony};
+    CountCyclesByTheObjectivesCheck();
     game.Frame(0.0f);
     EXPECT_EQ(PlayTime(), 0.0f) << "nothing runs before start-up ends";
     game.Start();
     game.Frame(0.0f);
     EXPECT_EQ(PlayTime(), 1.0f);
-    EXPECT_EQ(cycles, 0);
+    EXPECT_EQ(cycles.count, 0);
     game.Frame(0.5f);
     EXPECT_EQ(PlayTime(), 1.0f);
     game.Frame(1.0f);
     EXPECT_EQ(PlayTime(), 2.0f);
-    EXPECT_EQ(cycles, 1);
+    EXPECT_EQ(cycles.count, 1);
 }
 
 TEST_F(Loop, AfterAStallEachFrameCatchesUpOneStep) {
@@ -87,35 +119,34 @@ TEST_F(Loop, AfterAStallEachFrameCatchesUpOneStep) {
     EXPECT_EQ(PlayTime(), 8.0f);
 }
 
+// The settings menu pauses the loop (the screen opens it on the back key and sets IsStarted).
 TEST_F(Loop, TheSettingsMenuStopsTheLoopAndTheBackKey) {
-    RecordingMenus menus;
-    int ships = 0;
-    LoopSeams::UpdateSpaceships = [&] { ++ships; };
-    const auto opened = [&] { return std::count(menus.calls.begin(), menus.calls.end(), "open:Settings"); };
+    CountShipUpdates();
     game.Start();
-    game.Frame(0.0f, true);
-    EXPECT_EQ(opened(), 1);
-    EXPECT_FALSE(game.IsStarted);
-    EXPECT_EQ(PlayTime(), 1.0f) << "the frame that opened the menu still ran its step";
-    for (int k = 1; k < 60; ++k) game.Frame(static_cast<float>(k), true);
+    game.Frame(0.0f);
+    game.IsStarted = false;  // the menu opens
     EXPECT_EQ(PlayTime(), 1.0f);
-    EXPECT_EQ(ships, 1);
-    EXPECT_EQ(opened(), 1);
+    for (int k = 1; k < 60; ++k) game.Frame(static_cast<float>(k));
+    EXPECT_EQ(PlayTime(), 1.0f);
+    EXPECT_EQ(ShipUpdates(), 1);
 
     game.IsStarted = true;  // the menu closes; the scene time stood still meanwhile
     game.Frame(1.0f);
     EXPECT_EQ(PlayTime(), 2.0f);
-    EXPECT_EQ(ships, 2);
+    EXPECT_EQ(ShipUpdates(), 2);
 }
 
 TEST_F(Loop, AStepRunsItsPartsInOrder) {
     std::vector<std::string> log;
-    StepRecorder recorder(log);
-    LoopSeams::UpdateSpaceships = [&] {
-        log.push_back("ships t=" + std::to_string(static_cast<int>(PlayTime())) +
-                      " scene=" + std::to_string(static_cast<int>(clock.totalSeconds())));
-    };
-    LoopSeams::CheckObjectives = [&] { log.push_back("objectives"); };
+    StepRecorder recorder(colony, log);
+    CountCyclesByTheObjectivesCheck();
+    // Ship i starts its landing (4 s out) in step i + 1: the ships' update shows both clocks then.
+    for (int i = 0; i < 2; ++i) {
+        Spaceship& ship = i == 0 ? data->Spaceship0 : data->Spaceship1;
+        ship.Index = i;
+        ship.State = Enums::SpaceshipState::LAUNCHED;
+        ship.TimeRemain = 5 + i;
+    }
     Building& site = Place(40, "SOLARARRAY", S::CONSTRUCTING);
     site.IsBusy = 1;
     site.TimeTotal = site.TimeRemain = 2;
@@ -136,7 +167,7 @@ TEST_F(Loop, MaintenanceIsSpreadOnEveryTenthStep) {
     Place(2, "TOOLSTORAGE").Stored = 100;
     Building& worn = Place(3, "SOLARARRAY");
     worn.Maintenance = 80;
-    data->UpdateResources();
+    colony.UpdateResources();
     game.Start();
     for (int k = 0; k < 9; ++k) game.Frame(static_cast<float>(k));
     EXPECT_EQ(worn.Maintenance, 80.0f);
@@ -154,7 +185,7 @@ TEST_F(Loop, RepairPointsGoToTheLowestRunningSlotsFirst) {
     Place(8, "SOLARARRAY").Maintenance = 80;
     Building& last = Place(9, "SOLARARRAY");
     last.Maintenance = 70;
-    game.SpreadMaintenance();
+    colony.SpreadMaintenance();
     const auto& b = data->Buildings;
     EXPECT_EQ(b[5].Maintenance, 100.0f);
     EXPECT_EQ(b[6].Maintenance, 90.0f);
@@ -178,8 +209,7 @@ TEST_F(Loop, LowMaintenanceAlertsBelowFiftyOnlyWithoutAnotherAlert) {
         {50.1f, A::NOT_ENOUGH_WORKERS, A::NOT_ENOUGH_WORKERS},
     };
     for (const auto& c : cases) {
-        ResetColonyState();
-        data = &InstallEmptyColony();
+        InstallEmptyColony(colony);  // each case on a new map
         Building& battery = Place(0, "BATTERY");
         Building& solar = Place(1, "SOLARARRAY");
         solar.Maintenance = c.maintenance;
@@ -218,51 +248,50 @@ TEST_F(Loop, NoWorkersPauseABuildingAndAllWorkersStartItAgain) {
 }
 
 // Power, water and food for a while, ten workers, two staffed factories and a greenhouse in slot 6.
-Building& PlaceTenWorkersAndAGreenhouse() {
-    Place(0, "BATTERY").Stored = 300;
-    Place(1, "WATERSTORAGE").Stored = 300;
-    Place(2, "FOODSTORAGE");
-    Place(3, "WORKERHAB").Stored = 10;
-    Place(4, "CONCRETEFACTORY").WorkerBusy = 3;
-    Place(5, "CONCRETEFACTORY").WorkerBusy = 3;
-    return Place(6, "GREENHOUSE");  // 6 jobs
+Building& PlaceTenWorkersAndAGreenhouse(Colony& colony) {
+    Place(colony, 0, "BATTERY").Stored = 300;
+    Place(colony, 1, "WATERSTORAGE").Stored = 300;
+    Place(colony, 2, "FOODSTORAGE");
+    Place(colony, 3, "WORKERHAB").Stored = 10;
+    Place(colony, 4, "CONCRETEFACTORY").WorkerBusy = 3;
+    Place(colony, 5, "CONCRETEFACTORY").WorkerBusy = 3;
+    return Place(colony, 6, "GREENHOUSE");  // 6 jobs
 }
 
 TEST_F(Loop, WorkersAreOfferedFromAFreshCountInSlotOrder) {
-    Building& greenhouse = PlaceTenWorkersAndAGreenhouse();
+    Building& greenhouse = PlaceTenWorkersAndAGreenhouse(colony);
     Building& late = Place(7, "GREENHOUSE");
-    data->UpdateResources();
-    game.DemolishBuildingUI(5);  // its 3 workers are idle from the next recount on
-    ASSERT_EQ(Resources::WorkersIdle(), 4.0f);
-    game.ProductionCycle();
+    colony.UpdateResources();
+    ASSERT_TRUE(Actions::Demolish(colony, 5));  // its 3 workers are idle from the next recount on
+    ASSERT_EQ(colony.resources.WorkersIdle(), 4.0f);
+    colony.ProductionCycle();
     EXPECT_EQ(greenhouse.WorkerBusy, 6.0f);
     EXPECT_EQ(greenhouse.Alert.Type, A::NONE);
     EXPECT_EQ(late.WorkerBusy, 1.0f);
     EXPECT_EQ(late.Alert.Type, A::NOT_ENOUGH_WORKERS);
-    EXPECT_EQ(Resources::WorkersBusy, 10.0f);
+    EXPECT_EQ(colony.resources.WorkersBusy, 10.0f);
 }
 
 TEST_F(Loop, AHabitatDemolishedUnderEmployedWorkersTakesThemOffAPartlyStaffedBuilding) {
-    Building& greenhouse = PlaceTenWorkersAndAGreenhouse();
+    Building& greenhouse = PlaceTenWorkersAndAGreenhouse(colony);
     greenhouse.WorkerBusy = 5;
     Place(7, "WORKERHAB").Stored = 1;
-    data->UpdateResources();
-    ASSERT_EQ(Resources::WorkersIdle(), 0.0f);
-    game.DemolishBuildingUI(7);  // its worker had a job
-    data->UpdateResources();
-    ASSERT_EQ(Resources::WorkersIdle(), -1.0f);
+    colony.UpdateResources();
+    ASSERT_EQ(colony.resources.WorkersIdle(), 0.0f);
+    ASSERT_TRUE(Actions::Demolish(colony, 7));  // its worker had a job
+    colony.UpdateResources();
+    ASSERT_EQ(colony.resources.WorkersIdle(), -1.0f);
 
-    game.ProductionCycle();
+    colony.ProductionCycle();
     EXPECT_EQ(greenhouse.WorkerBusy, 4.0f);
-    EXPECT_EQ(Resources::WorkersBusy, 10.0f);
-    EXPECT_EQ(Resources::Get(R::Workers).Stored, 10.0f);
+    EXPECT_EQ(colony.resources.WorkersBusy, 10.0f);
+    EXPECT_EQ(colony.resources.Get(R::Workers).Stored, 10.0f);
     EXPECT_EQ(data->Buildings[4].WorkerBusy, 3.0f) << "a fully staffed building keeps its workers";
 }
 
 TEST_F(Loop, APausedBuildingWaitsForTenPercentInItsStore) {
     for (const auto& [stored, state] : {std::pair{49.5f, S::PAUSED}, std::pair{50.0f, S::STARTED}}) {
-        ResetColonyState();
-        data = &InstallEmptyColony();
+        InstallEmptyColony(colony);  // each case on a new map
         Place(0, "BATTERY").Stored = 200;
         Building& mineral = Place(1, "MINERALSTORAGE");
         mineral.Stored = stored;  // of 500: a cycle's 3 would fit either way
@@ -287,10 +316,10 @@ TEST_F(Loop, OneFullProductDoesNotStopTheOther) {
     Place(4, "WORKERHAB").Stored = 6;
     Building& generator = Place(5, "OXYGENGENERATOR");
     generator.WorkerBusy = 6;
-    data->UpdateResources();  // the workers breathe and drink a little
+    colony.UpdateResources();  // the workers breathe and drink a little
     const float waterBefore = water.Stored;
     ASSERT_GT(oxygen.Stored + 5.0f, 400.0f);
-    game.ProductionCycle();
+    colony.ProductionCycle();
     EXPECT_EQ(data->Alerts[0].Type, A::STORAGES_FULL);
     EXPECT_EQ(data->Alerts[0].ResourceType, R::Oxygen);
     EXPECT_EQ(generator.State, S::STARTED);
@@ -303,9 +332,8 @@ TEST_F(Loop, TheClockSavesThenTakesTheShareholderCut) {
     data->Xp.Level = 3;
     data->credit = 1000;
     std::vector<std::string> saves;
-    LoopSeams::SaveGame = [&] {
+    clock.autosave = [&] {
         saves.push_back(clock.time.TimeString() + " credit " + std::to_string(static_cast<int>(data->credit)));
-        return true;
     };
     clock.time.minutes = 59;
     clock.time.seconds = 59;
@@ -320,10 +348,11 @@ TEST_F(Loop, TheClockSavesThenTakesTheShareholderCut) {
     EXPECT_EQ(data->credit, -750.0f) << "no cut at minute 1";
 }
 
+// Each colony has its own scene clock, from 0:00:00; the loop's steps move only its own.
 TEST_F(Loop, ASceneClockStartsFromZeroAndOnlyTheFirstManagerIsTheInstance) {
-    EXPECT_EQ(TimeManager::Instance(), &clock);
-    EXPECT_EQ(GameManager::Instance(), &game);
-    TimeManager second;
-    EXPECT_EQ(second.totalSeconds(), 0.0f);
-    EXPECT_EQ(TimeManager::Instance(), &clock);
+    game.Start();
+    game.Frame(0.0f);
+    Colony second{1};
+    EXPECT_EQ(second.sceneTime.totalSeconds(), 0.0f);
+    EXPECT_EQ(clock.totalSeconds(), 1.0f);
 }

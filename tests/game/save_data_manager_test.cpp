@@ -9,6 +9,7 @@
 #include "game/save_fixture.h"
 #include "game/game_manager.h"
 #include "support/file_size_limit.h"
+#include "support/recording_hud.h"
 
 namespace {
 
@@ -280,6 +281,35 @@ TEST_F(SaveDataManagerTest, NoSingleBitFlipInTheNewestFileLoadsAChangedColony) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The loop saves at every minute of the scene clock; the first failure of a run's manager warns
+// the player with its cause, the later ones only log.
+TEST_F(SaveDataManagerTest, TheLoopSavesEveryMinuteAndWarnsOfTheFirstFailureOnly) {
+    RecordingHud hud{colony};
+    GameManager game(colony, &saves);
+    game.Start();
+    const auto minute = [&] {
+        for (int s = 0; s < 60; ++s) game.Step();
+    };
+    const auto warnings = [&] {
+        return std::count_if(hud.calls.begin(), hud.calls.end(), [](const auto& c) { return c.rfind("alert:", 0) == 0; });
+    };
+    minute();
+    EXPECT_EQ(Names(), std::vector<std::string>{"save0.dat"});
+    EXPECT_EQ(SaveJson::Decode(Slurp(dir / "save0.dat"))->Time.TotalSeconds(), 60.0f);
+    FileSizeLimit limit(4096);  // a colony is about 120 KB
+    minute();
+    ASSERT_TRUE(saves.LastFailure());
+    EXPECT_EQ(hud.calls.back(), "alert:" + Labels::Get("MSG_SAVE_FAILED_TOO_LARGE"));
+    minute();
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_FALSE(game.Save()) << "the save command answers the failure";
+    EXPECT_EQ(warnings(), 1);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace progress_test {
 // view) and "param:1" (the objectives button pulses: the set can be claimed).
 class Screen : public ChainedEvents {
 public:
-    explicit Screen(Colony& colony) : ChainedEvents(colony) {}
+    explicit Screen(Colony& colony) : ChainedEvents(colony), open_(colony.IsMessageShown()) {}
 
     void MessageShown(const std::string& text) override {
         if (open_) calls.push_back("closebox");
@@ -51,7 +51,7 @@ public:
     std::vector<std::string> calls;
 
 private:
-    bool open_ = false;
+    bool open_;
 };
 
 // The three services on one log; installed on the colony for the object's lifetime.

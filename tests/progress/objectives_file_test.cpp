@@ -47,7 +47,8 @@ protected:
             for (int i = 0; i < SaveData::ObjectiveCount; ++i) objs.push_back(Objectives::Get(static_cast<int>(s), i));
             sets.push_back(objs);
         }
-        tradeShip = SaveData::Instance().Spaceship2;  // as a new game has it
+        colony.StartNew();
+        tradeShip = colony.data.Spaceship2;  // as a new game has it
     }
 
     // The lowest colony level that can store this resource; none when no building stores it.
@@ -128,7 +129,7 @@ TEST_F(ShippedObjectives, EveryBuildingTypeIsAskedForByNameOrByWhatItStores) {
 // buildings, workers and sales they ask for, and the buildings and capacities the colony then has.
 TEST_F(ShippedObjectives, EachSetIsReachableWithWhatTheSetsBeforeItGuarantee) {
     std::map<std::string, int> counts;
-    for (const auto& row : BuildingDatas::list()) counts[row->ID] = SaveData::Instance().BuildingAvailableCount(row->ID);
+    for (const auto& row : BuildingDatas::list()) counts[row->ID] = colony.data.BuildingAvailableCount(row->ID);
     std::map<R, float> bought, sold, capacityGoals;
     XP xp;  // level 1, nothing earned
     const auto levelUp = [&xp] {
@@ -185,7 +186,7 @@ TEST_F(ShippedObjectives, EachSetIsReachableWithWhatTheSetsBeforeItGuarantee) {
                 bought[R::Workers] = target;
             }
             if (obj.Type == O::SPACESHIP_TOTAL_SOLD && target > sold[*type]) {
-                xp.Value += (target - sold[*type]) * Resources::Get(*type).PriceSell * Core::XP_MULTIPLIER_TRADE;
+                xp.Value += (target - sold[*type]) * colony.resources.Get(*type).PriceSell * Core::XP_MULTIPLIER_TRADE;
                 sold[*type] = target;
             }
         }

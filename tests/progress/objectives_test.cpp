@@ -178,88 +178,90 @@ class ObjectiveTests : public ColonyTest {
 protected:
     void SetUp() override {
         ColonyTest::SetUp();
-        data = &InstallEmptyColony();
+        InstallEmptyColony(colony);
     }
     // The objective under test becomes objective 0 of set 0.
     void Use(const Objective& obj) { Objectives::SetCollection(Sets({{obj}})); }
+    bool CompleteObjective(int index) { return ObjectiveCheck::CompleteObjective(colony, index); }
 
-    SaveData* data = nullptr;
+    SaveData* data = &colony.data;
 };
 
 struct TestCase {
     const char* name;
     Objective obj;
-    std::function<void(SaveData&)> almost;  // everything short of the target
-    std::function<void(SaveData&)> meet;    // what reaches it
-    std::function<void(SaveData&)> undo;    // what loses it again
+    std::function<void(Colony&)> almost;  // everything short of the target
+    std::function<void(Colony&)> meet;    // what reaches it
+    std::function<void(Colony&)> undo;    // what loses it again
 };
 
 TEST_F(ObjectiveTests, EachTypeIsMetExactlyAtItsTarget) {
     const TestCase cases[] = {
         {"buildings counted only when started or paused", Make(O::BUILDING_COUNT, "SOLARARRAY", 2),
-         [](SaveData&) {
-             Place(10, "SOLARARRAY");
-             Place(11, "SOLARARRAY", S::CONSTRUCTING);
-             Place(12, "SOLARARRAY", S::STOPPED);
-             Place(13, "BATTERY");
+         [](Colony& c) {
+             Place(c, 10, "SOLARARRAY");
+             Place(c, 11, "SOLARARRAY", S::CONSTRUCTING);
+             Place(c, 12, "SOLARARRAY", S::STOPPED);
+             Place(c, 13, "BATTERY");
          },
-         [](SaveData&) { Place(14, "SOLARARRAY", S::PAUSED); },
-         [](SaveData& d) { d.Buildings[10] = Building(10); }},
+         [](Colony& c) { Place(c, 14, "SOLARARRAY", S::PAUSED); },
+         [](Colony& c) { c.data.Buildings[10] = Building(10); }},
         {"stock compared as a fraction", Make(O::RES_STORED, "Concrete", 20),
-         [](SaveData&) { Resources::Get(R::Concrete).Stored = 19.9f; },
-         [](SaveData&) { Resources::Get(R::Concrete).Stored = 20.0f; },
-         [](SaveData&) { Resources::Get(R::Concrete).Stored = 0.0f; }},
+         [](Colony& c) { c.resources.Get(R::Concrete).Stored = 19.9f; },
+         [](Colony& c) { c.resources.Get(R::Concrete).Stored = 20.0f; },
+         [](Colony& c) { c.resources.Get(R::Concrete).Stored = 0.0f; }},
         {"bought from the trade ship only", Make(O::SPACESHIP_TOTAL_BOUGHT, "Tools", 100),
-         [](SaveData& d) {
-             d.Spaceship0.SlotsBuy[0] = Slot(R::Tools, 500.0f);
-             d.Spaceship2.SlotsSell[0] = Slot(R::Tools, 500.0f);
-             d.Spaceship2.SlotsBuy[1] = Slot(R::Tools, 99.5f);
-             d.Spaceship2.SlotsBuy[2] = Slot(R::Tools, 500.0f);  // only the first slot counts
+         [](Colony& c) {
+             c.data.Spaceship0.SlotsBuy[0] = Slot(R::Tools, 500.0f);
+             c.data.Spaceship2.SlotsSell[0] = Slot(R::Tools, 500.0f);
+             c.data.Spaceship2.SlotsBuy[1] = Slot(R::Tools, 99.5f);
+             c.data.Spaceship2.SlotsBuy[2] = Slot(R::Tools, 500.0f);  // only the first slot counts
          },
-         [](SaveData& d) { d.Spaceship2.SlotsBuy[1].TotalTraded = 100.0f; },
-         [](SaveData& d) { d.Spaceship2.SlotsBuy[1].TotalTraded = 0.0f; }},
+         [](Colony& c) { c.data.Spaceship2.SlotsBuy[1].TotalTraded = 100.0f; },
+         [](Colony& c) { c.data.Spaceship2.SlotsBuy[1].TotalTraded = 0.0f; }},
         {"the trade ship's state at the moment", Make(O::SPACESHIP_STATE, "READY", 0),
-         [](SaveData& d) {
-             d.Spaceship2.State = Enums::SpaceshipState::REFUELING;
-             d.Spaceship0.State = Enums::SpaceshipState::READY;
+         [](Colony& c) {
+             c.data.Spaceship2.State = Enums::SpaceshipState::REFUELING;
+             c.data.Spaceship0.State = Enums::SpaceshipState::READY;
          },
-         [](SaveData& d) { d.Spaceship2.State = Enums::SpaceshipState::READY; },
-         [](SaveData& d) { d.Spaceship2.State = Enums::SpaceshipState::LAUNCHING; }},
+         [](Colony& c) { c.data.Spaceship2.State = Enums::SpaceshipState::READY; },
+         [](Colony& c) { c.data.Spaceship2.State = Enums::SpaceshipState::LAUNCHING; }},
         {"storage capacity, 9999 when unlimited", Make(O::RES_STORAGE, "Water", 9999),
-         [](SaveData&) { Resources::Get(R::Water).SetStorage(9998.0f); },
-         [](SaveData&) { Resources::Get(R::Water).IsStorageInfinite = true; },
-         [](SaveData&) { Resources::Get(R::Water).IsStorageInfinite = false; }},
+         [](Colony& c) { c.resources.Get(R::Water).SetStorage(9998.0f); },
+         [](Colony& c) { c.resources.Get(R::Water).IsStorageInfinite = true; },
+         [](Colony& c) { c.resources.Get(R::Water).IsStorageInfinite = false; }},
         {"sold to the trade ship only", Make(O::SPACESHIP_TOTAL_SOLD, "Fuel", 50),
-         [](SaveData& d) {
-             d.Spaceship1.SlotsSell[0] = Slot(R::Fuel, 80.0f);
-             d.Spaceship2.SlotsBuy[0] = Slot(R::Fuel, 80.0f);
-             d.Spaceship2.SlotsSell[3] = Slot(R::Fuel, 49.0f);
+         [](Colony& c) {
+             c.data.Spaceship1.SlotsSell[0] = Slot(R::Fuel, 80.0f);
+             c.data.Spaceship2.SlotsBuy[0] = Slot(R::Fuel, 80.0f);
+             c.data.Spaceship2.SlotsSell[3] = Slot(R::Fuel, 49.0f);
          },
-         [](SaveData& d) { d.Spaceship2.SlotsSell[3].TotalTraded = 50.0f; },
-         [](SaveData& d) { d.Spaceship2.SlotsSell[3].TotalTraded = 0.0f; }},
+         [](Colony& c) { c.data.Spaceship2.SlotsSell[3].TotalTraded = 50.0f; },
+         [](Colony& c) { c.data.Spaceship2.SlotsSell[3].TotalTraded = 0.0f; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetColonyState();
-        data = &InstallEmptyColony();
+        Colony fresh{1};  // each case on a colony of its own
+        InstallEmptyColony(fresh);
+        const XP& xp = fresh.data.Xp;
         Use(c.obj);
-        c.almost(*data);
-        EXPECT_FALSE(data->CompleteObjective(0));
-        EXPECT_EQ(data->objectiveStates[0], 0);
-        EXPECT_EQ(Experience::Queued(), 0.0f);
+        c.almost(fresh);
+        EXPECT_FALSE(ObjectiveCheck::CompleteObjective(fresh, 0));
+        EXPECT_EQ(fresh.data.objectiveStates[0], 0);
+        EXPECT_EQ(fresh.xpQueue, 0.0f);
 
-        c.meet(*data);
-        EXPECT_TRUE(data->CompleteObjective(0));
-        EXPECT_EQ(data->objectiveStates[0], 1);
-        EXPECT_EQ(Experience::Queued(), 500.0f);
-        EXPECT_EQ(data->Xp.ObjectivesCompleted, 1.0f);
+        c.meet(fresh);
+        EXPECT_TRUE(ObjectiveCheck::CompleteObjective(fresh, 0));
+        EXPECT_EQ(fresh.data.objectiveStates[0], 1);
+        EXPECT_EQ(fresh.xpQueue, 500.0f);
+        EXPECT_EQ(xp.ObjectivesCompleted, 1.0f);
 
         // Complete for good, and rewarded once.
-        c.undo(*data);
-        EXPECT_FALSE(Objectives::IsMet(Objectives::Get(0, 0), *data));
-        EXPECT_TRUE(data->CompleteObjective(0));
-        EXPECT_EQ(Experience::Queued(), 500.0f);
-        EXPECT_EQ(data->Xp.ObjectivesCompleted, 1.0f);
+        c.undo(fresh);
+        EXPECT_FALSE(Objectives::IsMet(Objectives::Get(0, 0), fresh));
+        EXPECT_TRUE(ObjectiveCheck::CompleteObjective(fresh, 0));
+        EXPECT_EQ(fresh.xpQueue, 500.0f);
+        EXPECT_EQ(xp.ObjectivesCompleted, 1.0f);
     }
 }
 
@@ -273,49 +275,49 @@ TEST_F(ObjectiveTests, NamesThatMeanNothingAndUnknownTypesAreNeverMet) {
     };
     for (const auto& obj : never) {
         Use(obj);
-        EXPECT_FALSE(data->CompleteObjective(0)) << obj.ID;
+        EXPECT_FALSE(CompleteObjective(0)) << obj.ID;
     }
-    EXPECT_FALSE(data->CompleteObjective(4));
-    EXPECT_FALSE(data->CompleteObjective(-1));
-    EXPECT_EQ(Experience::Queued(), 0.0f);
+    EXPECT_FALSE(CompleteObjective(4));
+    EXPECT_FALSE(CompleteObjective(-1));
+    EXPECT_EQ(colony.xpQueue, 0.0f);
 }
 
 TEST_F(ObjectiveTests, TheMenuLineShowsTheComparedValueTruncated) {
     Objectives::Reset();  // the shipped file and its titles
-    Resources::Get(R::Concrete).Stored = 12.7f;
+    colony.resources.Get(R::Concrete).Stored = 12.7f;
     Objective stored = Make(O::RES_STORED, "Concrete", 20);
     stored.Set = 2;
     stored.Index = 3;
-    EXPECT_EQ(Objectives::Label(stored), Labels::Get("M2-3") + " (12/20)");
+    EXPECT_EQ(Objectives::Label(stored, colony), Labels::Get("M2-3") + " (12/20)");
     Objective state = Make(O::SPACESHIP_STATE, "LAUNCHED", 0);
     state.Set = 4;
     state.Index = 3;
-    EXPECT_EQ(Objectives::Label(state), Labels::Get("M4-3"));
+    EXPECT_EQ(Objectives::Label(state, colony), Labels::Get("M4-3"));
 }
 
 // ---- claiming a set
 
 TEST_F(ObjectiveTests, ClaimingPaysTheGrowingRewardAndOpensTheNextSet) {
-    progress_test::Screen screen;
+    progress_test::Screen screen{colony};
     Objectives::SetCollection(Sets({{}, {}, {}}));
     data->credit = 0.0f;
     data->objectiveStates = {1, 1, 1, 0};
-    EXPECT_FALSE(ObjectiveCheck::BtnActionClicked());
+    EXPECT_FALSE(ObjectiveCheck::Claim(colony));
     EXPECT_EQ(data->objectiveSet, 0);
 
     data->objectiveStates = {1, 1, 1, 1};
-    EXPECT_TRUE(ObjectiveCheck::BtnActionClicked());
+    EXPECT_TRUE(ObjectiveCheck::Claim(colony));
     EXPECT_EQ(data->objectiveSet, 1);
     EXPECT_EQ(data->objectiveStates, (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(data->credit, 800.0f);
     EXPECT_EQ(screen.Take(), std::vector<std::string>{"reveal:800 CREDITS"});
 
     // A second tap before the menu refreshes finds the new set open.
-    EXPECT_FALSE(ObjectiveCheck::BtnActionClicked());
+    EXPECT_FALSE(ObjectiveCheck::Claim(colony));
     EXPECT_EQ(data->credit, 800.0f);
 
     data->objectiveStates = {1, 1, 1, 1};
-    data->CompleteObjectiveSet();
+    ObjectiveCheck::CompleteObjectiveSet(colony);
     EXPECT_EQ(data->credit, 1900.0f);
     EXPECT_EQ(screen.Take(), std::vector<std::string>{"reveal:1100 CREDITS"});
 }
@@ -330,29 +332,29 @@ TEST_F(ObjectiveTests, OnlyStatesAddingUpToFourCompleteASet) {
 }
 
 TEST_F(ObjectiveTests, AfterTheLastSetTheCheckTheMenuAndTheButtonStayCalm) {
-    progress_test::Screen screen;
+    progress_test::Screen screen{colony};
     Objectives::SetCollection(Sets({{Make(O::BUILDING_COUNT, "BATTERY", 0)}}));
     data->msgIndex = 8;
     LogCapture log;
-    ObjectiveCheck::CheckObjectives();
+    ObjectiveCheck::CheckObjectives(colony);
     EXPECT_EQ(data->objectiveStates[0], 1);
     data->objectiveStates = {1, 1, 1, 1};
-    ObjectiveCheck::CheckObjectives();
+    ObjectiveCheck::CheckObjectives(colony);
     EXPECT_EQ(screen.Take(), std::vector<std::string>{"param:1"});
 
-    ASSERT_TRUE(ObjectiveCheck::BtnActionClicked());
+    ASSERT_TRUE(ObjectiveCheck::Claim(colony));
     EXPECT_EQ(data->objectiveSet, 1);
     EXPECT_FALSE(Objectives::HasSet(1));
     EXPECT_EQ(screen.Take(), std::vector<std::string>{"reveal:800 CREDITS"});
 
-    for (int i = 0; i < 5; ++i) ObjectiveCheck::CheckObjectives();
-    EXPECT_FALSE(ObjectiveCheck::BtnActionClicked());
+    for (int i = 0; i < 5; ++i) ObjectiveCheck::CheckObjectives(colony);
+    EXPECT_FALSE(ObjectiveCheck::Claim(colony));
     EXPECT_EQ(data->objectiveSet, 1);
     EXPECT_EQ(data->objectiveStates, (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(Experience::Queued(), 500.0f);  // the one objective of the only set
+    EXPECT_EQ(colony.xpQueue, 500.0f);  // the one objective of the only set
     EXPECT_TRUE(screen.Take().empty());
-    EXPECT_EQ(Objectives::Label(Objectives::Get(1, 0)), Labels::Get("OBJECTIVES_ALL_DONE"));
-    for (int i = 1; i < 4; ++i) EXPECT_EQ(Objectives::Label(Objectives::Get(1, i)), "");
+    EXPECT_EQ(Objectives::Label(Objectives::Get(1, 0), colony), Labels::Get("OBJECTIVES_ALL_DONE"));
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(Objectives::Label(Objectives::Get(1, i), colony), "");
     EXPECT_TRUE(log.lines.empty());
 }
 

@@ -25,7 +25,6 @@ class CargoTest : public ColonyTest {
 
     // The new game's trade ship, landed with full buy slots, over empty land.
     Spaceship& Trader() {
-        SaveData& data = colony.data;
         data.SetDefaults();
         data.Buildings.clear();
         for (int i = 0; i < Core::GridTotal; ++i) data.Buildings.emplace_back(i);
@@ -61,7 +60,7 @@ class CargoTest : public ColonyTest {
     float Sell(Spaceship& ship, int x) { return Tap(Cargo::Sell, ship, x); }
 
     Resources& resources = colony.resources;
-    float& credit = colony.data.credit;
+    SaveData& data = colony.data;
     RecordingHud hud{colony};
 };
 
@@ -79,11 +78,11 @@ TEST_F(CargoTest, OneTapMovesAFifthOfTheSlotCapacity) {
         ship.SlotsBuy[tools].Stored = ship.SlotCapacity();
         Store(0, "TOOLSTORAGE", R::Tools, 0.0f);
         Store(1, "TOOLSTORAGE", R::Tools, 0.0f);
-        const float credit = credit;
+        const float credit = data.credit;
 
         EXPECT_EQ(Buy(ship, tools), c.moved);
         EXPECT_FLOAT_EQ(resources.Get(R::Tools).Stored, c.moved);
-        EXPECT_FLOAT_EQ(credit, credit + c.moved * resources.Get(R::Tools).PriceBuy);
+        EXPECT_FLOAT_EQ(data.credit, credit + c.moved * resources.Get(R::Tools).PriceBuy);
         EXPECT_EQ(ship.SlotsBuy[tools].Stored, ship.SlotCapacity() - c.moved);
         EXPECT_EQ(ship.SlotsBuy[tools].TotalTraded, c.moved);
     }
@@ -101,7 +100,7 @@ TEST_F(CargoTest, WorkersComeTenATapAndEarnTheirExperience) {
     EXPECT_EQ(resources.Get(R::Workers).Stored, 10.0f);
     EXPECT_EQ(colony.data.Xp.WorkersHired, 10.0f);
     EXPECT_EQ(colony.xpQueue, 10.0f * Core::XP_MULTIPLIER_WORKERS);
-    EXPECT_EQ(credit, 10000.0f + 10.0f * resources.Get(R::Workers).PriceBuy);
+    EXPECT_EQ(data.credit, 10000.0f + 10.0f * resources.Get(R::Workers).PriceBuy);
 
     // The slot's last ten, then an empty slot.
     EXPECT_EQ(Buy(ship, workers), 10.0f);
@@ -113,13 +112,13 @@ TEST_F(CargoTest, WorkersComeTenATapAndEarnTheirExperience) {
 TEST_F(CargoTest, WorkersAreNotHiredIntoDebt) {
     Spaceship& ship = Trader();
     Store(0, "WORKERHAB", R::Workers, 0.0f);
-    credit = -1.0f;
+    data.credit = -1.0f;
     const int workers = SlotOf(ship.SlotsBuy, R::Workers);
 
     EXPECT_EQ(Buy(ship, workers), 0.0f);
     EXPECT_EQ(ship.SlotsBuy[workers].Stored, 20.0f);
     EXPECT_EQ(resources.Get(R::Workers).Stored, 0.0f);
-    EXPECT_EQ(credit, -1.0f);
+    EXPECT_EQ(data.credit, -1.0f);
     ASSERT_EQ(hud.calls.size(), 2u);
     EXPECT_EQ(hud.calls[0], "alert:" + Labels::Get("MSG_CANT_HIRE_WORKERS0"));
 }
@@ -130,12 +129,12 @@ TEST_F(CargoTest, APurchaseFillsExactlyTheFreeStorageAndTheNextTapIsRefused) {
     Store(0, "CONCRETESTORAGE", R::Concrete, storage - 37.5f);
     const int concrete = SlotOf(ship.SlotsBuy, R::Concrete);
     const float before = ship.SlotsBuy[concrete].Stored;
-    const float credit = credit;
+    const float credit = data.credit;
 
     EXPECT_EQ(Buy(ship, concrete), 37.5f);
     EXPECT_EQ(resources.Get(R::Concrete).Stored, storage);
     EXPECT_EQ(ship.SlotsBuy[concrete].Stored, before - 37.5f);
-    EXPECT_FLOAT_EQ(credit, credit + 37.5f * resources.Get(R::Concrete).PriceBuy);
+    EXPECT_FLOAT_EQ(data.credit, credit + 37.5f * resources.Get(R::Concrete).PriceBuy);
     EXPECT_TRUE(hud.calls.empty());
 
     EXPECT_EQ(Buy(ship, concrete), 0.0f);
@@ -149,10 +148,10 @@ TEST_F(CargoTest, AColonyOverItsStorageBuysNothing) {
     const float storage = Store(0, "CONCRETESTORAGE", R::Concrete, 0.0f);
     resources.Get(R::Concrete).Stored = storage + 50.0f;  // a storage was pulled down
     const int concrete = SlotOf(ship.SlotsBuy, R::Concrete);
-    const float credit = credit;
+    const float credit = data.credit;
 
     EXPECT_EQ(Buy(ship, concrete), 0.0f);
-    EXPECT_EQ(credit, credit);
+    EXPECT_EQ(data.credit, credit);
     EXPECT_EQ(ship.SlotsBuy[concrete].TotalTraded, 0.0f);
     EXPECT_EQ(hud.calls.size(), 1u);
 }
@@ -160,26 +159,26 @@ TEST_F(CargoTest, AColonyOverItsStorageBuysNothing) {
 TEST_F(CargoTest, APurchaseIsChargedIntoDebt) {
     Spaceship& ship = Trader();
     Store(0, "FUELSTORAGE", R::Fuel, 0.0f);
-    credit = 10.0f;
+    data.credit = 10.0f;
     const int fuel = SlotOf(ship.SlotsBuy, R::Fuel);
 
     EXPECT_EQ(Buy(ship, fuel), 100.0f);
-    EXPECT_FLOAT_EQ(credit, 10.0f + 100.0f * resources.Get(R::Fuel).PriceBuy);
-    EXPECT_LT(credit, 0.0f);
+    EXPECT_FLOAT_EQ(data.credit, 10.0f + 100.0f * resources.Get(R::Fuel).PriceBuy);
+    EXPECT_LT(data.credit, 0.0f);
 }
 
 TEST_F(CargoTest, ASaleOfLessThanOnePortionSellsTheStockThenIsRefused) {
     Spaceship& ship = Trader();
     Store(0, "WATERSTORAGE", R::Water, 40.0f);
     const int water = SlotOf(ship.SlotsSell, R::Water);
-    const float credit = credit;
+    const float credit = data.credit;
     const float price = resources.Get(R::Water).PriceSell;
 
     EXPECT_EQ(Sell(ship, water), 40.0f);
     EXPECT_EQ(resources.Get(R::Water).Stored, 0.0f);
     EXPECT_EQ(ship.SlotsSell[water].Stored, 40.0f);
     EXPECT_EQ(ship.SlotsSell[water].TotalTraded, 40.0f);
-    EXPECT_FLOAT_EQ(credit, credit + 40.0f * price);
+    EXPECT_FLOAT_EQ(data.credit, credit + 40.0f * price);
     EXPECT_FLOAT_EQ(colony.data.Xp.TradeIncome, 40.0f * price);
     EXPECT_FLOAT_EQ(colony.xpQueue, 40.0f * price * Core::XP_MULTIPLIER_TRADE);
 
@@ -197,13 +196,13 @@ TEST_F(CargoTest, AContractLineOf175TakesTwoTapsPaidEach) {
     ship.SlotsSell[0].Capacity = 175.0f;
     Store(0, "IRONSTORAGE", R::Iron, 500.0f);
     const float price = resources.Get(R::Iron).PriceSell;
-    const float credit = credit;
+    const float credit = data.credit;
 
     EXPECT_EQ(Sell(ship, 0), 100.0f);
-    EXPECT_FLOAT_EQ(credit, credit + 100.0f * price);
+    EXPECT_FLOAT_EQ(data.credit, credit + 100.0f * price);
     EXPECT_FALSE(ship.IsSellSlotsFull());
     EXPECT_EQ(Sell(ship, 0), 75.0f);
-    EXPECT_FLOAT_EQ(credit, credit + 100.0f * price + 75.0f * price);
+    EXPECT_FLOAT_EQ(data.credit, credit + 100.0f * price + 75.0f * price);
     EXPECT_TRUE(ship.IsSellSlotsFull());
     EXPECT_EQ(resources.Get(R::Iron).Stored, 325.0f);
 
@@ -231,12 +230,12 @@ TEST_F(CargoTest, WorkersAreNeverSold) {
 
 TEST_F(CargoTest, ASlotNumberOutsideTheListMovesNothing) {
     Spaceship& ship = Trader();
-    const float credit = credit;
+    const float credit = data.credit;
     for (int x : {-1, 10, 99}) {
         EXPECT_EQ(Buy(ship, x), 0.0f);
         EXPECT_EQ(Sell(ship, x), 0.0f);
     }
-    EXPECT_EQ(credit, credit);
+    EXPECT_EQ(data.credit, credit);
     EXPECT_TRUE(hud.calls.empty());
 }
 
