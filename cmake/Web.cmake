@@ -23,7 +23,8 @@ set_property(TARGET regolith APPEND PROPERTY LINK_DEPENDS ${web_assets} ${web_sr
              ${web_fonts}/DejaVuSans.ttf ${web_fonts}/DejaVuSans-Bold.ttf)
 
 set(web_exceptions -fexceptions)
-target_compile_options(regolith_core PUBLIC ${web_exceptions})
+# The core layers all link persist, so its options reach every one of them.
+target_compile_options(regolith_persist PUBLIC ${web_exceptions})
 target_compile_options(regolith_engine PUBLIC ${web_exceptions})
 set_target_properties(regolith PROPERTIES SUFFIX ".js")
 target_link_options(regolith PRIVATE

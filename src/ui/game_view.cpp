@@ -80,9 +80,10 @@ void GameView::WireSlots() {
 void GameView::Update() {
     ColonyScene& scene = ColonyOf(*this);
     GameManager& game = scene.game();
-    // Escape is the desktop's back key; it pauses a running game.
-    if (game.IsStarted && engine::Input::BackPressed()) scene.menus().OpenMenu(Enums::Menu::Settings);
+    // Escape is the desktop's back key: it pauses a running game, after this frame's step.
+    const bool pause = game.IsStarted && engine::Input::BackPressed();
     game.Frame(engine::Time::timeSinceLevelLoad());
+    if (pause) scene.menus().OpenMenu(Enums::Menu::Settings);
 }
 
 BuildingScript* GameView::View(int index) const {
