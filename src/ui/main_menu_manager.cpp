@@ -73,6 +73,7 @@ MainMenuManager::MainMenuManager() : langs(std::begin(Settings::LanguageCodes), 
 }
 
 MainMenuManager::~MainMenuManager() {
+    if (instance == this) instance = nullptr;
 }
 
 void MainMenuManager::Start() {
