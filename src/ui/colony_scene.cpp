@@ -61,8 +61,6 @@ void ColonyScene::Build() {
     colony_ = std::make_unique<Colony>(session_.seed);
     colony_->services.SetGames(session_.games);
     colony_->services.SetAnalytics(session_.analytics);
-    // A colony the last scene left in memory goes on unless a save is loaded over it.
-    if (session_.lastColony) colony_->data = *session_.lastColony;
     game_ = std::make_unique<GameManager>(*colony_, &session_.saves);
     game_->ResetGame = session_.resetGame;
     session_.resetGame = false;
@@ -157,6 +155,9 @@ void ColonyScene::StartUp() {
     engine::Application::SetTargetFrameRate(30);
     engine::Screen::SetNeverSleep(true);
     Settings::Initialize();
+    // A colony the last scene left in memory goes on unless a save is loaded over it. Taken
+    // here, not in Build: the last scene goes only once this one is running.
+    if (session_.lastColony) colony_->data = *session_.lastColony;
     // The map was built with the scene; the menus hid their panels and wired the HUD buttons.
     game_->LoadColony();
     if (colony_->data.msgIndex >= 8) menus_->SetObjectivesButtonParam(1);

@@ -20,13 +20,11 @@ class CameraTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ScriptCamera::Reset();
         PanZoomManager::Reset();
         TouchMoveScript::Reset();
         engine::Time::LevelLoaded();
     }
     void TearDown() override {
-        ScriptCamera::Reset();
         PanZoomManager::Reset();
         TouchMoveScript::Reset();
         EngineTest::TearDown();
@@ -77,7 +75,6 @@ TEST_P(CameraFit, ViewportAndRatioWidth) {
     EXPECT_NEAR(v.h, c.viewport.h, 1e-6) << c.what;
     EXPECT_NEAR(cam.ratioWidth, c.ratioWidth, 1e-5) << c.what;
     EXPECT_EQ(cam.ScreenSizeX, c.width);
-    EXPECT_EQ(ScriptCamera::Instance, &cam);
 }
 
 void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
@@ -90,7 +87,6 @@ TEST_F(CameraTest, RescaleDoesNothingUntilTheScreenChanges) {
     auto& second = scene.AddBehaviour<ScriptCamera>(scene.world());
     first.Start();
     second.Start();
-    EXPECT_EQ(ScriptCamera::Instance, &first);  // the first one that started
     scene.camera().viewport = {0.1f, 0.1f, 0.1f, 0.1f};
     first.Update();
     EXPECT_EQ(scene.camera().viewport.x, 0.1f);

@@ -26,7 +26,7 @@ struct MenuCase {
     const char* open;     // script lines that open it through the real input path
     const char* panel;    // the panel node
     const char* content;  // a node the menu's controller fills, under the panel
-    std::function<std::string()> expected;
+    std::function<std::string(Colony&)> expected;
 };
 
 std::string Upper(const char* id) { return Format::ToUpper(Labels::Get(id)); }
@@ -37,32 +37,32 @@ TEST_F(ColonyMenus, EachOfTheElevenMenusShowsItsControllersContent) {
     Start();
     // The opening message dismissed; by now the new colony's storages have raised alerts.
     ASSERT_EQ(Script("wait 6\ncontinue\n"), 0) << err.str();
-    ASSERT_NE(SaveData::Instance().Alerts[0].Type, Enums::AlertType::NONE);
+    ASSERT_NE(Data().Alerts[0].Type, Enums::AlertType::NONE);
 
     const MenuCase cases[] = {
         {Menu::Experience, "open Experience\n", "MenuExperience", "txtXP",
-         [] {
-             const XP& xp = SaveData::Instance().Xp;
+         [](Colony& c) {
+             const XP& xp = c.data.Xp;
              return Format::Number(xp.Value, "0") + "/" + Format::Number(xp.UpperLimit(), "0");
          }},
         {Menu::Objectives, "open Objectives\n", "MenuObjectives", "txtDesc",
-         [] { return Labels::Get("MENU_OBJECTIVE_DESC"); }},
+         [](Colony&) { return Labels::Get("MENU_OBJECTIVE_DESC"); }},
         {Menu::Alerts, "open Alerts\n", "MenuAlerts", "Item0/TextTitle",
-         [] { return SaveData::Instance().Alerts[0].BuildingTitle(); }},
+         [](Colony& c) { return c.data.Alerts[0].BuildingTitle(); }},
         {Menu::LifeSupport, "open LifeSupport\n", "MenuLifeSupport", "txtHappinessValue",
-         [] { return Helper::FloatToString(KPI::Happiness, "0") + "%"; }},
-        {Menu::Resources, "open Resources\n", "MenuResources", "txtName", [] { return Labels::Get("Name"); }},
+         [](Colony& c) { return Helper::FloatToString(c.kpi.Happiness, "0") + "%"; }},
+        {Menu::Resources, "open Resources\n", "MenuResources", "txtName", [](Colony&) { return Labels::Get("Name"); }},
         {Menu::ResourceDetail, "open Resources\ntap MenuResources/Row0/Button\n", "MenuResourceDetail", "txtName",
-         [] { return Format::ToUpper(Labels::Get(Enums::Name(MenuScriptResources::kRowResources[0]))); }},
-        {Menu::Construction, "open Construction\n", "MenuConstruction", "txtTitle", [] { return Upper("Buildings"); }},
+         [](Colony&) { return Format::ToUpper(Labels::Get(Enums::Name(MenuScriptResources::kRowResources[0]))); }},
+        {Menu::Construction, "open Construction\n", "MenuConstruction", "txtTitle", [](Colony&) { return Upper("Buildings"); }},
         {Menu::Detail, "tapslot 230\n", "MenuDetail", "txtTitle",
-         [] { return SaveData::Instance().Buildings[230].Title(); }},
+         [](Colony& c) { return c.data.Buildings[230].Title(); }},
         // The landing pads lie off the opening view: the map is dragged until the trade ship shows.
         {Menu::SpaceshipCargo2, "drag 100 800 1000 1300\ndrag 200 800 1040 800\ntap btnSpaceship2\n", "MenuSpaceshipCargo", "txtTitle",
-         [] { return Labels::Get("SpaceshipCargo"); }},
+         [](Colony&) { return Labels::Get("SpaceshipCargo"); }},
         {Menu::SpaceshipUpgrade, "tap btnSpaceship2\ntap MenuSpaceshipCargo/BtnUpgrade\n", "MenuSpaceshipUpgrade",
-         "txtTitle0", [] { return Labels::Get("SPACESHIP_UPGRADE_NAME0"); }},
-        {Menu::Settings, "open Settings\n", "MenuSettings", "txtSaveAndExit", [] { return Upper("SaveAndExit"); }},
+         "txtTitle0", [](Colony&) { return Labels::Get("SPACESHIP_UPGRADE_NAME0"); }},
+        {Menu::Settings, "open Settings\n", "MenuSettings", "txtSaveAndExit", [](Colony&) { return Upper("SaveAndExit"); }},
     };
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.panel);
@@ -70,12 +70,12 @@ TEST_F(ColonyMenus, EachOfTheElevenMenusShowsItsControllersContent) {
         std::istringstream lines(c.open);
         for (std::string line; std::getline(lines, line);) {
             // The walkthrough speaks now and then; its message is dismissed as the player would.
-            if (HudManager::Instance()->isMessageBoxActive) {
+            if (colony->hud().isMessageBoxActive) {
                 ASSERT_EQ(Script("continue\n"), 0) << err.str();
             }
             ASSERT_EQ(Script(line + "\n"), 0) << err.str();
         }
-        EXPECT_EQ(Ports::Menu().CurrentMenu(), c.menu);
+        EXPECT_EQ(colony->menus().CurrentMenu(), c.menu);
         engine::Node* panel = colony->canvas().FindChild(c.panel);
         ASSERT_NE(panel, nullptr);
         engine::Node* content = panel->FindPath(c.content);
@@ -83,10 +83,10 @@ TEST_F(ColonyMenus, EachOfTheElevenMenusShowsItsControllersContent) {
         colony->UpdateView();
         EXPECT_TRUE(content->view.shown) << c.content;
         ASSERT_TRUE(content->text);
-        EXPECT_EQ(content->text->text, c.expected()) << c.content;
-        Ports::Menu().CloseMenu();
+        EXPECT_EQ(content->text->text, c.expected(TheColony())) << c.content;
+        colony->menus().CloseMenu();
         Frames(1);
-        ASSERT_EQ(Ports::Menu().CurrentMenu(), Menu::None);
+        ASSERT_EQ(colony->menus().CurrentMenu(), Menu::None);
     }
 }
 

@@ -6,12 +6,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
+#include "app/scenes.h"
 #include "engine/application.h"
 #include "game/save_data_manager.h"
 #include "game/headless_play.h"
 #include "sim/save_data.h"
 #include "support/recording_ports.h"
 #include "ui/colony_fixture.h"
+#include "ui/main_menu_manager.h"
+#include "ui/title_scene.h"
 
 using S = Enums::BuildingState;
 using SS = Enums::SpaceshipState;
@@ -30,8 +35,8 @@ using ColonyScript = ColonySceneTest;
 TEST_F(ColonyScript, TapslotReachesTheSlotsTapThroughTheCamera) {
     Start();
     ASSERT_EQ(Script("tapslot 230\n"), 0) << err.str();
-    EXPECT_EQ(Game().currentBuildingIndex, 230);
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Enums::Menu::Detail);
+    EXPECT_EQ(View().currentBuildingIndex, 230);
+    EXPECT_EQ(colony->menus().CurrentMenu(), Enums::Menu::Detail);
     EXPECT_TRUE(View().BuildingViews[230]->imgSelected->activeSelf());
 
     // Once the opening zoom has closed in, the top corner of the map is off screen.
@@ -53,13 +58,13 @@ TEST_F(ColonyScript, YesAndNoButtonsCompleteAPlacementByTaps) {
     EXPECT_NE(err.str().find("BtnNo"), std::string::npos) << err.str();
     ASSERT_EQ(Script("tap SlotButton207/BtnNo\n"), 0) << err.str();
     EXPECT_FALSE(View().BuildingButtons[207]->YesNoShown());
-    EXPECT_EQ(Game().currentBuildingID, "SOLARARRAY");
+    EXPECT_EQ(View().currentBuildingID, "SOLARARRAY");
 
     ASSERT_EQ(Script("tapslot 208\ntap SlotButton208/BtnYes\n"), 0) << err.str();
-    const Building& b = SaveData::Instance().Buildings[208];
+    const Building& b = Data().Buildings[208];
     EXPECT_EQ(b.ID, "SOLARARRAY");
     EXPECT_EQ(b.State, S::CONSTRUCTING);
-    EXPECT_TRUE(Game().currentBuildingID.empty());
+    EXPECT_TRUE(View().currentBuildingID.empty());
     EXPECT_FALSE(View().BuildingButtons[208]->YesNoShown());
     EXPECT_FALSE(View().BuildingViews[207]->imgMark->activeSelf()) << "the marks go with the placing";
     EXPECT_TRUE(View().BuildingViews[208]->imgFill->activeSelf());
@@ -74,19 +79,55 @@ TEST_F(ColonyScript, ClosingTheWindowSavesTheSettingsAndTheColony) {
     EXPECT_TRUE(std::filesystem::exists(dir / "Settings.json"));
     ASSERT_TRUE(std::filesystem::exists(dir / "save0.dat"));
 
-    SaveData::Reset();
-    ASSERT_TRUE(SaveDataManager::Load("save0.dat"));
-    EXPECT_EQ(SaveData::Instance().Buildings[207].ID, "SOLARARRAY");
-    EXPECT_EQ(SaveData::Instance().Time.TotalSeconds(), 1.0f);
+    const auto saved = SaveDataManager::Load("save0.dat");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Buildings[207].ID, "SOLARARRAY");
+    EXPECT_EQ(saved->Time.TotalSeconds(), 1.0f);
+}
+
+// Save-and-exit, then play again when the save cannot be read: the colony of the last colony
+// scene goes on, as it was when the player left it.
+TEST_F(ColonyScript, TheNextColonySceneGoesOnWithTheColonyInMemoryWhenNoSaveCanBeRead) {
+    RegisterScenes(session);  // as the game registers them
+    app_ = std::make_unique<engine::App>(std::make_unique<engine::HeadlessBackend>(1080, 1920));
+    ASSERT_TRUE(app_->Start(ColonyScene::BuildIndex));
+    colony = ColonyScene::Active();
+    ASSERT_EQ(Script("construct SOLARARRAY 207\nwait 6\ncontinue\nopen Settings\ntap MenuSettings/btnExit\n"), 0)
+        << err.str();
+    const float seconds = Data().Time.TotalSeconds();
+    const float credit = Data().credit;
+    const Building before = Data().Buildings[207];
+    const std::string picture = View().BuildingViews[207]->img->image->sprite->path;
+    ASSERT_EQ(before.ID, "SOLARARRAY");
+    Frames(2);
+    ASSERT_EQ(engine::SceneManager::ActiveIndex(), TitleScene::BuildIndex);
+    // Every save out of reach: the newest damaged, no older ones.
+    for (const std::string& file : {SaveDataManager::savefileB1, SaveDataManager::savefileB2})
+        std::filesystem::remove(dir / file);
+    std::ofstream(dir / SaveDataManager::savefile) << "not a colony";
+
+    ASSERT_EQ(Script("tap Title/btnPlay\n"), 0) << err.str();
+    for (int frames = 0; MainMenuManager::instance->Loading() && frames < 5000; ++frames) Frames(1);
+    ASSERT_EQ(Script("tap Title/btnStart\n"), 0) << err.str();
+    Frames(3);
+    colony = ColonyScene::Active();
+    ASSERT_NE(colony, nullptr);
+    ASSERT_TRUE(colony->StartedUp());
+    EXPECT_EQ(Data().Buildings[207].ID, "SOLARARRAY");
+    EXPECT_EQ(Data().Buildings[207].State, before.State);
+    EXPECT_GE(Data().Time.TotalSeconds(), seconds) << "the play time goes on";
+    EXPECT_LE(Data().Time.TotalSeconds(), seconds + 3.0f);
+    EXPECT_EQ(Data().credit, credit);
+    EXPECT_EQ(View().BuildingViews[207]->img->image->sprite->path, picture) << "the map shows it";
 }
 
 TEST_F(ColonyScript, ShipsShowWhereTheyAreWhenAGameOpens) {
     {
-        SaveData& data = SaveData::Instance();  // a new colony: ships 0 and 1 away, 2 on its pad
-        data.Spaceship1.State = SS::LAUNCHING;
-        data.Spaceship1.TimeRemain = 2;
-        SaveDataManager::SaveGame();
-        SaveData::Reset();
+        Colony saved{1};
+        saved.StartNew();  // a new colony: ships 0 and 1 away, 2 on its pad
+        saved.data.Spaceship1.State = SS::LAUNCHING;
+        saved.data.Spaceship1.TimeRemain = 2;
+        ASSERT_TRUE(session.saves.SaveGame(saved.data));
     }
     Start();
     SpaceshipManager& ships = *colony->ships();
@@ -102,7 +143,7 @@ TEST_F(ColonyScript, ShipsShowWhereTheyAreWhenAGameOpens) {
 
     // Its lift-off plays when the countdown ends.
     Frames(31);
-    EXPECT_EQ(SaveData::Instance().Spaceship1.State, SS::LAUNCHED);
+    EXPECT_EQ(Data().Spaceship1.State, SS::LAUNCHED);
     EXPECT_EQ(leaving->GetInteger("Param"), 1);
     Frames(30);
     EXPECT_GT(leaving->Current().offset.y, 0.0f);
@@ -111,42 +152,40 @@ TEST_F(ColonyScript, ShipsShowWhereTheyAreWhenAGameOpens) {
     // A ship's button opens its cargo menu.
     colony->camera().position = {-29, 9, -10};
     ASSERT_EQ(Script("tap btnSpaceship2\n"), 0) << err.str();
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Enums::Menu::SpaceshipCargo2);
+    EXPECT_EQ(colony->menus().CurrentMenu(), Enums::Menu::SpaceshipCargo2);
 }
 
 TEST_F(ColonyScript, HeadlessPlayWithoutSlotViewsRunsItsStepsAndSavesOnClosing) {
-    ColonyScene::withMapViews = false;
-    Start();
+    Start(false);
     EXPECT_TRUE(View().BuildingViews.empty());
     ColonyScene::RunSteps(*app_, 125);
-    EXPECT_EQ(SaveData::Instance().Time.TotalSeconds(), 125.0f);
+    EXPECT_EQ(Data().Time.TotalSeconds(), 125.0f);
     EXPECT_EQ(engine::Time::framesSinceLevelLoad(), 30 * 124) << "step 125 runs on frame 3720, at 124 s";
     app_->Shutdown();
     // The autosaves of minutes 1 and 2, then the closing save.
     EXPECT_TRUE(std::filesystem::exists(dir / "save2.bak"));
-    SaveData::Reset();
-    ASSERT_TRUE(SaveDataManager::Load("save0.dat"));
-    EXPECT_EQ(SaveData::Instance().Time.TotalSeconds(), 125.0f);
-    EXPECT_EQ(HeadlessPlay::Summary(),
+    const auto saved = SaveDataManager::Load("save0.dat");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Time.TotalSeconds(), 125.0f);
+    EXPECT_EQ(HeadlessPlay::Summary(*saved),
               "play time 00:02:05, credit 30000, level 1, buildings: 0 started, 3 paused, 0 stopped, 0 constructing");
 }
 
 TEST_F(ColonyScript, FramesRunAtThirtyPerSecondAndTheFirstSteps) {
     Start();
     ASSERT_EQ(Script("frames 1\n"), 0) << err.str();
-    EXPECT_EQ(SaveData::Instance().Time.TotalSeconds(), 1.0f) << "the first frame steps";
+    EXPECT_EQ(Data().Time.TotalSeconds(), 1.0f) << "the first frame steps";
     ASSERT_EQ(Script("frames 30\nwait 0.5\n"), 0) << err.str();
-    EXPECT_EQ(SaveData::Instance().Time.TotalSeconds(), 2.0f);
+    EXPECT_EQ(Data().Time.TotalSeconds(), 2.0f);
     ASSERT_EQ(Script("wait 0.5\n"), 0) << err.str();
-    EXPECT_EQ(SaveData::Instance().Time.TotalSeconds(), 3.0f);
+    EXPECT_EQ(Data().Time.TotalSeconds(), 3.0f);
     ColonyScene::RunSteps(*app_, 20);
-    EXPECT_EQ(SaveData::Instance().Time.TotalSeconds(), 23.0f);
+    EXPECT_EQ(Data().Time.TotalSeconds(), 23.0f);
 }
 
 TEST_F(ColonyScript, PlaysAsAPlayerWouldAndReports) {
     Start();
-    SaveData& data = SaveData::Instance();
-    data.Buildings[230].Maintenance = 55;
+    Data().Buildings[230].Maintenance = 55;
     const int status = Script(R"(# a few buildings on a new colony
 construct SOLARARRAY 0
 construct BATTERY 1
@@ -200,13 +239,13 @@ report
 
 TEST_F(ColonyScript, RefusalsCarryTheGamesOwnTextAndBadLinesStopTheRun) {
     Start();
-    SaveData::Instance().Buildings[232].Stored = 50;
-    SaveData::Instance().UpdateResources();
+    Data().Buildings[232].Stored = 50;
+    TheColony().UpdateResources();
     ASSERT_EQ(Script("construct SOLARARRAY 0\nchoose SOLARARRAY\n"), 0) << err.str();
     EXPECT_EQ(out.str(),
               "construct SOLARARRAY 0: refused: the costs are not met (Not enough concrete!)\n"
               "choose SOLARARRAY: refused: the costs are not met (Not enough concrete!)\n");
-    EXPECT_EQ(Game().currentGridMode, Enums::GridMode::NONE);
+    EXPECT_EQ(View().currentGridMode, Enums::GridMode::NONE);
 
     const std::pair<const char*, const char*> cases[] = {
         {"wait 1\n\nfly 3\n", "test.script:3: unknown command 'fly'"},

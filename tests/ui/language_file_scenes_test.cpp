@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(LanguageFileScenes, AMissingLanguageFileIsReadOncePerScene) {
-    RegisterScenes();
+    RegisterScenes(session);
     app_ = std::make_unique<engine::App>(std::make_unique<engine::HeadlessBackend>(1080, 1920));
     ASSERT_TRUE(app_->Start(TitleScene::BuildIndex));
     Frames(30);

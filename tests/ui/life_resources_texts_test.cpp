@@ -29,25 +29,26 @@ TEST_P(LifeResourcesTextsTest, FitWithTheWidestFigures) {
     Start();
     Game().IsStarted = false;
     // Big storages, fast rates with a deficit (the longest net), service buildings by the dozen.
-    for (Resource& r : Resources::List()) {
+    Resources& resources = TheColony().resources;
+    for (Resource& r : resources.List()) {
         r.SetStorage(45000);
         r.Stored = 44999.5f;
         r.Consumption = r.ConsumptionCapacity = -2345.5f;
         r.Production = r.ProductionCapacity = 1234.5f;
     }
-    Resources::Get(R::Food).Production = 2345.5f;  // the production note with both figures
+    resources.Get(R::Food).Production = 2345.5f;  // the production note with both figures
     // Workers live in habitats: thousands at most, not storage tens of thousands.
-    Resource& workers = Resources::Get(R::Workers);
+    Resource& workers = resources.Get(R::Workers);
     workers.Stored = 9999;
     workers.SetStorage(9999);
-    Resources::WorkersBusy = 8888;
-    Resources::JobsTotal = 9999;
+    resources.WorkersBusy = 8888;
+    resources.JobsTotal = 9999;
     for (int i = 0; i < 12; ++i) {
-        Place(100 + 2 * i, "CARBONDIOXIDEREMOVER");
-        Place(150 + 2 * i, "MEDICALCLINIC");
-        Place(200 + 2 * i, "TECHNOLOGYINSTITUTE");
+        Place(TheColony(), 100 + 2 * i, "CARBONDIOXIDEREMOVER");
+        Place(TheColony(), 150 + 2 * i, "MEDICALCLINIC");
+        Place(TheColony(), 200 + 2 * i, "TECHNOLOGYINSTITUTE");
     }
-    KPI::Happiness = 100;
+    TheColony().kpi.Happiness = 100;
 
     ASSERT_EQ(Script("open LifeSupport\n"), 0) << err.str();
     Check(Panel("MenuLifeSupport"), std::string(GetParam()) + " life support");
@@ -59,7 +60,7 @@ TEST_P(LifeResourcesTextsTest, FitWithTheWidestFigures) {
         ASSERT_EQ(Script("tap MenuResourceDetail/btnBack\n"), 0) << err.str();
     }
     // The help button can open the credits too.
-    Ports::Menu().OpenMenuResourceDetail(R::Credits);
+    colony->menus().OpenMenuResourceDetail(R::Credits);
     Check(Panel("MenuResourceDetail"), std::string(GetParam()) + " credits");
     EXPECT_GT(fit.checked, 300);
 }

@@ -23,7 +23,7 @@ protected:
         Start();
         EXPECT_EQ(Script("open LifeSupport\n"), 0) << err.str();
         Game().IsStarted = false;
-        MenuScriptLifeSupport* menu = MenuScriptLifeSupport::Instance();
+        MenuScriptLifeSupport* menu = colony->lifeSupportMenu();
         EXPECT_NE(menu, nullptr);
         return *menu;
     }
@@ -38,14 +38,16 @@ protected:
         EXPECT_FLOAT_EQ(a.g, b.g) << what;
         EXPECT_FLOAT_EQ(a.b, b.b) << what;
     }
-    static void SetAllIndicators(float value) {
-        KPI::Water = KPI::Food = KPI::Oxygen = KPI::CarbonDioxide = KPI::Health = KPI::Education = value;
+    KPI& Kpi() { return TheColony().kpi; }
+    void SetAllIndicators(float value) {
+        KPI& k = Kpi();
+        k.Water = k.Food = k.Oxygen = k.CarbonDioxide = k.Health = k.Education = value;
     }
 };
 
 TEST_F(MenuLifeSupportTest, OpensWithItsNamesAndClosesByEitherButton) {
     Open();
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::LifeSupport);
+    EXPECT_EQ(colony->menus().CurrentMenu(), Menu::LifeSupport);
     EXPECT_TRUE(N("txtTitle").activeSelf());
     EXPECT_EQ(Text("txtTitle"), "HAPPINESS");
     EXPECT_EQ(Text("txtHappinessName"), Labels::Get("Happiness"));
@@ -56,11 +58,11 @@ TEST_F(MenuLifeSupportTest, OpensWithItsNamesAndClosesByEitherButton) {
     EXPECT_FALSE(PanZoomManager::Lock) << "the map stays free under this menu";
 
     ASSERT_EQ(Script("tap MenuLifeSupport/BtnClose2\n"), 0) << err.str();
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::None);
+    EXPECT_EQ(colony->menus().CurrentMenu(), Menu::None);
     EXPECT_FALSE(colony->canvas().FindChild("MenuLifeSupport")->activeSelf());
     ASSERT_EQ(Script("open LifeSupport\n"), 0) << err.str();
     N("BtnClose").button->Click();
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::None);
+    EXPECT_EQ(colony->menus().CurrentMenu(), Menu::None);
 }
 
 TEST_F(MenuLifeSupportTest, HappinessPicksItsFaceAndColourByLevel) {
@@ -74,7 +76,7 @@ TEST_F(MenuLifeSupportTest, HappinessPicksItsFaceAndColourByLevel) {
                           {65, "icon_Happiness1", "65%"},  {36, "icon_Happiness1", "36%"},
                           {35, "icon_Happiness2", "35%"},  {0, "icon_Happiness2", "0%"}};
     for (const Case& c : cases) {
-        KPI::Happiness = c.happiness;
+        Kpi().Happiness = c.happiness;
         menu.Tick();
         const std::string what = std::to_string(c.happiness);
         ASSERT_NE(N("ImgHappinessIcon").image->sprite, nullptr) << what;
@@ -92,10 +94,10 @@ TEST_F(MenuLifeSupportTest, HappinessPicksItsFaceAndColourByLevel) {
 TEST_F(MenuLifeSupportTest, IndicatorBarsFollowTheirValuesAndTheOpenMenuRefreshes) {
     Open();
     SetAllIndicators(100);
-    KPI::Water = 30;
-    KPI::Health = 80;
-    KPI::Education = 0;
-    Ports::Menu().UpdateCurrentMenu();  // the step's refresh
+    Kpi().Water = 30;
+    Kpi().Health = 80;
+    Kpi().Education = 0;
+    colony->menus().UpdateCurrentMenu();  // the step's refresh
     const std::pair<const char*, float> bars[] = {{"imgWaterFill", 0.3f},  {"imgFoodFill", 1.0f},
                                                   {"imgOxygenFill", 1.0f}, {"imgCarbonFill", 1.0f},
                                                   {"imgHealthFill", 0.8f}, {"imgEducationFill", 0.0f}};
@@ -111,11 +113,11 @@ TEST_F(MenuLifeSupportTest, IndicatorBarsFollowTheirValuesAndTheOpenMenuRefreshe
 TEST_F(MenuLifeSupportTest, WorkerRowsAndEmptyDivisors) {
     MenuScriptLifeSupport& menu = Open();
     // No workers, no jobs, no housing: empty bars and zeros.
-    Resource& workers = Resources::Get(R::Workers);
+    Resource& workers = TheColony().resources.Get(R::Workers);
     workers.Stored = 0;
     workers.SetStorage(0);
-    Resources::WorkersBusy = 0;
-    Resources::JobsTotal = 0;
+    TheColony().resources.WorkersBusy = 0;
+    TheColony().resources.JobsTotal = 0;
     menu.Tick();
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(N("ImgWorkerFill" + std::to_string(i)).image->fillAmount, 0.0f) << i;
     EXPECT_EQ(Text("txtWorkerValue0"), "0/0");
@@ -123,8 +125,8 @@ TEST_F(MenuLifeSupportTest, WorkerRowsAndEmptyDivisors) {
 
     workers.Stored = 40;
     workers.SetStorage(100);
-    Resources::WorkersBusy = 30;
-    Resources::JobsTotal = 50;
+    TheColony().resources.WorkersBusy = 30;
+    TheColony().resources.JobsTotal = 50;
     menu.Tick();
     EXPECT_EQ(Text("txtWorkerValue0"), "10/40");
     EXPECT_FLOAT_EQ(N("ImgWorkerFill0").image->fillAmount, 0.25f);
@@ -138,11 +140,11 @@ TEST_F(MenuLifeSupportTest, WorkerRowsAndEmptyDivisors) {
 
 TEST_F(MenuLifeSupportTest, NotesExplainEveryIndicatorAtAnyLevel) {
     MenuScriptLifeSupport& menu = Open();
-    ASSERT_LT(SaveData::Instance().Xp.Level, 10) << "a new colony, below every indicator's level";
-    Place(300, "TECHNOLOGYINSTITUTE");
-    Place(302, "TECHNOLOGYINSTITUTE");
-    Place(304, "MEDICALCLINIC", Enums::BuildingState::CONSTRUCTING);  // not available yet
-    Resource& water = Resources::Get(R::Water);
+    ASSERT_LT(Data().Xp.Level, 10) << "a new colony, below every indicator's level";
+    Place(TheColony(), 300, "TECHNOLOGYINSTITUTE");
+    Place(TheColony(), 302, "TECHNOLOGYINSTITUTE");
+    Place(TheColony(), 304, "MEDICALCLINIC", Enums::BuildingState::CONSTRUCTING);  // not available yet
+    Resource& water = TheColony().resources.Get(R::Water);
     water.Production = 0;
     water.Consumption = -2.5f;
     water.Stored = 30;
@@ -152,19 +154,19 @@ TEST_F(MenuLifeSupportTest, NotesExplainEveryIndicatorAtAnyLevel) {
                                     Labels::Get("SupportUpTo", "120") + ")");
     EXPECT_EQ(Text("txtNote4"), "0 x " + Labels::Get("MEDICALCLINIC_NAME") + " (" + Labels::Get("SupportUpTo", "0") + ")");
     EXPECT_EQ(Text("txtNote0"), Labels::Get("STORED_PERCENTAGE", "30.0"));
-    EXPECT_EQ(Text("txtNote1"), KPI::Note(R::Food));
-    EXPECT_EQ(Text("txtNote2"), KPI::Note(R::Oxygen));
-    EXPECT_EQ(Text("txtNote3"), KPI::Note("CARBONDIOXIDEREMOVER", 50));
+    EXPECT_EQ(Text("txtNote1"), KPI::Note(TheColony().resources, R::Food));
+    EXPECT_EQ(Text("txtNote2"), KPI::Note(TheColony().resources, R::Oxygen));
+    EXPECT_EQ(Text("txtNote3"), KPI::Note(Data(), "CARBONDIOXIDEREMOVER", 50));
 }
 
 TEST_F(MenuLifeSupportTest, AWaterDeficitAtLevelTwelveShowsThroughTheIndicators) {
     MenuScriptLifeSupport& menu = Open();
-    Resource& water = Resources::Get(R::Water);
+    Resource& water = TheColony().resources.Get(R::Water);
     water.Production = 0;
     water.Consumption = -5;
     water.Stored = 30;
     water.SetStorage(100);
-    KPI::Calculate(12);
+    Kpi().Calculate(12, Data(), TheColony().resources);
     menu.Tick();
     EXPECT_FLOAT_EQ(N("imgWaterFill").image->fillAmount, 0.3f);
     EXPECT_FLOAT_EQ(N("imgFoodFill").image->fillAmount, 1.0f);

@@ -9,7 +9,6 @@
 #include "engine/sdl/text_render.h"
 #include "persist/format.h"
 #include "persist/labels.h"
-#include "progress/experience.h"
 #include "progress/objectives.h"
 #include "sim/save_data.h"
 #include "ui/colony_fixture.h"
@@ -25,29 +24,19 @@ protected:
     // A colony past the walkthrough, so that the check tests all four objectives.
     void StartPastWalkthrough() {
         Start();
-        SaveData::Instance().msgIndex = 8;
+        Data().msgIndex = 8;
     }
 
-    engine::Node& Node(const std::string& path) {
-        engine::Node* n = colony->Find(path);
-        if (!n) throw std::runtime_error("no node " + path);
-        return *n;
-    }
-    std::string TextOf(const std::string& path) {
-        engine::Node& n = Node(path);
-        return n.text ? n.text->text : "<no text>";
-    }
-    bool Shown(const std::string& path) { return Node(path).activeInHierarchy(); }
     std::string Mark(int i) {
         const engine::Node& image = Node("MenuObjectives/Item" + std::to_string(i) + "/Image");
         return image.image && image.image->sprite ? image.image->sprite->name : "<none>";
     }
     // Free slots for buildings the test places.
-    static std::vector<int> EmptySlots(size_t n) {
-        std::vector<int> out;
-        for (const Building& b : SaveData::Instance().Buildings)
-            if (b.ID.empty() && out.size() < n) out.push_back(b.Index);
-        return out;
+    std::vector<int> EmptySlots(size_t n) {
+        std::vector<int> slots;
+        for (const Building& b : Data().Buildings)
+            if (b.ID.empty() && slots.size() < n) slots.push_back(b.Index);
+        return slots;
     }
     // Whether a tap at the centre of `path` reaches `owner` (by default the node itself), not a panel over it.
     bool Reachable(const std::string& path, const std::string& owner = {}) {
@@ -60,13 +49,13 @@ protected:
 
 TEST_F(ObjectivesMenuTest, TheHudButtonOpensTheMenuAndStopsItsPulse) {
     StartPastWalkthrough();
-    SaveData::Instance().objectiveStates = {1, 1, 1, 1};
+    Data().objectiveStates = {1, 1, 1, 1};
     engine::Node& button = Node("btnMenuObjectives");
     ASSERT_EQ(button.animator->GetInteger("Param"), 0);
     ASSERT_EQ(Script("wait 3\n"), 0) << err.str();
     ASSERT_EQ(button.animator->GetInteger("Param"), 1) << "a complete set makes the button pulse";
     ASSERT_EQ(Script("open Objectives\n"), 0) << err.str();
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::Objectives);
+    EXPECT_EQ(colony->menus().CurrentMenu(), Menu::Objectives);
     EXPECT_TRUE(Shown("MenuObjectives"));
     EXPECT_EQ(button.animator->GetInteger("Param"), 0);
     EXPECT_EQ(TextOf("MenuObjectives/txtTitle"), Format::ToUpper(Labels::Get("Objectives")));
@@ -76,20 +65,20 @@ TEST_F(ObjectivesMenuTest, TheHudButtonOpensTheMenuAndStopsItsPulse) {
     EXPECT_NE(TextOf("MenuObjectives/txtDesc"), "?N/A?");
 
     ASSERT_EQ(Script("tap MenuObjectives/BtnClose\n"), 0) << err.str();
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::None);
+    EXPECT_EQ(colony->menus().CurrentMenu(), Menu::None);
     EXPECT_FALSE(Shown("MenuObjectives"));
 }
 
 TEST_F(ObjectivesMenuTest, LinesAndMarksFollowTheChecksWhileOpen) {
     StartPastWalkthrough();
-    SaveData& data = SaveData::Instance();
+    SaveData& data = Data();
     data.objectiveSet = 2;  // three solar arrays, two servers, two habitats, 500 concrete stored
     const Objective solar = Objectives::Get(2, 0);
     ASSERT_EQ(solar.ID, "SOLARARRAY");
     ASSERT_EQ(Script("open Objectives\n"), 0) << err.str();
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(TextOf("MenuObjectives/Item" + std::to_string(i) + "/Text"),
-                  Objectives::Label(Objectives::Get(2, i)))
+                  Objectives::Label(Objectives::Get(2, i), TheColony()))
             << i;
         EXPECT_EQ(Mark(i), "icon_Objective0") << i;
     }
@@ -97,7 +86,7 @@ TEST_F(ObjectivesMenuTest, LinesAndMarksFollowTheChecksWhileOpen) {
 
     // Enough solar arrays: the next check marks objective 0, and the open menu follows.
     const int have = data.BuildingAvailableCount("SOLARARRAY");
-    for (int slot : EmptySlots(static_cast<size_t>(std::max(0, solar.Number - have)))) Place(slot, "SOLARARRAY");
+    for (int slot : EmptySlots(static_cast<size_t>(std::max(0, solar.Number - have)))) Place(TheColony(), slot, "SOLARARRAY");
     ASSERT_EQ(Script("wait 3\n"), 0) << err.str();
     EXPECT_EQ(data.objectiveStates[0], 1);
     EXPECT_EQ(Mark(0), "icon_Objective1");
@@ -109,7 +98,7 @@ TEST_F(ObjectivesMenuTest, LinesAndMarksFollowTheChecksWhileOpen) {
 
 TEST_F(ObjectivesMenuTest, TheClaimButtonPaysACompleteSetAndShowsTheNext) {
     StartPastWalkthrough();
-    SaveData& data = SaveData::Instance();
+    SaveData& data = Data();
     Game().IsStarted = false;  // no check changes the marks under the test
     data.objectiveStates = {1, 1, 1, 1};
     const float credit = data.credit;
@@ -123,22 +112,22 @@ TEST_F(ObjectivesMenuTest, TheClaimButtonPaysACompleteSetAndShowsTheNext) {
     EXPECT_EQ(TextOf("txtCredit"), Format::Number(data.credit, "#,#")) << "the reward shows at once";
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(TextOf("MenuObjectives/Item" + std::to_string(i) + "/Text"),
-                  Objectives::Label(Objectives::Get(1, i)))
+                  Objectives::Label(Objectives::Get(1, i), TheColony()))
             << i;
         EXPECT_EQ(Mark(i), "icon_Objective0") << i;
     }
     EXPECT_FALSE(Shown("MenuObjectives/BtnAction"));
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::Objectives) << "the menu stays open on the new set";
+    EXPECT_EQ(colony->menus().CurrentMenu(), Menu::Objectives) << "the menu stays open on the new set";
 
     // A second claim before any refresh finds nothing to pay.
-    MenuScriptObjectives::Instance()->BtnActionClicked();
+    colony->objectivesMenu()->BtnActionClicked();
     EXPECT_EQ(data.objectiveSet, 1);
     EXPECT_EQ(data.credit, credit + 800.0f);
 }
 
 TEST_F(ObjectivesMenuTest, AnIncompleteSetOffersNoClaim) {
     StartPastWalkthrough();
-    SaveData& data = SaveData::Instance();
+    SaveData& data = Data();
     Game().IsStarted = false;
     data.objectiveStates = {1, 1, 0, 1};
     const float credit = data.credit;
@@ -148,20 +137,20 @@ TEST_F(ObjectivesMenuTest, AnIncompleteSetOffersNoClaim) {
     EXPECT_FALSE(Shown("MenuObjectives/BtnAction"));
     EXPECT_EQ(Script("tap MenuObjectives/BtnAction\n"), 1);
     EXPECT_NE(err.str().find("tap MenuObjectives/BtnAction: the node is hidden"), std::string::npos) << err.str();
-    MenuScriptObjectives::Instance()->BtnActionClicked();  // even if it were reached
+    colony->objectivesMenu()->BtnActionClicked();  // even if it were reached
     EXPECT_EQ(data.objectiveSet, 0);
     EXPECT_EQ(data.credit, credit);
 }
 
 TEST_F(ObjectivesMenuTest, PastTheLastSetOneCalmLineStays) {
     StartPastWalkthrough();
-    SaveData& data = SaveData::Instance();
+    SaveData& data = Data();
     ASSERT_TRUE(Objectives::Collection());
     data.objectiveSet = static_cast<int>(Objectives::Collection()->sets.size());
     data.objectiveStates = {0, 0, 0, 0};
     const size_t logged = logs.lines.size();
     ASSERT_EQ(Script("open Objectives\nwait 5\n"), 0) << err.str();
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::Objectives);
+    EXPECT_EQ(colony->menus().CurrentMenu(), Menu::Objectives);
     EXPECT_EQ(TextOf("MenuObjectives/Item0/Text"), Labels::Get("OBJECTIVES_ALL_DONE"));
     EXPECT_EQ(Mark(0), "icon_Objective1");
     for (int i = 1; i < 4; ++i) EXPECT_FALSE(Shown("MenuObjectives/Item" + std::to_string(i))) << i;
@@ -175,15 +164,15 @@ TEST_F(ObjectivesMenuTest, PastTheLastSetOneCalmLineStays) {
 TEST_F(ObjectivesMenuTest, TheProfileShowsEachSourceTimesItsExperience) {
     Start();
     Game().IsStarted = false;
-    SaveData& data = SaveData::Instance();
+    SaveData& data = Data();
     const XP before = data.Xp;
-    Experience::AddXp(Enums::ExperienceType::OBJECTIVES, 1);
-    Experience::AddXp(Enums::ExperienceType::OBJECTIVES, 1);
-    Experience::AddXp(Enums::ExperienceType::CONSTRUCTION, 1);
-    Experience::AddXp(Enums::ExperienceType::TRADE, 1234.6f);
-    Experience::AddXp(Enums::ExperienceType::WORKERS, 10);
+    TheColony().AddXp(Enums::ExperienceType::OBJECTIVES, 1);
+    TheColony().AddXp(Enums::ExperienceType::OBJECTIVES, 1);
+    TheColony().AddXp(Enums::ExperienceType::CONSTRUCTION, 1);
+    TheColony().AddXp(Enums::ExperienceType::TRADE, 1234.6f);
+    TheColony().AddXp(Enums::ExperienceType::WORKERS, 10);
     Frames(200);  // the HUD pours it all, through a level-up
-    ASSERT_EQ(Experience::Queued(), 0.0f);
+    ASSERT_EQ(TheColony().xpQueue, 0.0f);
     ASSERT_GE(data.Xp.Level, 2);
 
     ASSERT_EQ(Script("open Experience\n"), 0) << err.str();
@@ -203,21 +192,21 @@ TEST_F(ObjectivesMenuTest, TheProfileShowsEachSourceTimesItsExperience) {
     EXPECT_FLOAT_EQ(Node("MenuExperience/LevelBlock/imgXPBack/imgXP").image->fillAmount, data.Xp.Ratio());
 
     // Filled once when opened: later experience shows at the next opening.
-    Experience::AddXp(Enums::ExperienceType::WORKERS, 5);
-    Ports::Menu().UpdateCurrentMenu();
+    TheColony().AddXp(Enums::ExperienceType::WORKERS, 5);
+    colony->menus().UpdateCurrentMenu();
     EXPECT_EQ(TextOf("MenuExperience/txtValue3"), whole(before.WorkersHired + 10) + " x 150");
 
     ASSERT_EQ(Script("tap MenuExperience/BtnClose2\nopen Experience\n"), 0) << err.str();
     EXPECT_EQ(TextOf("MenuExperience/txtValue3"), whole(before.WorkersHired + 15) + " x 150");
     ASSERT_EQ(Script("tap MenuExperience/BtnClose\n"), 0) << err.str();
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::None);
+    EXPECT_EQ(colony->menus().CurrentMenu(), Menu::None);
 }
 
 // Both panels leave the HUD's menu bar tappable and its top figures in view.
 TEST_F(ObjectivesMenuTest, ThePanelsLeaveTheHudFree) {
     StartPastWalkthrough();
     Game().IsStarted = false;
-    SaveData::Instance().objectiveStates = {1, 1, 1, 1};
+    Data().objectiveStates = {1, 1, 1, 1};
     const char* bar[] = {"btnMenuExperience", "btnMenuObjectives", "btnMenuAlerts", "btnMenuConstruction",
                          "btnMenuPerformance", "btnMenuResources", "btnMenuSettings"};
     // The top figures take no taps themselves: their centres must still fall on the HUD's top panel.
@@ -232,7 +221,7 @@ TEST_F(ObjectivesMenuTest, ThePanelsLeaveTheHudFree) {
     ASSERT_EQ(Script("open Objectives\n"), 0) << err.str();
     EXPECT_TRUE(Reachable("MenuObjectives/BtnAction"));
     ASSERT_EQ(Script("open Alerts\n"), 0) << err.str();  // a bar button switches straight over
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::Alerts);
+    EXPECT_EQ(colony->menus().CurrentMenu(), Menu::Alerts);
 }
 
 }  // namespace

@@ -25,19 +25,19 @@ protected:
 TEST_F(ObjectivesMenuTextsTest, FitInEveryLanguage) {
     Start();
     Game().IsStarted = false;
-    SaveData& data = SaveData::Instance();
+    SaveData& data = Data();
     data.msgIndex = 8;
     ASSERT_TRUE(Objectives::Collection());
     const int sets = static_cast<int>(Objectives::Collection()->sets.size());
-    MenuScriptObjectives& objectives = *MenuScriptObjectives::Instance();
-    MenuScriptExperience& profile = *MenuScriptExperience::Instance();
+    MenuScriptObjectives& objectives = *colony->objectivesMenu();
+    MenuScriptExperience& profile = *colony->experienceMenu();
 
     for (const char* code : Settings::LanguageCodes) {
         Settings::Values->Language = code;
         Labels::Reset();
         objectives.Start();
         profile.Start();
-        Ports::Menu().OpenMenu(Enums::Menu::Objectives);
+        colony->menus().OpenMenu(Enums::Menu::Objectives);
         for (int set = 0; set < sets; ++set) {
             data.objectiveSet = set;
             data.objectiveStates = {1, 1, 1, 1};  // the claim button shows too
@@ -63,9 +63,9 @@ TEST_F(ObjectivesMenuTextsTest, FitInEveryLanguage) {
         data.Xp.ConstructedBuildings = 99999;
         data.Xp.TradeIncome = 99999999;
         data.Xp.WorkersHired = 99999;
-        Ports::Menu().OpenMenu(Enums::Menu::Experience);
+        colony->menus().OpenMenu(Enums::Menu::Experience);
         Check(profile.node(), std::string(code) + " profile");
-        Ports::Menu().CloseMenu();
+        colony->menus().CloseMenu();
     }
     EXPECT_GT(fit.checked, 3 * 42 * 8);
 }

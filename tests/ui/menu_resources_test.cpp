@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(MenuResourcesTest, RowsShowStockRatesAndIcons) {
-    Resource& iron = Resources::Get(R::Iron);
+    Resource& iron = TheColony().resources.Get(R::Iron);
     iron.Stored = 120.25f;
     iron.SetStorage(500);
     iron.Consumption = -2.5f;
@@ -75,7 +75,7 @@ TEST_F(MenuResourcesTest, RowsShowStockRatesAndIcons) {
 }
 
 TEST_F(MenuResourcesTest, NoStorageShowsZerosAnEmptyBarAndNoRed) {
-    Resource& fuel = Resources::Get(R::Fuel);
+    Resource& fuel = TheColony().resources.Get(R::Fuel);
     fuel.Stored = 0;
     fuel.SetStorage(0);
     fuel.Production = 0;
@@ -90,7 +90,7 @@ TEST_F(MenuResourcesTest, NoStorageShowsZerosAnEmptyBarAndNoRed) {
 }
 
 TEST_F(MenuResourcesTest, ARowTurnsRedBelowATenthOfItsStorageAndFollowsTheRefresh) {
-    Resource& water = Resources::Get(R::Water);
+    Resource& water = TheColony().resources.Get(R::Water);
     water.SetStorage(500);
     struct Case {
         float stored;
@@ -99,7 +99,7 @@ TEST_F(MenuResourcesTest, ARowTurnsRedBelowATenthOfItsStorageAndFollowsTheRefres
     Run("open Resources\n");
     for (const Case c : {Case{40, true}, Case{50, false}, Case{0, true}, Case{500, false}}) {
         water.Stored = c.stored;
-        Ports::Menu().UpdateCurrentMenu();  // the step's refresh
+        colony->menus().UpdateCurrentMenu();  // the step's refresh
         const engine::Color color = N(Row(R::Water)).image->color;
         EXPECT_FLOAT_EQ(color.r, c.red ? 1.0f : 220.0f / 255.0f) << c.stored;
         EXPECT_FLOAT_EQ(color.a, (c.red ? 60.0f : 15.0f) / 255.0f) << c.stored;
@@ -119,12 +119,12 @@ TEST_F(MenuResourcesTest, ARowOpensItsDetailWithItsChainAndBackReturns) {
     Run("open Resources\n");
     for (const Case& c : cases) {
         const std::string name = Enums::Name(c.type);
-        Resource& r = Resources::Get(c.type);
+        Resource& r = TheColony().resources.Get(c.type);
         r.Consumption = -2.5f;
         r.Production = 12;
         r.Stored = 42.4f;
         Run("tap " + Row(c.type) + "/Button\n");
-        EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::ResourceDetail) << name;
+        EXPECT_EQ(colony->menus().CurrentMenu(), Menu::ResourceDetail) << name;
         EXPECT_TRUE(Shown("MenuResourceDetail"));
         EXPECT_FALSE(Shown("MenuResources"));
         EXPECT_TRUE(PanZoomManager::Lock) << "the detail locks the map again after the list's close";
@@ -141,26 +141,26 @@ TEST_F(MenuResourcesTest, ARowOpensItsDetailWithItsChainAndBackReturns) {
 
         // The detail keeps the figures of its opening.
         r.Stored = 7;
-        Ports::Menu().UpdateCurrentMenu();
+        colony->menus().UpdateCurrentMenu();
         EXPECT_EQ(Text("MenuResourceDetail/txtStored"), "42");
 
         Run("tap MenuResourceDetail/btnBack\n");
-        EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::Resources) << name;
+        EXPECT_EQ(colony->menus().CurrentMenu(), Menu::Resources) << name;
         EXPECT_TRUE(Shown("MenuResources"));
         EXPECT_FALSE(Shown("MenuResourceDetail"));
         EXPECT_TRUE(PanZoomManager::Lock);
     }
     Run("tap MenuResources/BtnClose2\n");
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::None);
+    EXPECT_EQ(colony->menus().CurrentMenu(), Menu::None);
     EXPECT_FALSE(PanZoomManager::Lock);
 }
 
 TEST_F(MenuResourcesTest, DetailClosesByEitherButtonAndUnlocksTheMap) {
     for (const char* close : {"btnClose2", "btnClose"}) {
         Run("open Resources\ntap " + Row(R::Water) + "/Button\n");
-        ASSERT_EQ(Ports::Menu().CurrentMenu(), Menu::ResourceDetail);
+        ASSERT_EQ(colony->menus().CurrentMenu(), Menu::ResourceDetail);
         N(std::string("MenuResourceDetail/") + close).button->Click();
-        EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::None) << close;
+        EXPECT_EQ(colony->menus().CurrentMenu(), Menu::None) << close;
         EXPECT_FALSE(Shown("MenuResourceDetail"));
         EXPECT_FALSE(PanZoomManager::Lock) << close;
     }
@@ -177,7 +177,7 @@ TEST_F(MenuResourcesTest, DetailClosesByEitherButtonAndUnlocksTheMap) {
 TEST_F(MenuResourcesTest, TheListFollowsProductionCyclesAndTheDetailDoesNot) {
     Game().IsStarted = true;
     Building* store = nullptr;
-    for (Building& b : SaveData::Instance().Buildings)
+    for (Building& b : Data().Buildings)
         if (b.ID == "CONCRETESTORAGE") store = &b;
     ASSERT_NE(store, nullptr) << "a new colony has a concrete storage";
     const std::string capacity = Helper::FloatToString(store->StorageCapacity(Enums::Resource::Concrete), "0.0");
@@ -199,9 +199,9 @@ TEST_F(MenuResourcesTest, TheListFollowsProductionCyclesAndTheDetailDoesNot) {
 
 // A refused purchase offers the help button; it opens the detail of the missing resource.
 TEST_F(MenuResourcesTest, TheHudHelpButtonOpensTheDetailOfTheMissingResource) {
-    Ports::Hud().ShowResourceHelp(R::Tools);
+    colony->hud().ShowResourceHelp(R::Tools);
     Run("tap btnHelp\n");
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::ResourceDetail);
+    EXPECT_EQ(colony->menus().CurrentMenu(), Menu::ResourceDetail);
     EXPECT_EQ(Text("MenuResourceDetail/txtName"), Format::ToUpper(Labels::Get("Tools")));
     EXPECT_TRUE(Shown("MenuResourceDetail/ProdViewTool"));
     EXPECT_TRUE(PanZoomManager::Lock);
@@ -216,13 +216,13 @@ TEST_F(MenuResourcesTest, TheBottomBarStaysTappableOverEachPanel) {
         for (const Menu target : buttons) {
             if (target == panel) continue;
             if (panel == Menu::ResourceDetail)
-                Ports::Menu().OpenMenuResourceDetail(R::Water);
+                colony->menus().OpenMenuResourceDetail(R::Water);
             else
-                Ports::Menu().OpenMenu(panel);
-            ASSERT_EQ(Ports::Menu().CurrentMenu(), panel);
+                colony->menus().OpenMenu(panel);
+            ASSERT_EQ(colony->menus().CurrentMenu(), panel);
             EXPECT_EQ(Script("open " + Enums::Name(target) + "\n"), 0) << Enums::Name(panel) << ": " << err.str();
-            EXPECT_EQ(Ports::Menu().CurrentMenu(), target) << Enums::Name(panel);
-            Ports::Menu().CloseMenu();
+            EXPECT_EQ(colony->menus().CurrentMenu(), target) << Enums::Name(panel);
+            colony->menus().CloseMenu();
         }
     }
 }

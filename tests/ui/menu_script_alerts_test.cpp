@@ -13,25 +13,21 @@ namespace {
 class MenuScriptAlertsTest : public HudTest {
 protected:
     // The slots of the new colony's buildings.
-    static std::vector<int> Built() {
-        std::vector<int> out;
-        for (const Building& b : SaveData::Instance().Buildings)
-            if (!b.ID.empty()) out.push_back(b.Index);
-        return out;
-    }
-    void SetUp() override {
-        HudTest::SetUp();
-        SaveData::Instance().Alerts = {};
+    std::vector<int> Built() {
+        std::vector<int> slots;
+        for (const Building& b : Data().Buildings)
+            if (!b.ID.empty()) slots.push_back(b.Index);
+        return slots;
     }
 };
 
 TEST_F(MenuScriptAlertsTest, ThreeAlertsShowRowsZeroToTwoAndHideTheRest) {
-    HudScene& scene = Start();
-    game_->IsStarted = false;  // the production cycle adds alerts of its own
-    SaveData::Instance().Alerts = {};
+    Start();
+    Game().IsStarted = false;  // the production cycle adds alerts of its own
+    Data().Alerts = {};
     const auto built = Built();
     ASSERT_GE(built.size(), 3u);
-    SaveData& data = SaveData::Instance();
+    SaveData& data = Data();
     data.AddAlert(A::STORAGES_EMPTY, R::Electricity, built[0]);
     data.AddAlert(A::LOW_MAINTENANCE, R::Maintenance, built[1]);
     data.AddAlert(A::CANT_STORE, R::Concrete, built[2]);
@@ -55,33 +51,32 @@ TEST_F(MenuScriptAlertsTest, ThreeAlertsShowRowsZeroToTwoAndHideTheRest) {
     EXPECT_EQ(TextOf("MenuAlerts/Item1/TextDesc"), Labels::Get("LOW_MAINTENANCE"));
     EXPECT_EQ(Node("MenuAlerts/Item1/ImageAlert").image->sprite->path, "Sprites/icons/icon_alert_Maintenance");
     EXPECT_EQ(Node("MenuAlerts/Item1/TextTitle").text->color.g, engine::Color::Bytes(255, 126, 45).g);
-    (void)scene;
 }
 
 TEST_F(MenuScriptAlertsTest, TheListFollowsNewAlertsWhileOpenAndTheCloseButtonCloses) {
-    HudScene& scene = Start();
-    game_->IsStarted = false;
-    SaveData::Instance().Alerts = {};
+    Start();
+    Game().IsStarted = false;
+    Data().Alerts = {};
     TapNode("btnMenuAlerts");
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(Shown("MenuAlerts/Item" + std::to_string(i)));
     const auto built = Built();
-    SaveData::Instance().AddAlert(A::STOPPED, R::None, built[0]);
-    Ports::Menu().UpdateCurrentMenu();  // the step's refresh
+    Data().AddAlert(A::STOPPED, R::None, built[0]);
+    Menus().UpdateCurrentMenu();  // the step's refresh
     EXPECT_TRUE(Shown("MenuAlerts/Item0"));
     EXPECT_EQ(Node("MenuAlerts/Item0/ImageIcon").image->sprite->path, "Sprites/icons/icon_Stopped");
     EXPECT_EQ(Node("MenuAlerts/Item0/TextTitle").text->color.g, engine::Color::Bytes(48, 138, 226).g);
     TapNode("MenuAlerts/BtnClose");
-    EXPECT_EQ(scene.menus->currentMenuType, Enums::Menu::None);
+    EXPECT_EQ(Menus().currentMenuType, Enums::Menu::None);
     EXPECT_FALSE(Shown("MenuAlerts"));
 }
 
 TEST_F(MenuScriptAlertsTest, EightAlertsFillEveryRow) {
-    HudScene& scene = Start();
-    game_->IsStarted = false;
+    Start();
+    Game().IsStarted = false;
     const auto built = Built();
     for (int i = 0; i < 9; ++i)
-        SaveData::Instance().AddAlert(A::STORAGES_FULL, R::Water, built[static_cast<size_t>(i) % built.size()]);
-    scene.alerts->SetAndTick();
+        Data().AddAlert(A::STORAGES_FULL, R::Water, built[static_cast<size_t>(i) % built.size()]);
+    Alerts().SetAndTick();
     // Filled while the menu is closed: the rows are ready for when it opens.
     for (int i = 0; i < 8; ++i) EXPECT_TRUE(Node("MenuAlerts/Item" + std::to_string(i)).activeSelf()) << i;
     EXPECT_EQ(TextOf("MenuAlerts/Item7/TextDesc"), Labels::Get("STORAGES_ARE_FULL", Labels::Get("Water")));

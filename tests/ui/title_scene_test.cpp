@@ -13,7 +13,6 @@
 #include "engine/time.h"
 #include "persist/labels.h"
 #include "persist/settings.h"
-#include "progress/experience.h"
 #include "sim/save_data.h"
 #include "support/files.h"
 #include "support/text_fit.h"
@@ -29,7 +28,7 @@ class TitleTest : public ColonySceneTest {
 protected:
     // The two scenes of the game under their build indices, the title screen running.
     MainMenuManager& StartTitle() {
-        RegisterScenes();  // as the game registers them
+        RegisterScenes(session);  // as the game registers them
         app_ = std::make_unique<engine::App>(std::make_unique<engine::HeadlessBackend>(1080, 1920));
         EXPECT_TRUE(app_->Start(TitleScene::BuildIndex));
         Frames(1);
@@ -52,10 +51,12 @@ protected:
         for (int frames = 0; MainMenuManager::instance->Loading() && frames < 5000; ++frames) Frames(1);
         ASSERT_EQ(Script("tap Title/btnStart\n"), 0) << err.str();
         Frames(3);
-        auto* colonyScene = dynamic_cast<ColonyScene*>(engine::SceneManager::ActiveScene());
-        ASSERT_NE(colonyScene, nullptr);
-        ASSERT_TRUE(colonyScene->StartedUp());
+        colony = ColonyScene::Active();
+        ASSERT_NE(colony, nullptr);
+        ASSERT_TRUE(colony->StartedUp());
     }
+    // The sound player of the scene running now.
+    static SoundManager* ActiveSound() { return SoundManager::Of(*engine::SceneManager::ActiveScene()); }
 };
 
 TEST_F(TitleTest, LanguageButtonStepsThroughTheLanguagesAndRelabels) {
@@ -89,8 +90,8 @@ TEST_F(TitleTest, LanguageButtonStepsThroughTheLanguagesAndRelabels) {
 
 TEST_F(TitleTest, TogglesReachTheFileOnlyThroughExit) {
     MainMenuManager& title = StartTitle();
-    ASSERT_TRUE(SoundManager::instance);
-    SoundManager& sound = *SoundManager::instance;
+    ASSERT_TRUE(ActiveSound());
+    SoundManager& sound = *ActiveSound();
     EXPECT_TRUE(sound.sourceMusic->isPlaying()) << "the title has its music";
     const std::string before = ReadWholeFile(dir / "Settings.json");
     ASSERT_EQ(Script("tap Title/Toggles/btnSound\ntap Title/Toggles/btnMusic\n"), 0) << err.str();
@@ -110,6 +111,13 @@ TEST_F(TitleTest, TogglesReachTheFileOnlyThroughExit) {
 
 TEST_F(TitleTest, PlayLoadsTheColonyBehindAProgressBarAndStartEntersIt) {
     MainMenuManager& title = StartTitle();
+    // The colony scene the load makes, as the game makes it, kept to reach it before it runs.
+    ColonyScene* loaded = nullptr;
+    engine::SceneManager::Register(ColonyScene::BuildIndex, [this, &loaded] {
+        auto scene = std::make_unique<ColonyScene>(session);
+        loaded = scene.get();
+        return scene;
+    });
     ASSERT_EQ(Script("tap Title/Toggles/btnSound\ntap Title/btnPlay\n"), 0) << err.str();
     EXPECT_EQ(ReadWholeFile(dir / "Settings.json"), R"({"Music":true,"Sound":false,"Language":"ENG"})") << "saved by play";
     for (const engine::Node* n : {title.btnSound, title.btnMusic, title.btnLang, title.btnLeaderboard, title.btnPlay, title.btnExit})
@@ -139,27 +147,29 @@ TEST_F(TitleTest, PlayLoadsTheColonyBehindAProgressBarAndStartEntersIt) {
     EXPECT_FALSE(Shown(title.imgProgressBg));
     Frames(10);
     EXPECT_EQ(engine::SceneManager::ActiveIndex(), TitleScene::BuildIndex) << "held until start";
-    ASSERT_TRUE(SoundManager::instance);
-    EXPECT_NE(&SoundManager::instance->scene(), engine::SceneManager::ActiveScene()) << "the colony's player, made by the load";
-    EXPECT_FALSE(SoundManager::instance->sourceMusic->isPlaying()) << "one music at a time: the colony's waits for start";
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(loaded, engine::SceneManager::ActiveScene());
+    ASSERT_TRUE(SoundManager::Of(*loaded)) << "the colony's player, made by the load";
+    EXPECT_FALSE(SoundManager::Of(*loaded)->sourceMusic->isPlaying()) << "one music at a time: the colony's waits for start";
 
     ASSERT_EQ(Script("tap Title/btnStart\n"), 0) << err.str();
     Frames(2);
     ASSERT_EQ(engine::SceneManager::ActiveIndex(), ColonyScene::BuildIndex);
-    auto* colonyScene = dynamic_cast<ColonyScene*>(engine::SceneManager::ActiveScene());
+    ColonyScene* colonyScene = ColonyScene::Active();
     ASSERT_NE(colonyScene, nullptr);
+    EXPECT_EQ(colonyScene, loaded);
     EXPECT_EQ(MainMenuManager::instance, nullptr) << "the title screen went with its scene";
     Frames(2);
     EXPECT_TRUE(colonyScene->StartedUp());
-    ASSERT_NE(GameManager::Instance(), nullptr);
-    EXPECT_TRUE(GameManager::Instance()->IsStarted);
-    EXPECT_FALSE(SoundManager::instance->settings.Sound) << "the colony's sound player follows the saved settings";
-    EXPECT_EQ(&SoundManager::instance->scene(), colonyScene);
-    EXPECT_TRUE(SoundManager::instance->sourceMusic->isPlaying()) << "the colony has its music";
+    EXPECT_TRUE(colonyScene->game().IsStarted);
+    ASSERT_TRUE(ActiveSound());
+    EXPECT_FALSE(ActiveSound()->settings.Sound) << "the colony's sound player follows the saved settings";
+    EXPECT_EQ(&ActiveSound()->scene(), colonyScene);
+    EXPECT_TRUE(ActiveSound()->sourceMusic->isPlaying()) << "the colony has its music";
 
     // Save-and-exit leads back to a working title screen, and play enters the colony again.
-    Ports::Menu().OpenMenu(Enums::Menu::Settings);
-    MenuScriptSettings::Instance()->ExitGame();
+    colonyScene->menus().OpenMenu(Enums::Menu::Settings);
+    colonyScene->settingsMenu()->ExitGame();
     Frames(2);
     ASSERT_EQ(engine::SceneManager::ActiveIndex(), TitleScene::BuildIndex);
     ASSERT_NE(MainMenuManager::instance, nullptr);
@@ -170,8 +180,8 @@ TEST_F(TitleTest, PlayLoadsTheColonyBehindAProgressBarAndStartEntersIt) {
     again.ReadyToStart();
     Frames(4);
     ASSERT_EQ(engine::SceneManager::ActiveIndex(), ColonyScene::BuildIndex);
-    ASSERT_NE(GameManager::Instance(), nullptr);
-    EXPECT_TRUE(GameManager::Instance()->IsStarted);
+    ASSERT_NE(ColonyScene::Active(), nullptr);
+    EXPECT_TRUE(ColonyScene::Active()->game().IsStarted);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
@@ -196,14 +206,16 @@ TEST_F(TitleTest, ExperienceStillQueuedWhenTheColonyEndsIsLost) {
     // Three sales queue more experience than the frames up to the exit pour.
     ASSERT_EQ(Script("wait 6\ncontinue\nsell 2 2\nsell 2 1\nsell 2 2\nopen Settings\ntap MenuSettings/btnExit\n"), 0)
         << err.str();
+    // The queue is the colony's: it goes with the scene at the next frame.
+    ASSERT_EQ(ColonyScene::Active(), colony);
+    ASSERT_GT(colony->colony().xpQueue, 0.0f) << "some experience was still queued when the colony ended";
     Frames(1);
     ASSERT_NE(MainMenuManager::instance, nullptr) << "back at the title";
-    ASSERT_GT(Experience::Queued(), 0.0f) << "some experience was still queued when the colony ended";
     const float saved = nlohmann::json::parse(ReadWholeFile(dir / "save0.dat"))["Xp"]["Value"].get<float>();
 
     EnterColony();
     Frames(60);
-    EXPECT_EQ(SaveData::Instance().Xp.Value, saved) << "a fresh process would show the saved experience";
+    EXPECT_EQ(Data().Xp.Value, saved) << "a fresh process would show the saved experience";
 }
 
 }  // namespace
