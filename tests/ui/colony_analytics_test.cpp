@@ -15,19 +15,15 @@
 
 namespace {
 
-// The analytics service: what it was sent, and the scene clock at that moment.
+// The run's analytics service: what it was sent, and the running colony scene's clock at that moment.
 class AnalyticsRecorder : public AnalyticsPort {
 public:
-    AnalyticsRecorder() { ServicePorts::SetAnalytics(this); }
-    ~AnalyticsRecorder() override { ServicePorts::SetAnalytics(nullptr); }
-    AnalyticsRecorder(const AnalyticsRecorder&) = delete;
-    AnalyticsRecorder& operator=(const AnalyticsRecorder&) = delete;
-
     void CustomEvent(const std::string& name, const std::vector<AnalyticsValue>& values) override {
         names.push_back(name);
         for (const auto& [key, value] : values)
             if (key == "time_session") sessions.push_back(std::get<std::string>(value));
-        clock.push_back(TimeManager::Instance() ? Helper::ToTimeString(static_cast<int>(TimeManager::Instance()->totalSeconds())) : "");
+        ColonyScene* scene = ColonyScene::Active();
+        clock.push_back(scene ? Helper::ToTimeString(static_cast<int>(scene->colony().sceneTime.totalSeconds())) : "");
     }
     std::vector<std::string> names, sessions, clock;
 };
@@ -36,10 +32,11 @@ using ColonyAnalytics = ColonySceneTest;
 
 TEST_F(ColonyAnalytics, TheFifthLevelReportsTheScenesPlayTime) {
     AnalyticsRecorder analytics;
+    session.analytics = &analytics;
     Start();
     ASSERT_EQ(Script("wait 6\ncontinue\nwait 9\n"), 0) << err.str();
     // A colony a sale away from level 5.
-    XP& xp = SaveData::Instance().Xp;
+    XP& xp = Data().Xp;
     xp.Level = 4;
     xp.Value = xp.UpperLimit() - 10.0f;
     ASSERT_EQ(Script("sell 2 2\nwait 1\n"), 0) << err.str();

@@ -29,7 +29,7 @@ private:
 class ColonyStall : public ColonySceneTest {
 protected:
     void StartClocked() {
-        engine::SceneManager::Register(0, [] { return std::make_unique<ColonyScene>(); });
+        engine::SceneManager::Register(0, [this] { return std::make_unique<ColonyScene>(session); });
         auto backend = std::make_unique<ClockedBackend>();
         clock = backend.get();
         app_ = std::make_unique<engine::App>(std::move(backend));
@@ -48,7 +48,7 @@ TEST_F(ColonyStall, FiveStalledSecondsAreCaughtUpOneStepAFrame) {
     Frames(60);
     ASSERT_TRUE(colony->StartedUp());
     ASSERT_EQ(Game().timeKeeper, Due());
-    const float played = SaveData::Instance().Time.TotalSeconds();
+    const float played = Data().Time.TotalSeconds();
 
     clock->Stall(5.0);
     std::vector<int> steps;
@@ -61,7 +61,7 @@ TEST_F(ColonyStall, FiveStalledSecondsAreCaughtUpOneStepAFrame) {
     EXPECT_EQ(*std::max_element(steps.begin(), steps.end()), 1) << "no frame runs two steps";
     EXPECT_EQ(std::count(steps.begin(), steps.begin() + 5, 1), 5) << "each frame after the stall catches up one";
     EXPECT_EQ(Game().timeKeeper, Due()) << "caught up";
-    EXPECT_EQ(SaveData::Instance().Time.TotalSeconds() - played, static_cast<float>(std::accumulate(steps.begin(), steps.end(), 0)))
+    EXPECT_EQ(Data().Time.TotalSeconds() - played, static_cast<float>(std::accumulate(steps.begin(), steps.end(), 0)))
         << "every owed step is played";
 }
 
@@ -71,12 +71,12 @@ TEST_F(ColonyStall, TimeBeforeAResumeIsNotOwed) {
     Frames(60);
     ASSERT_TRUE(colony->StartedUp());
     const double scene = engine::Time::timeSinceLevelLoad();
-    const float played = SaveData::Instance().Time.TotalSeconds();
+    const float played = Data().Time.TotalSeconds();
     clock->Stall(3600.0);
     App().Resume();
     Frames(3);
     EXPECT_LT(engine::Time::timeSinceLevelLoad() - scene, 0.5);
-    EXPECT_LE(SaveData::Instance().Time.TotalSeconds() - played, 1.0f) << "no hour of steps owed";
+    EXPECT_LE(Data().Time.TotalSeconds() - played, 1.0f) << "no hour of steps owed";
 }
 
 }  // namespace

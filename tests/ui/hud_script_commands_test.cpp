@@ -18,22 +18,22 @@ protected:
         std::string error;
         const auto script = engine::ParseScript("hud.script", text, error);
         if (!script) return error;
-        std::ostringstream out, err;
-        engine::ScriptRunner runner(*app_, out);
-        runner.Run(*script, err);
-        output = out.str();
-        return err.str();
+        std::ostringstream scriptOut, scriptErr;
+        engine::ScriptRunner runner(*app_, scriptOut);
+        runner.Run(*script, scriptErr);
+        output = scriptOut.str();
+        return scriptErr.str();
     }
     std::string output;
 };
 
 TEST_F(HudScriptTest, ContinueClosesTheOpenMessageBox) {
-    HudScene& scene = Start();
-    scene.hud->ShowMessageBox("one");
-    scene.hud->ShowMessageBox("two");
+    Start();
+    Hud().ShowMessageBox("one");
+    Hud().ShowMessageBox("two");
     EXPECT_EQ(RunScript("frames 2\ncontinue\nframes 5\ntext MessageBox/Txt\ncontinue\n"), "");
     EXPECT_NE(output.find("two "), std::string::npos) << output;
-    EXPECT_FALSE(scene.hud->isMessageBoxActive);
+    EXPECT_FALSE(Hud().isMessageBoxActive);
 }
 
 TEST_F(HudScriptTest, ContinueWithNoMessageBoxFailsClearly) {
@@ -42,13 +42,13 @@ TEST_F(HudScriptTest, ContinueWithNoMessageBoxFailsClearly) {
 }
 
 TEST_F(HudScriptTest, OpenTapsTheMenusHudButton) {
-    HudScene& scene = Start();
+    Start();
     EXPECT_EQ(RunScript("open Alerts\n"), "");
-    EXPECT_EQ(scene.menus->currentMenuType, Enums::Menu::Alerts);
+    EXPECT_EQ(Menus().currentMenuType, Enums::Menu::Alerts);
     EXPECT_EQ(RunScript("open LifeSupport\n"), "");
-    EXPECT_EQ(scene.menus->currentMenuType, Enums::Menu::LifeSupport);
+    EXPECT_EQ(Menus().currentMenuType, Enums::Menu::LifeSupport);
     EXPECT_EQ(RunScript("open LifeSupport\n"), "");  // a second tap closes it
-    EXPECT_EQ(scene.menus->currentMenuType, Enums::Menu::None);
+    EXPECT_EQ(Menus().currentMenuType, Enums::Menu::None);
 }
 
 TEST_F(HudScriptTest, OpenFailsClearlyForMenusWithoutAButtonAndUnknownNames) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "sim/save_data.h"
-#include "support/recording_ports.h"
 #include "ui/colony_fixture.h"
 #include "ui/menu_script_detail.h"
+#include "ui/sound_manager.h"
 
 using Enums::Menu;
 
@@ -20,10 +20,9 @@ const std::string kInfo = "[VORPEL] <color=green>Info: </color>";
 
 class MenuBar : public ColonySceneTest {
 protected:
-    // The scene's sound player takes the port as it starts; the recorder goes in after it.
     void StartListening() {
         Start();
-        Ports::SetSound(&sound);
+        turn_ = colony->sound().indexSourceSound;
     }
     long Position(const std::string& line) const {
         const auto it = std::find(logs.lines.begin(), logs.lines.end(), kInfo + line);
@@ -32,20 +31,34 @@ protected:
     long Count(const std::string& line) const {
         return std::count(logs.lines.begin(), logs.lines.end(), kInfo + line);
     }
-    long Beeps() const { return std::count(sound.played.begin(), sound.played.end(), "sfx_beep"); }
+    // The beeps of the scene's sound player since StartListening, read off its sources, which
+    // take turns (so no more than one round of them).
+    long Beeps() const {
+        const SoundManager& sound = colony->sound();
+        const int n = static_cast<int>(sound.sourceSounds.size());
+        long beeps = 0;
+        for (int i = turn_; i != sound.indexSourceSound;) {
+            i = (i + 1) % n;
+            const auto& clip = sound.sourceSounds[static_cast<size_t>(i)]->clip;
+            beeps += clip && clip->name() == "sfx_beep";
+        }
+        return beeps;
+    }
+    Enums::Menu Current() { return colony->menus().CurrentMenu(); }
 
-    RecordingSound sound;
+private:
+    int turn_ = 0;
 };
 
 TEST_F(MenuBar, TheConstructionButtonTwiceOpensThenClosesWithOneBeep) {
     StartListening();
     ASSERT_EQ(Script("open Construction\n"), 0) << err.str();
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::Construction);
+    EXPECT_EQ(Current(), Menu::Construction);
     const long beeps = Beeps();
     EXPECT_GE(beeps, 1);
 
     ASSERT_EQ(Script("open Construction\n"), 0) << err.str();
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::None);
+    EXPECT_EQ(Current(), Menu::None);
     EXPECT_EQ(Count("CloseMenu: Construction"), 1);
     EXPECT_EQ(Beeps(), beeps) << "closing does not beep";
 }
@@ -53,7 +66,7 @@ TEST_F(MenuBar, TheConstructionButtonTwiceOpensThenClosesWithOneBeep) {
 TEST_F(MenuBar, TheAlertsButtonSwitchesFromTheConstructionMenu) {
     Start();
     ASSERT_EQ(Script("open Construction\nopen Alerts\n"), 0) << err.str();
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::Alerts);
+    EXPECT_EQ(Current(), Menu::Alerts);
     const long closed = Position("CloseMenu: Construction");
     ASSERT_GE(closed, 0);
     EXPECT_GT(Position("OpenMenu: Alerts"), closed);
@@ -62,17 +75,17 @@ TEST_F(MenuBar, TheAlertsButtonSwitchesFromTheConstructionMenu) {
 
     // And back: the construction button is free above the alerts menu too.
     ASSERT_EQ(Script("open Construction\n"), 0) << err.str();
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::Construction);
+    EXPECT_EQ(Current(), Menu::Construction);
 }
 
 TEST_F(MenuBar, ABuiltSlotTappedOverAShortConstructionTabOpensItsDetail) {
     Start();
-    const Building& built = SaveData::Instance().Buildings[230];
+    const Building& built = Data().Buildings[230];
     ASSERT_FALSE(built.ID.empty());
     // The mining tab holds four entries; the map shows above them.
     ASSERT_EQ(Script("open Construction\ntap btnSet1\ntapslot 230\n"), 0) << err.str();
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Menu::Detail);
-    EXPECT_EQ(Game().currentBuildingIndex, 230);
+    EXPECT_EQ(Current(), Menu::Detail);
+    EXPECT_EQ(View().currentBuildingIndex, 230);
     EXPECT_LT(Position("CloseMenu: Construction"), Position("OpenMenu: Detail"));
     EXPECT_TRUE(View().BuildingViews[230]->imgSelected->activeSelf());
     const engine::Node* title = colony->canvas().Find("MenuDetail")->Find("txtTitle");

@@ -1,11 +1,10 @@
-// Menu switching on the colony screen, through the HUD's buttons and the menu port.
+// Menu switching on the colony screen, through the HUD's buttons and what the colony asks of it.
 
 #include <gtest/gtest.h>
 
 #include "hud_fixture.h"
-#include "progress/experience.h"
+#include "progress/objective_check.h"
 #include "support/log_capture.h"
-#include "support/recording_ports.h"
 
 using M = Enums::Menu;
 
@@ -15,56 +14,90 @@ class MenuManagerTest : public HudTest {
 protected:
     // The log lines about menus, in order.
     static std::vector<std::string> MenuLines(const LogCapture& log) {
-        std::vector<std::string> out;
+        std::vector<std::string> menuLines;
         for (const auto& line : log.lines) {
             const auto at = line.find("Menu: ");
-            if (at != std::string::npos) out.push_back(line.substr(line.rfind("</color>") + 8));
+            if (at != std::string::npos) menuLines.push_back(line.substr(line.rfind("</color>") + 8));
         }
-        return out;
+        return menuLines;
+    }
+    // The effects the scene's sound player played since it was at turn `from`, read off its
+    // sources, which take turns (so no more than one round of them).
+    std::vector<std::string> PlayedSince(int from) {
+        const SoundManager& sound = colony->sound();
+        const int n = static_cast<int>(sound.sourceSounds.size());
+        std::vector<std::string> played;
+        for (int i = from; i != sound.indexSourceSound;) {
+            i = (i + 1) % n;
+            const auto& clip = sound.sourceSounds[static_cast<size_t>(i)]->clip;
+            played.push_back(clip ? clip->name() : "");
+        }
+        return played;
+    }
+    int Turn() { return colony->sound().indexSourceSound; }
+    // The slots the map draws as selected.
+    std::vector<int> Selected() {
+        std::vector<int> slots;
+        for (size_t i = 0; i < View().BuildingViews.size(); ++i)
+            if (View().BuildingViews[i]->imgSelected->activeSelf()) slots.push_back(static_cast<int>(i));
+        return slots;
+    }
+    // A new colony's record for the scene to go on with, as a scene before it would leave it.
+    SaveData& CarriedColony() {
+        Colony carried{1};
+        carried.StartNew();
+        session.lastColony = std::make_unique<SaveData>(carried.data);
+        return *session.lastColony;
     }
 };
 
-TEST_F(MenuManagerTest, ElevenPanelsExistHiddenAndFramesCarryTitleAndClose) {
-    HudScene& scene = Start();
+TEST_F(MenuManagerTest, ElevenPanelsExistHiddenAndCarryTitleAndClose) {
+    ColonyScene& scene = Start();
     for (const char* name : MenuManager::kPanelNames) {
         engine::Node* panel = scene.canvas().FindChild(name);
         ASSERT_NE(panel, nullptr) << name;
         EXPECT_FALSE(panel->activeSelf()) << name;
-        EXPECT_NE(panel->Find("BtnClose"), nullptr) << name;
+        EXPECT_TRUE(panel->Find("BtnClose") || panel->Find("btnClose")) << name;
         EXPECT_NE(panel->Find("txtTitle"), nullptr) << name;
     }
-    // A frame's title comes from the language table, upper case.
+    // The title comes from the language table, upper case, once the panel shows.
+    Menus().OpenMenu(M::Settings);
+    Frames(1);
     EXPECT_EQ(scene.canvas().FindChild("MenuSettings")->FindChild("txtTitle")->text->text, "SETTINGS");
-    EXPECT_EQ(scene.menus->Panel(M::SpaceshipCargo0), scene.menus->Panel(M::SpaceshipCargo2));
-    EXPECT_EQ(scene.menus->Panel(M::Tech), nullptr);
-    EXPECT_EQ(&Ports::Menu(), scene.menus);
+    Menus().CloseMenu();
+    EXPECT_EQ(scene.menus().Panel(M::SpaceshipCargo0), scene.menus().Panel(M::SpaceshipCargo2));
+    EXPECT_EQ(scene.menus().Panel(M::Tech), nullptr);
+    // What the colony asks of the menus reaches this switcher.
+    TheColony().events().Guide(GuideCue::ConstructionMenu);
+    EXPECT_TRUE(scene.menus().imgArrow1->activeSelf());
 }
 
 TEST_F(MenuManagerTest, SecondTapOnAMenuButtonClosesItWithoutABeep) {
-    HudScene& scene = Start();
-    RecordingSound sound;
+    ColonyScene& scene = Start();
+    const int turn = Turn();
     LogCapture log;
     TapNode("btnMenuConstruction");
-    EXPECT_EQ(scene.menus->currentMenuType, M::Construction);
+    EXPECT_EQ(scene.menus().currentMenuType, M::Construction);
     EXPECT_TRUE(Shown("MenuConstruction"));
     EXPECT_TRUE(PanZoomManager::Lock);
-    EXPECT_EQ(sound.played, std::vector<std::string>{"sfx_beep"});
+    // The menu's click, after the construction panel's own beep as it sets up its tab.
+    EXPECT_EQ(PlayedSince(turn), (std::vector<std::string>{"sfx_beep", "sfx_beep"}));
 
     TapNode("btnMenuConstruction");
-    EXPECT_EQ(scene.menus->currentMenuType, M::None);
+    EXPECT_EQ(scene.menus().currentMenuType, M::None);
     EXPECT_FALSE(Shown("MenuConstruction"));
     EXPECT_FALSE(PanZoomManager::Lock);
-    EXPECT_EQ(sound.played.size(), 1u);
+    EXPECT_EQ(PlayedSince(turn).size(), 2u);
     EXPECT_EQ(MenuLines(log), (std::vector<std::string>{"OpenMenu: Construction", "CloseMenu: Construction"}));
 }
 
 TEST_F(MenuManagerTest, OpeningAnotherMenuLogsTheCloseFirstAndUnlocksTheMap) {
-    HudScene& scene = Start();
+    ColonyScene& scene = Start();
     LogCapture log;
     TapNode("btnMenuResources");
     EXPECT_TRUE(PanZoomManager::Lock);
     TapNode("btnMenuAlerts");
-    EXPECT_EQ(scene.menus->currentMenuType, M::Alerts);
+    EXPECT_EQ(scene.menus().currentMenuType, M::Alerts);
     EXPECT_FALSE(PanZoomManager::Lock);
     EXPECT_FALSE(Shown("MenuResources"));
     EXPECT_TRUE(Shown("MenuAlerts"));
@@ -74,225 +107,226 @@ TEST_F(MenuManagerTest, OpeningAnotherMenuLogsTheCloseFirstAndUnlocksTheMap) {
 }
 
 TEST_F(MenuManagerTest, ResourceDetailIsSetUpBeforeItOpensAndLocksTheMapAgain) {
-    HudScene& scene = Start();
+    ColonyScene& scene = Start();
     std::vector<std::string> order;
-    scene.menus->Register(M::ResourceDetail, {[&] {
-                                                  order.push_back("set " + Enums::Name(scene.menus->SelectedResource()) +
-                                                                  " while " + Enums::Name(scene.menus->currentMenuType));
+    scene.menus().Register(M::ResourceDetail, {[&] {
+                                                  order.push_back("set " + Enums::Name(scene.menus().SelectedResource()) +
+                                                                  " while " + Enums::Name(scene.menus().currentMenuType));
                                               },
                                               nullptr});
     TapNode("btnMenuResources");
-    scene.menus->OpenMenuResourceDetail(Enums::Resource::Water);
+    scene.menus().OpenMenuResourceDetail(Enums::Resource::Water);
     EXPECT_EQ(order, std::vector<std::string>{"set Water while Resources"});
-    EXPECT_EQ(scene.menus->currentMenuType, M::ResourceDetail);
+    EXPECT_EQ(scene.menus().currentMenuType, M::ResourceDetail);
     EXPECT_TRUE(PanZoomManager::Lock);
     EXPECT_TRUE(Shown("MenuResourceDetail"));
 }
 
 TEST_F(MenuManagerTest, CloseMenuWithNothingOpenLogsNothingAndKeepsTheLock) {
-    HudScene& scene = Start();
+    ColonyScene& scene = Start();
     LogCapture log;
     PanZoomManager::Lock = true;
-    scene.menus->CloseMenu();
+    scene.menus().CloseMenu();
     EXPECT_TRUE(log.lines.empty());
     EXPECT_TRUE(PanZoomManager::Lock);
 }
 
 TEST_F(MenuManagerTest, AnyOpenRequestDuringGridEditEndsItInstead) {
-    HudScene& scene = Start();
-    RecordingSound sound;
+    ColonyScene& scene = Start();
+    const int turn = Turn();
     for (M menu : {M::Construction, M::Alerts, M::Detail, M::Settings, M::SpaceshipCargo2, M::Tech}) {
         SCOPED_TRACE(Enums::Name(menu));
-        game_->currentGridMode = Enums::GridMode::CONSTRUCTION;
-        game_->ActivateGridEdit("SOLARARRAY");
-        ASSERT_FALSE(game_->currentBuildingID.empty());
+        View().currentGridMode = Enums::GridMode::CONSTRUCTION;
+        View().ActivateGridEdit("SOLARARRAY");
+        ASSERT_FALSE(View().currentBuildingID.empty());
         LogCapture log;
-        Ports::Menu().OpenMenu(menu);
-        EXPECT_TRUE(game_->currentBuildingID.empty());
-        EXPECT_EQ(game_->currentGridMode, Enums::GridMode::NONE);
-        EXPECT_EQ(scene.menus->currentMenuType, M::None);
+        Menus().OpenMenu(menu);
+        EXPECT_TRUE(View().currentBuildingID.empty());
+        EXPECT_EQ(View().currentGridMode, Enums::GridMode::NONE);
+        EXPECT_EQ(scene.menus().currentMenuType, M::None);
         EXPECT_TRUE(log.lines.empty());
     }
-    EXPECT_TRUE(sound.played.empty());
+    EXPECT_TRUE(PlayedSince(turn).empty());
 }
 
 TEST_F(MenuManagerTest, DuringGridEditOnlyTheConstructionButtonShowsAndItCancels) {
-    HudScene& scene = Start();
-    game_->currentGridMode = Enums::GridMode::CONSTRUCTION;
-    game_->ActivateGridEdit("SOLARARRAY");
+    ColonyScene& scene = Start();
+    View().currentGridMode = Enums::GridMode::CONSTRUCTION;
+    View().ActivateGridEdit("SOLARARRAY");
     Frames(1);
     EXPECT_FALSE(Shown("btnMenuAlerts"));
     EXPECT_EQ(Node("btnMenuConstruction").image->sprite->name, "btn_nav_close");
     TapNode("btnMenuConstruction");
-    EXPECT_TRUE(game_->currentBuildingID.empty());
-    EXPECT_EQ(scene.menus->currentMenuType, M::None);
+    EXPECT_TRUE(View().currentBuildingID.empty());
+    EXPECT_EQ(scene.menus().currentMenuType, M::None);
     EXPECT_TRUE(Shown("btnMenuAlerts"));
     EXPECT_EQ(Node("btnMenuConstruction").image->sprite->name, "btn_nav_build");
 }
 
 TEST_F(MenuManagerTest, SettingsPausesLoopTimeAndSoundUntilItCloses) {
-    HudScene& scene = Start();
+    ColonyScene& scene = Start();
     Frames(95);  // three steps
-    const float before = SaveData::Instance().Time.TotalSeconds();
+    TapNode("MessageBox/BtnAction");  // the walkthrough's first message
+    const float before = Data().Time.TotalSeconds();
     EXPECT_GE(before, 3.0f);
     TapNode("btnMenuSettings");
-    EXPECT_FALSE(game_->IsStarted);
+    EXPECT_FALSE(Game().IsStarted);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-    EXPECT_TRUE(SoundManager::instance->IsMuted);
-    Experience::AddXp(Enums::ExperienceType::CONSTRUCTION, 1);  // 150 to pour
-    const float xp = SaveData::Instance().Xp.Value;
+    EXPECT_TRUE(scene.sound().IsMuted);
+    TheColony().AddXp(Enums::ExperienceType::CONSTRUCTION, 1);  // 150 to pour
+    const float xp = Data().Xp.Value;
     Frames(90);
-    EXPECT_EQ(SaveData::Instance().Time.TotalSeconds(), before);  // the clock stood still
-    EXPECT_EQ(SaveData::Instance().Xp.Value, xp + 150);           // the pour did not
+    EXPECT_EQ(Data().Time.TotalSeconds(), before);  // the clock stood still
+    EXPECT_EQ(Data().Xp.Value, xp + 150);           // the pour did not
 
-    TapNode("MenuSettings/BtnClose");
-    EXPECT_EQ(scene.menus->currentMenuType, M::None);
-    EXPECT_TRUE(game_->IsStarted);
+    TapNode("MenuSettings/btnClose");
+    EXPECT_EQ(scene.menus().currentMenuType, M::None);
+    EXPECT_TRUE(Game().IsStarted);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_FALSE(SoundManager::instance->IsMuted);
+    EXPECT_FALSE(scene.sound().IsMuted);
     Frames(60);
-    EXPECT_GT(SaveData::Instance().Time.TotalSeconds(), before);
+    EXPECT_GT(Data().Time.TotalSeconds(), before);
 }
 
 TEST_F(MenuManagerTest, TheBackKeyOpensSettings) {
-    HudScene& scene = Start();
+    ColonyScene& scene = Start();
     engine::Input::QueueBack();
     Frames(1);
-    EXPECT_EQ(scene.menus->currentMenuType, M::Settings);
-    EXPECT_FALSE(game_->IsStarted);
+    EXPECT_EQ(scene.menus().currentMenuType, M::Settings);
+    EXPECT_FALSE(Game().IsStarted);
 }
 
 TEST_F(MenuManagerTest, ACargoMenuThatCannotOpenLeavesTheOpenMenuSilently) {
-    HudScene& scene = Start();
+    ColonyScene& scene = Start();
     TapNode("btnMenuAlerts");
-    SaveData::Instance().Spaceship0.State = Enums::SpaceshipState::LAUNCHED;
-    RecordingSound sound;
+    Data().Spaceship0.State = Enums::SpaceshipState::LAUNCHED;
+    const int turn = Turn();
     LogCapture log;
-    Ports::Menu().OpenMenu(M::SpaceshipCargo0);
-    EXPECT_EQ(scene.menus->currentMenuType, M::Alerts);
+    Menus().OpenMenu(M::SpaceshipCargo0);
+    EXPECT_EQ(scene.menus().currentMenuType, M::Alerts);
     EXPECT_TRUE(Shown("MenuAlerts"));
-    EXPECT_TRUE(sound.played.empty());
+    EXPECT_TRUE(PlayedSince(turn).empty());
     EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(MenuManagerTest, SwitchingCargoMenusReopensTheSharedPanelForTheOtherShip) {
-    HudScene& scene = Start();
+    ColonyScene& scene = Start();
     std::vector<std::string> sets;
     for (M m : {M::SpaceshipCargo0, M::SpaceshipCargo1, M::SpaceshipCargo2})
-        scene.menus->Register(m, {[&sets, m] { sets.push_back(Enums::Name(m)); }, nullptr});
-    for (Spaceship* ship : {&SaveData::Instance().Spaceship0, &SaveData::Instance().Spaceship2})
+        scene.menus().Register(m, {[&sets, m] { sets.push_back(Enums::Name(m)); }, nullptr});
+    for (Spaceship* ship : {&Data().Spaceship0, &Data().Spaceship2})
         ship->State = Enums::SpaceshipState::LANDED;
-    scene.menus->ShowTradeShipArrow();
-    EXPECT_TRUE(scene.menus->imgArrow2->activeSelf());
-    Ports::Menu().OpenMenu(M::SpaceshipCargo2);
-    EXPECT_FALSE(scene.menus->imgArrow2->activeSelf());
+    scene.menus().ShowTradeShipArrow();
+    EXPECT_TRUE(scene.menus().imgArrow2->activeSelf());
+    Menus().OpenMenu(M::SpaceshipCargo2);
+    EXPECT_FALSE(scene.menus().imgArrow2->activeSelf());
     LogCapture log;
-    Ports::Menu().OpenMenu(M::SpaceshipCargo0);
+    Menus().OpenMenu(M::SpaceshipCargo0);
     EXPECT_EQ(MenuLines(log), (std::vector<std::string>{"CloseMenu: SpaceshipCargo2", "OpenMenu: SpaceshipCargo0"}));
     EXPECT_TRUE(Shown("MenuSpaceshipCargo"));
     EXPECT_EQ(sets, (std::vector<std::string>{"SpaceshipCargo2", "SpaceshipCargo0"}));
 }
 
 TEST_F(MenuManagerTest, ASlotTapWhileBuildingKeepsTheHighlightAndOpensTheDetail) {
-    HudScene& scene = Start();
-    RecordingMapView map;
+    ColonyScene& scene = ColonySceneTest::Start();  // with the slot pictures
     int built = -1;
-    for (const Building& b : SaveData::Instance().Buildings)
+    for (const Building& b : Data().Buildings)
         if (!b.ID.empty()) built = b.Index;
     ASSERT_GE(built, 0);
     std::vector<int> detailSets;
-    scene.menus->Register(M::Detail, {[&] { detailSets.push_back(scene.menus->SelectedBuilding().Index); }, nullptr});
+    scene.menus().Register(M::Detail, {[&] { detailSets.push_back(scene.menus().SelectedBuilding().Index); }, nullptr});
 
-    Ports::Menu().OpenMenu(M::Construction);
-    game_->SlotClicked(built);
-    EXPECT_EQ(scene.menus->currentMenuType, M::Detail);
+    Menus().OpenMenu(M::Construction);
+    View().SlotClicked(built);
+    EXPECT_EQ(scene.menus().currentMenuType, M::Detail);
     EXPECT_EQ(detailSets, std::vector<int>{built});
-    EXPECT_EQ(map.calls, std::vector<std::string>{"selected@" + std::to_string(built)});
+    EXPECT_EQ(Selected(), std::vector<int>{built});
 
     // Closing the detail menu clears the highlight and the selection.
-    game_->SlotClicked(built);
-    EXPECT_EQ(scene.menus->currentMenuType, M::None);
-    EXPECT_EQ(map.calls.back(), "selected@-1");
-    EXPECT_EQ(game_->currentBuildingIndex, -1);
+    View().SlotClicked(built);
+    EXPECT_EQ(scene.menus().currentMenuType, M::None);
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_EQ(View().currentBuildingIndex, -1);
 }
 
 TEST_F(MenuManagerTest, ClosingDetailKeepsTheSlotOfABuildingBeingMoved) {
-    HudScene& scene = Start();
-    game_->currentBuildingIndex = 30;
-    Ports::Menu().OpenMenu(M::Detail);
-    game_->currentGridMode = Enums::GridMode::MOVE;
-    scene.menus->CloseMenu();
-    EXPECT_EQ(game_->currentBuildingIndex, 30);
+    ColonyScene& scene = Start();
+    View().currentBuildingIndex = 30;
+    Menus().OpenMenu(M::Detail);
+    View().currentGridMode = Enums::GridMode::MOVE;
+    scene.menus().CloseMenu();
+    EXPECT_EQ(View().currentBuildingIndex, 30);
 }
 
 TEST_F(MenuManagerTest, ClosingConstructionOtherwiseClearsTheHighlight) {
-    Start();
-    RecordingMapView map;
-    Ports::Menu().OpenMenu(M::Construction);
-    Ports::Menu().OpenMenu(M::Alerts);
-    EXPECT_EQ(map.calls, std::vector<std::string>{"selected@-1"});
+    ColonySceneTest::Start();  // with the slot pictures
+    View().SetBuildingImageSelected(230);
+    Menus().OpenMenu(M::Construction);
+    EXPECT_EQ(Selected(), std::vector<int>{230});
+    Menus().OpenMenu(M::Alerts);
+    EXPECT_TRUE(Selected().empty());
 }
 
 TEST_F(MenuManagerTest, OnlyTheRefreshingMenusAreRefreshedEachStep) {
-    HudScene& scene = Start();
+    ColonyScene& scene = Start();
     std::vector<std::string> refreshed;
-    SaveData::Instance().Spaceship1.State = Enums::SpaceshipState::LANDED;
+    Data().Spaceship1.State = Enums::SpaceshipState::LANDED;
     for (M m : {M::Experience, M::Detail, M::Objectives, M::LifeSupport, M::Resources, M::ResourceDetail,
                 M::Construction, M::SpaceshipUpgrade, M::SpaceshipCargo1})
-        scene.menus->Register(m, {nullptr, [&refreshed, m] { refreshed.push_back(Enums::Name(m)); }});
+        scene.menus().Register(m, {nullptr, [&refreshed, m] { refreshed.push_back(Enums::Name(m)); }});
     for (M m : {M::Experience, M::Detail, M::Objectives, M::LifeSupport, M::Resources, M::ResourceDetail,
                 M::Construction, M::SpaceshipUpgrade, M::SpaceshipCargo1}) {
-        game_->currentBuildingIndex = 0;
-        Ports::Menu().OpenMenu(m);
-        Ports::Menu().UpdateCurrentMenu();
+        View().currentBuildingIndex = 0;
+        Menus().OpenMenu(m);
+        Menus().UpdateCurrentMenu();
     }
     EXPECT_EQ(refreshed, (std::vector<std::string>{"Detail", "Objectives", "LifeSupport", "Resources", "Construction",
                                                    "SpaceshipCargo1"}));
 }
 
 TEST_F(MenuManagerTest, TechIsRecordedLoggedAndBeepsButShowsNothing) {
-    HudScene& scene = Start();
-    RecordingSound sound;
+    ColonyScene& scene = Start();
+    const int turn = Turn();
     LogCapture log;
-    Ports::Menu().OpenMenu(M::Tech);
-    EXPECT_EQ(scene.menus->currentMenuType, M::Tech);
-    EXPECT_EQ(sound.played, std::vector<std::string>{"sfx_beep"});
+    Menus().OpenMenu(M::Tech);
+    EXPECT_EQ(scene.menus().currentMenuType, M::Tech);
+    EXPECT_EQ(PlayedSince(turn), std::vector<std::string>{"sfx_beep"});
     PanZoomManager::Lock = true;
-    scene.menus->CloseMenu();
+    scene.menus().CloseMenu();
     EXPECT_FALSE(PanZoomManager::Lock);
     EXPECT_EQ(MenuLines(log), (std::vector<std::string>{"OpenMenu: Tech", "CloseMenu: Tech"}));
 }
 
 TEST_F(MenuManagerTest, TheObjectivesButtonPulsesAfterTheWalkthroughUntilOpened) {
-    SaveData::Instance().msgIndex = 8;
-    HudScene& scene = Start();
+    CarriedColony().msgIndex = 8;
+    ColonyScene& scene = Start();
     engine::Node& button = Node("btnMenuObjectives");
     EXPECT_EQ(button.animator->GetInteger("Param"), 1);
     TapNode("btnMenuObjectives");
-    EXPECT_EQ(scene.menus->currentMenuType, M::Objectives);
+    EXPECT_EQ(scene.menus().currentMenuType, M::Objectives);
     EXPECT_EQ(button.animator->GetInteger("Param"), 0);
 }
 
 TEST_F(MenuManagerTest, TheConstructionFlashPointsTheArrowUntilTheMenuOpens) {
-    HudScene& scene = Start();
-    scene.menus->ConstructionMenuFlash(0, 2);
-    EXPECT_EQ(SaveData::Instance().buildMenuFlashSet, 0);
-    EXPECT_EQ(SaveData::Instance().buildMenuFlashItem, 2);
+    ColonyScene& scene = Start();
+    ObjectiveCheck::ConstructionMenuFlash(scene.colony(), 0, 2);
+    EXPECT_EQ(Data().buildMenuFlashSet, 0);
+    EXPECT_EQ(Data().buildMenuFlashItem, 2);
     EXPECT_TRUE(Shown("imgArrow1"));
     TapNode("btnMenuConstruction");
     EXPECT_FALSE(Shown("imgArrow1"));
 }
 
 TEST_F(MenuManagerTest, TheColonyCloseButtonShowsForAMenuWithoutPanelAndClosesIt) {
-    HudScene& scene = Start();
-    EXPECT_FALSE(scene.menus->BtnClose->activeSelf());
+    ColonyScene& scene = Start();
+    EXPECT_FALSE(scene.menus().BtnClose->activeSelf());
     TapNode("btnMenuExperience");
-    EXPECT_FALSE(scene.menus->BtnClose->activeSelf());  // the panel has its own
-    Ports::Menu().OpenMenu(M::Tech);
-    ASSERT_TRUE(scene.menus->BtnClose->activeSelf());
-    Tap(scene.ScreenCenter(*scene.menus->BtnClose));
-    EXPECT_EQ(scene.menus->currentMenuType, M::None);
-    EXPECT_FALSE(scene.menus->BtnClose->activeSelf());
+    EXPECT_FALSE(scene.menus().BtnClose->activeSelf());  // the panel has its own
+    Menus().OpenMenu(M::Tech);
+    ASSERT_TRUE(scene.menus().BtnClose->activeSelf());
+    Tap(scene.ScreenCenter(*scene.menus().BtnClose));
+    EXPECT_EQ(scene.menus().currentMenuType, M::None);
+    EXPECT_FALSE(scene.menus().BtnClose->activeSelf());
 }
 
 }  // namespace
@@ -301,9 +335,9 @@ namespace {
 
 // Map gestures are left to the interface wherever an element named with "Hud" is under the finger.
 TEST_F(MenuManagerTest, PanelsBarsAndTheMessageBoxHoldTheMapStill) {
-    HudScene& scene = Start();
+    ColonyScene& scene = Start();
     TapNode("btnMenuExperience");
-    scene.hud->ShowMessageBox("hello");
+    scene.hud().ShowMessageBox("hello");
     Frames(1);
     for (const char* path : {"MenuExperience", "MenuAlerts", "HudTop", "HudBottom", "MessageBox"}) {
         if (std::string(path) == "MenuAlerts") TapNode("btnMenuAlerts");
@@ -320,18 +354,14 @@ TEST_F(MenuManagerTest, PanelsBarsAndTheMessageBoxHoldTheMapStill) {
 namespace {
 
 TEST_F(MenuManagerTest, TheSelectedBuildingIsTheRecordOfTheSelectedSlot) {
-    HudScene& scene = Start();
-    game_->currentBuildingIndex = 40;
-    Building b(40);
-    b.ID = "SOLARARRAY";
-    scene.menus->SetSelectedBuilding(b);
-    EXPECT_EQ(SaveData::Instance().Buildings[40].ID, "SOLARARRAY");
-    EXPECT_EQ(&scene.menus->SelectedBuilding(), &SaveData::Instance().Buildings[40]);
+    ColonyScene& scene = Start();
+    View().currentBuildingIndex = 40;
+    EXPECT_EQ(&scene.menus().SelectedBuilding(), &Data().Buildings[40]);
 
     // With no slot selected a reader gets an empty record and an error line, not a crash.
-    game_->currentBuildingIndex = -1;
+    View().currentBuildingIndex = -1;
     LogCapture log;
-    EXPECT_TRUE(scene.menus->SelectedBuilding().ID.empty());
+    EXPECT_TRUE(scene.menus().SelectedBuilding().ID.empty());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("MenuManager.SelectedBuilding: no slot selected"), std::string::npos);
 }
@@ -340,42 +370,18 @@ TEST_F(MenuManagerTest, TheSelectedBuildingIsTheRecordOfTheSelectedSlot) {
 
 namespace {
 
-// A scene whose colony is loaded by a behaviour that starts after the HUD and the menus, and whose
-// menu switcher finds the game only when it is needed.
-class LateLoad : public engine::Behaviour {
-public:
-    static inline bool colonyBeforeLoad = true;
-    void Start() override {
-        colonyBeforeLoad = SaveData::HasInstance();
-        HudScene::game->LoadColony();
-        HudScene::game->Start();
-    }
-};
-
-class LateScene : public engine::Scene {
-public:
-    void Build() override {
-        AddBehaviour<LoopDriver>(canvas(), *HudScene::game);
-        HudManager::Install(*this);
-        MenuScriptAlerts::Install(*this);
-        menus = &MenuManager::Install(*this);
-        AddBehaviour<LateLoad>(world());
-    }
-    MenuManager* menus = nullptr;
-};
-
+// The colony scene loads its colony in its last behaviour, after the HUD and the menus started.
 TEST_F(MenuManagerTest, HudAndMenusWaitForAColonyLoadedAfterThem) {
-    SaveData::Reset();
-    auto& scene = Run<LateScene>();
-    scene_ = nullptr;
-    EXPECT_FALSE(LateLoad::colonyBeforeLoad);
-    ASSERT_TRUE(SaveData::HasInstance());
+    ASSERT_EQ(session.lastColony, nullptr);  // and no save file: a new colony
+    ColonyScene& scene = Start();
+    ASSERT_TRUE(scene.StartedUp());
+    ASSERT_TRUE(scene.colony().HasData());
     Frames(2);
     EXPECT_EQ(scene.canvas().Find("txtCredit")->text->text, "30,000");
-    Ports::Menu().OpenMenu(M::Settings);
-    EXPECT_FALSE(game_->IsStarted);
-    scene.menus->CloseMenu();
-    EXPECT_TRUE(game_->IsStarted);
+    Menus().OpenMenu(M::Settings);
+    EXPECT_FALSE(Game().IsStarted);
+    scene.menus().CloseMenu();
+    EXPECT_TRUE(Game().IsStarted);
 }
 
 }  // namespace
@@ -383,16 +389,17 @@ TEST_F(MenuManagerTest, HudAndMenusWaitForAColonyLoadedAfterThem) {
 namespace {
 
 TEST_F(MenuManagerTest, TheShipArrowStaysAboveTheTradeShipOnTheMap) {
-    HudScene& scene = Start();
-    engine::Node& ship = Box(scene.world(), MenuManager::kTradeShipButton, {3, -2}, {2, 4});
-    ship.button.emplace();
-    scene.menus->ShowTradeShipArrow();
+    ColonyScene& scene = Start();
+    const engine::Node& ship = Node(MenuManager::kTradeShipButton);
+    Frames(70);  // the opening zoom ends: the arrow follows the camera a frame late
+    scene.menus().ShowTradeShipArrow();
     for (engine::Vec3 camera : {engine::Vec3{0, 0, -10}, engine::Vec3{2, 1, -10}}) {
         scene.camera().position = camera;
         Frames(2);
         scene.UpdateView();
-        const engine::Vec2 shipTop = ship.view.toScreen.Apply({0, 2});  // pixels, y down
-        const engine::Node& arrow = *scene.menus->imgArrow2;
+        const engine::Rect r = ship.LocalRect();
+        const engine::Vec2 shipTop = ship.view.toScreen.Apply({r.x + r.w / 2, r.y + r.h});  // pixels, y down
+        const engine::Node& arrow = *scene.menus().imgArrow2;
         const engine::Vec2 arrowTip = arrow.view.toScreen.Apply({0, arrow.LocalRect().y});
         EXPECT_NEAR(arrowTip.x, shipTop.x, 1.0f);
         EXPECT_NEAR(arrowTip.y, shipTop.y, 1.0f);

@@ -29,8 +29,8 @@ protected:
     MenuScriptSettings& OpenSettings(const std::string& before = "") {
         Start();
         EXPECT_EQ(Script("wait 6\ncontinue\n" + before + "open Settings\n"), 0) << err.str();
-        EXPECT_EQ(Ports::Menu().CurrentMenu(), Enums::Menu::Settings);
-        return *MenuScriptSettings::Instance();
+        EXPECT_EQ(colony->menus().CurrentMenu(), Enums::Menu::Settings);
+        return *colony->settingsMenu();
     }
     static std::string Sprite(const engine::Node* button) {
         const engine::Node* image = button ? button->FindChild("Image") : nullptr;
@@ -41,36 +41,36 @@ protected:
 TEST_F(MenuSettingsTest, TogglesChangeTheSettingsAndTheSoundPlayerButNotTheFile) {
     MenuScriptSettings& menu = OpenSettings();
     const std::string before = ReadWholeFile(dir / "Settings.json");
-    ASSERT_TRUE(SoundManager::instance);
-    EXPECT_TRUE(SoundManager::instance->IsMuted) << "the pause silences";
-    EXPECT_FLOAT_EQ(SoundManager::instance->sourceMusic->volume(), 0.0f);
-    EXPECT_TRUE(SoundManager::instance->sourceMusic->isPlaying()) << "the music goes on, unheard";
+    SoundManager& sound = colony->sound();
+    EXPECT_TRUE(sound.IsMuted) << "the pause silences";
+    EXPECT_FLOAT_EQ(sound.sourceMusic->volume(), 0.0f);
+    EXPECT_TRUE(sound.sourceMusic->isPlaying()) << "the music goes on, unheard";
     EXPECT_EQ(Sprite(menu.btnSound), "Sprites/mainmenu/btn_nav_sound1");
     EXPECT_EQ(Sprite(menu.btnMusic), "Sprites/mainmenu/btn_nav_music1");
 
     ASSERT_EQ(Script("tap MenuSettings/btnSound\ntap MenuSettings/btnMusic\n"), 0) << err.str();
     EXPECT_FALSE(Settings::Values->Sound);
     EXPECT_FALSE(Settings::Values->Music);
-    EXPECT_FALSE(SoundManager::instance->settings.Sound);
-    EXPECT_FALSE(SoundManager::instance->settings.Music);
-    EXPECT_FALSE(SoundManager::instance->sourceMusic->isPlaying()) << "music off stops it at once";
+    EXPECT_FALSE(sound.settings.Sound);
+    EXPECT_FALSE(sound.settings.Music);
+    EXPECT_FALSE(sound.sourceMusic->isPlaying()) << "music off stops it at once";
     EXPECT_EQ(Sprite(menu.btnSound), "Sprites/mainmenu/btn_nav_sound0");
     EXPECT_EQ(Sprite(menu.btnMusic), "Sprites/mainmenu/btn_nav_music0");
     EXPECT_EQ(ReadWholeFile(dir / "Settings.json"), before) << "only save-and-exit saves";
 
     // Sound back on: still silent while the panel is open.
     ASSERT_EQ(Script("tap MenuSettings/btnSound\n"), 0) << err.str();
-    EXPECT_TRUE(SoundManager::instance->settings.Sound);
+    EXPECT_TRUE(sound.settings.Sound);
     EXPECT_EQ(Sprite(menu.btnSound), "Sprites/mainmenu/btn_nav_sound1");
-    EXPECT_TRUE(SoundManager::instance->IsMuted);
+    EXPECT_TRUE(sound.IsMuted);
 
     // Music back on: the next track starts at once, unheard until the panel closes.
-    const int last = SoundManager::instance->currentMusicIndex;
+    const int last = sound.currentMusicIndex;
     ASSERT_EQ(Script("tap MenuSettings/btnMusic\n"), 0) << err.str();
-    EXPECT_TRUE(SoundManager::instance->sourceMusic->isPlaying());
-    EXPECT_EQ(SoundManager::instance->currentMusicIndex, (last + 1) % 3);
+    EXPECT_TRUE(sound.sourceMusic->isPlaying());
+    EXPECT_EQ(sound.currentMusicIndex, (last + 1) % 3);
     ASSERT_EQ(Script("tap MenuSettings/btnClose\n"), 0) << err.str();
-    EXPECT_FLOAT_EQ(SoundManager::instance->sourceMusic->volume(), SoundManager::MusicLevel);
+    EXPECT_FLOAT_EQ(sound.sourceMusic->volume(), SoundManager::MusicLevel);
 }
 
 TEST_F(MenuSettingsTest, CloseResumesThePausedColony) {
@@ -82,11 +82,11 @@ TEST_F(MenuSettingsTest, CloseResumesThePausedColony) {
     EXPECT_EQ(Game().timeKeeper, steps) << "no steps while paused";
 
     ASSERT_EQ(Script("tap MenuSettings/btnClose\n"), 0) << err.str();
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Enums::Menu::None);
+    EXPECT_EQ(colony->menus().CurrentMenu(), Enums::Menu::None);
     EXPECT_FALSE(colony->canvas().FindChild("MenuSettings")->activeSelf());
     EXPECT_TRUE(Game().IsStarted);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_FALSE(SoundManager::instance->IsMuted);
+    EXPECT_FALSE(colony->sound().IsMuted);
     ASSERT_EQ(Script("wait 2\n"), 0) << err.str();
     EXPECT_GT(Game().timeKeeper, steps);
 }
@@ -105,9 +105,9 @@ TEST_F(MenuSettingsTest, SaveAndExitWritesTheSettingsAndTheColonyAndLeavesForThe
     EXPECT_NE(dynamic_cast<TitleScene*>(engine::SceneManager::ActiveScene()), nullptr) << "the title scene runs";
     EXPECT_NE(MainMenuManager::instance, nullptr);
 
-    SaveData::Reset();
-    ASSERT_TRUE(SaveDataManager::Load("save0.dat"));
-    EXPECT_EQ(SaveData::Instance().Buildings[207].ID, "SOLARARRAY");
+    const auto saved = SaveDataManager::Load("save0.dat");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Buildings[207].ID, "SOLARARRAY");
 }
 
 TEST_F(MenuSettingsTest, TextsFitInEveryLanguage) {

@@ -14,8 +14,8 @@
 #include "persist/settings.h"
 #include "support/file_size_limit.h"
 #include "support/text_fit.h"
+#include "game/game_manager.h"
 #include "ui/colony_fixture.h"
-#include "ui/game_seams.h"
 #include "ui/hud_manager.h"
 #include "ui/menu_script_settings.h"
 #include "ui/title_scene.h"
@@ -25,10 +25,10 @@ namespace {
 class SaveFailureTest : public ColonySceneTest {
 protected:
     std::string Banner() const {
-        const engine::Node* text = HudManager::Instance()->resourceBarAlert->Find("Text");
+        const engine::Node* text = colony->hud().resourceBarAlert->Find("Text");
         return text && text->text ? text->text->text : "";
     }
-    void SetBanner(const std::string& s) { HudManager::Instance()->resourceBarAlert->Find("Text")->text->text = s; }
+    void SetBanner(const std::string& s) { colony->hud().resourceBarAlert->Find("Text")->text->text = s; }
 };
 
 TEST_F(SaveFailureTest, AFailedAutosaveShowsTheWarningBannerOnceWithItsCause) {
@@ -36,13 +36,13 @@ TEST_F(SaveFailureTest, AFailedAutosaveShowsTheWarningBannerOnceWithItsCause) {
     ASSERT_EQ(Script("wait 6\ncontinue\n"), 0) << err.str();
     FileSizeLimit limit(4096);  // a colony is about 120 KB
     ASSERT_EQ(Script("wait 60\n"), 0) << err.str();
-    ASSERT_TRUE(SaveDataManager::LastFailure());
+    ASSERT_TRUE(session.saves.LastFailure());
     EXPECT_EQ(Banner(), Labels::Get("MSG_SAVE_FAILED_TOO_LARGE"));
     EXPECT_EQ(Banner(), "Not saved: file too large");
 
     SetBanner("");
     ASSERT_EQ(Script("wait 60\n"), 0) << err.str();
-    EXPECT_TRUE(SaveDataManager::LastFailure()) << "the next autosave failed too";
+    EXPECT_TRUE(session.saves.LastFailure()) << "the next autosave failed too";
     EXPECT_EQ(Banner(), "") << "told once per scene";
     EXPECT_TRUE(Game().IsStarted) << "play goes on";
 }
@@ -55,7 +55,7 @@ TEST_F(SaveFailureTest, SaveAndExitThatFailsStaysInTheColonyOnceThenLeaves) {
     ASSERT_EQ(Script("tap MenuSettings/btnExit\n"), 0) << err.str();
     Frames(1);
     EXPECT_EQ(engine::SceneManager::ActiveScene(), colony) << "the colony is not left unsaved at the first failure";
-    EXPECT_EQ(Ports::Menu().CurrentMenu(), Enums::Menu::None) << "the menu closed, the banner shows over the colony";
+    EXPECT_EQ(colony->menus().CurrentMenu(), Enums::Menu::None) << "the menu closed, the banner shows over the colony";
     EXPECT_EQ(Banner(), Labels::Get("MSG_SAVE_FAILED_TOO_LARGE"));
 
     ASSERT_EQ(Script("open Settings\ntap MenuSettings/btnExit\n"), 0) << err.str();
@@ -80,7 +80,7 @@ TEST_F(SaveFailureTest, EachCauseHasItsTextAndItFitsTheBannerInEveryLanguage) {
             const std::string text = SaveFailureText({"reason", cause.code});
             EXPECT_EQ(text, Labels::Get(cause.id)) << code;
             SetBanner(text);
-            fit.Check(*HudManager::Instance()->resourceBarAlert, std::string(code) + " " + cause.id);
+            fit.Check(*colony->hud().resourceBarAlert, std::string(code) + " " + cause.id);
         }
     }
     EXPECT_EQ(fit.checked, 3 * 7);
@@ -93,7 +93,7 @@ class SaveFailureShot : public SaveFailureTest, public ::testing::WithParamInter
 TEST_P(SaveFailureShot, TheBannerAsDrawn) {
     Settings::Values->Language = GetParam();
     Labels::Reset();
-    engine::SceneManager::Register(ColonyScene::BuildIndex, [] { return std::make_unique<ColonyScene>(); });
+    engine::SceneManager::Register(ColonyScene::BuildIndex, [this] { return std::make_unique<ColonyScene>(session); });
     std::string error;
     auto backend = engine::OffscreenBackend::Create(1080, 1920, error);
     ASSERT_TRUE(backend) << error;
@@ -101,7 +101,7 @@ TEST_P(SaveFailureShot, TheBannerAsDrawn) {
     ASSERT_TRUE(app_->Start(ColonyScene::BuildIndex));
     colony = static_cast<ColonyScene*>(engine::SceneManager::ActiveScene());
     ASSERT_EQ(Script("frames 2\n"), 0) << err.str();
-    const engine::Node& banner = *HudManager::Instance()->resourceBarAlert;
+    const engine::Node& banner = *colony->hud().resourceBarAlert;
     const auto middle = [&] {
         auto& target = static_cast<engine::OffscreenBackend&>(app_->backend()).target();
         const engine::Vec2 at = colony->ScreenCenter(banner);

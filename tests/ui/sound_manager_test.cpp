@@ -26,7 +26,6 @@ protected:
 
 TEST_F(SoundManagerTest, EveryEffectTheGamePlaysIsThereAndSourcesTakeTurns) {
     SoundManager sound;
-    EXPECT_EQ(&Ports::Sound(), &sound);
     LogCapture log;
     for (const char* name : {"sfx_beep", "sfx_industrial", "sfx_achievement", "sfx_warning_negative", "rocket_start", "alarm"}) {
         const int before = sound.indexSourceSound;
