@@ -202,6 +202,10 @@ void MenuManager::Hook(M menu, bool refresh) {
     if (f) f();
 }
 
+void MenuManager::LockMap(bool locked) {
+    if (PanZoomManager* pan = ColonyOf(*this).panZoom()) pan->Lock = locked;
+}
+
 void MenuManager::PlayClick() { ColonyOf(*this).sound().PlaySound("sfx_beep"); }
 
 void MenuManager::OpenMenu(M menuType) {
@@ -233,11 +237,11 @@ void MenuManager::OpenMenu(M menuType) {
         case M::Resources:
         case M::ResourceDetail:
             if (menuType == M::Resources) Hook(menuType, false);
-            PanZoomManager::Lock = true;
+            LockMap(true);
             break;
         case M::Construction:
             Hook(menuType, false);
-            PanZoomManager::Lock = true;
+            LockMap(true);
             if (imgArrow1) imgArrow1->SetActive(false);
             break;
         case M::SpaceshipCargo2:
@@ -261,7 +265,7 @@ void MenuManager::CloseMenu() {
     ColonyScene& scene = ColonyOf(*this);
     GameView& view = scene.view();
     Logger::Info("CloseMenu: " + Enums::Name(currentMenuType));
-    PanZoomManager::Lock = false;
+    LockMap(false);
     ShowPanel(currentMenuType, false);
     if (BtnClose) BtnClose->SetActive(false);
     switch (currentMenuType) {

@@ -12,7 +12,6 @@
 
 #include "engine/scene.h"
 #include "rules/enums.h"
-#include "rules/enums.h"
 #include "sim/building.h"
 
 class MenuManager : public engine::Behaviour {
@@ -79,6 +78,7 @@ private:
     void ShowPanel(Enums::Menu menu, bool shown);
     void Hook(Enums::Menu menu, bool refresh);
     void PlayClick();
+    void LockMap(bool locked);
 
     std::map<std::string, engine::Node*> panels_;
     std::map<Enums::Menu, MenuHooks> hooks_;

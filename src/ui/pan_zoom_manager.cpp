@@ -7,8 +7,6 @@
 
 using engine::Input;
 
-bool PanZoomManager::Lock = false;
-
 namespace {
 // The distance between the first two touches now, and a frame ago.
 std::pair<float, float> PinchDistances() {
@@ -61,4 +59,3 @@ bool PanZoomManager::IsPointerOverUIObject() const {
     return false;
 }
 
-void PanZoomManager::Reset() { Lock = false; }

@@ -9,7 +9,7 @@
 
 class PanZoomManager : public engine::Behaviour {
 public:
-    static bool Lock;
+    bool Lock = false;  // the menus hold the map still
 
     bool gameStart = true;  // the opening zoom is running
     float t = 0;            // its progress, 0 to 1
@@ -27,5 +27,4 @@ public:
     // Whether an interface element named with "Hud" is under the primary pointer.
     bool IsPointerOverUIObject() const;
 
-    static void Reset();
 };

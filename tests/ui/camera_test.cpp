@@ -20,12 +20,10 @@ class CameraTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        PanZoomManager::Reset();
         TouchMoveScript::Reset();
         engine::Time::LevelLoaded();
     }
     void TearDown() override {
-        PanZoomManager::Reset();
         TouchMoveScript::Reset();
         EngineTest::TearDown();
     }
@@ -155,7 +153,7 @@ TEST_F(PanZoomTest, OtherInterfaceElementsDoNotBlockGestures) {
 }
 
 TEST_F(PanZoomTest, NothingMovesWhileLocked) {
-    PanZoomManager::Lock = true;
+    pz->Lock = true;
     pz->gameStart = true;
     Fingers({{500, 500}}, {{10, 10}});
     pz->Update();

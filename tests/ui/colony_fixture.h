@@ -42,10 +42,7 @@ protected:
         Helper::Reset();
         std::filesystem::remove_all(dir);
     }
-    static void Clean() {
-        ResetProcessState();
-        PanZoomManager::Reset();
-    }
+    static void Clean() { ResetProcessState(); }
 
     // The colony scene as the game registers it, started on a headless app; `withMapViews` false
     // leaves the slots without pictures, as --seconds does.

@@ -71,7 +71,7 @@ TEST_F(MenuBar, TheAlertsButtonSwitchesFromTheConstructionMenu) {
     ASSERT_GE(closed, 0);
     EXPECT_GT(Position("OpenMenu: Alerts"), closed);
     EXPECT_FALSE(colony->canvas().Find("MenuConstruction")->activeSelf());
-    EXPECT_FALSE(PanZoomManager::Lock);
+    EXPECT_FALSE(colony->panZoom()->Lock);
 
     // And back: the construction button is free above the alerts menu too.
     ASSERT_EQ(Script("open Construction\n"), 0) << err.str();

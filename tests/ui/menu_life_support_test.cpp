@@ -55,7 +55,7 @@ TEST_F(MenuLifeSupportTest, OpensWithItsNamesAndClosesByEitherButton) {
     EXPECT_EQ(Text("txtWorkerName3"), Labels::Get("Housing"));
     EXPECT_EQ(Text("txtCarbonName"), Labels::Get("CarbonDioxide"));
     EXPECT_EQ(Text("txtEducationName"), Labels::Get("Education"));
-    EXPECT_FALSE(PanZoomManager::Lock) << "the map stays free under this menu";
+    EXPECT_FALSE(colony->panZoom()->Lock) << "the map stays free under this menu";
 
     ASSERT_EQ(Script("tap MenuLifeSupport/BtnClose2\n"), 0) << err.str();
     EXPECT_EQ(colony->menus().CurrentMenu(), Menu::None);

@@ -79,14 +79,14 @@ TEST_F(MenuManagerTest, SecondTapOnAMenuButtonClosesItWithoutABeep) {
     TapNode("btnMenuConstruction");
     EXPECT_EQ(scene.menus().currentMenuType, M::Construction);
     EXPECT_TRUE(Shown("MenuConstruction"));
-    EXPECT_TRUE(PanZoomManager::Lock);
+    EXPECT_TRUE(colony->panZoom()->Lock);
     // The menu's click, after the construction panel's own beep as it sets up its tab.
     EXPECT_EQ(PlayedSince(turn), (std::vector<std::string>{"sfx_beep", "sfx_beep"}));
 
     TapNode("btnMenuConstruction");
     EXPECT_EQ(scene.menus().currentMenuType, M::None);
     EXPECT_FALSE(Shown("MenuConstruction"));
-    EXPECT_FALSE(PanZoomManager::Lock);
+    EXPECT_FALSE(colony->panZoom()->Lock);
     EXPECT_EQ(PlayedSince(turn).size(), 2u);
     EXPECT_EQ(MenuLines(log), (std::vector<std::string>{"OpenMenu: Construction", "CloseMenu: Construction"}));
 }
@@ -95,10 +95,10 @@ TEST_F(MenuManagerTest, OpeningAnotherMenuLogsTheCloseFirstAndUnlocksTheMap) {
     ColonyScene& scene = Start();
     LogCapture log;
     TapNode("btnMenuResources");
-    EXPECT_TRUE(PanZoomManager::Lock);
+    EXPECT_TRUE(colony->panZoom()->Lock);
     TapNode("btnMenuAlerts");
     EXPECT_EQ(scene.menus().currentMenuType, M::Alerts);
-    EXPECT_FALSE(PanZoomManager::Lock);
+    EXPECT_FALSE(colony->panZoom()->Lock);
     EXPECT_FALSE(Shown("MenuResources"));
     EXPECT_TRUE(Shown("MenuAlerts"));
     EXPECT_EQ(MenuLines(log),
@@ -118,17 +118,17 @@ TEST_F(MenuManagerTest, ResourceDetailIsSetUpBeforeItOpensAndLocksTheMapAgain) {
     scene.menus().OpenMenuResourceDetail(Enums::Resource::Water);
     EXPECT_EQ(order, std::vector<std::string>{"set Water while Resources"});
     EXPECT_EQ(scene.menus().currentMenuType, M::ResourceDetail);
-    EXPECT_TRUE(PanZoomManager::Lock);
+    EXPECT_TRUE(colony->panZoom()->Lock);
     EXPECT_TRUE(Shown("MenuResourceDetail"));
 }
 
 TEST_F(MenuManagerTest, CloseMenuWithNothingOpenLogsNothingAndKeepsTheLock) {
     ColonyScene& scene = Start();
     LogCapture log;
-    PanZoomManager::Lock = true;
+    colony->panZoom()->Lock = true;
     scene.menus().CloseMenu();
     EXPECT_TRUE(log.lines.empty());
-    EXPECT_TRUE(PanZoomManager::Lock);
+    EXPECT_TRUE(colony->panZoom()->Lock);
 }
 
 TEST_F(MenuManagerTest, AnyOpenRequestDuringGridEditEndsItInstead) {
@@ -291,9 +291,9 @@ TEST_F(MenuManagerTest, TechIsRecordedLoggedAndBeepsButShowsNothing) {
     Menus().OpenMenu(M::Tech);
     EXPECT_EQ(scene.menus().currentMenuType, M::Tech);
     EXPECT_EQ(PlayedSince(turn), std::vector<std::string>{"sfx_beep"});
-    PanZoomManager::Lock = true;
+    colony->panZoom()->Lock = true;
     scene.menus().CloseMenu();
-    EXPECT_FALSE(PanZoomManager::Lock);
+    EXPECT_FALSE(colony->panZoom()->Lock);
     EXPECT_EQ(MenuLines(log), (std::vector<std::string>{"OpenMenu: Tech", "CloseMenu: Tech"}));
 }
 

@@ -127,7 +127,7 @@ TEST_F(MenuResourcesTest, ARowOpensItsDetailWithItsChainAndBackReturns) {
         EXPECT_EQ(colony->menus().CurrentMenu(), Menu::ResourceDetail) << name;
         EXPECT_TRUE(Shown("MenuResourceDetail"));
         EXPECT_FALSE(Shown("MenuResources"));
-        EXPECT_TRUE(PanZoomManager::Lock) << "the detail locks the map again after the list's close";
+        EXPECT_TRUE(colony->panZoom()->Lock) << "the detail locks the map again after the list's close";
         EXPECT_EQ(Text("MenuResourceDetail/txtName"), Format::ToUpper(Labels::Get(name)));
         EXPECT_EQ(Text("MenuResourceDetail/txtDesc"), Labels::Get(name + "_DESC"));
         EXPECT_EQ(Text("MenuResourceDetail/txtConsp"), "-2.5");
@@ -148,11 +148,11 @@ TEST_F(MenuResourcesTest, ARowOpensItsDetailWithItsChainAndBackReturns) {
         EXPECT_EQ(colony->menus().CurrentMenu(), Menu::Resources) << name;
         EXPECT_TRUE(Shown("MenuResources"));
         EXPECT_FALSE(Shown("MenuResourceDetail"));
-        EXPECT_TRUE(PanZoomManager::Lock);
+        EXPECT_TRUE(colony->panZoom()->Lock);
     }
     Run("tap MenuResources/BtnClose2\n");
     EXPECT_EQ(colony->menus().CurrentMenu(), Menu::None);
-    EXPECT_FALSE(PanZoomManager::Lock);
+    EXPECT_FALSE(colony->panZoom()->Lock);
 }
 
 TEST_F(MenuResourcesTest, DetailClosesByEitherButtonAndUnlocksTheMap) {
@@ -162,13 +162,13 @@ TEST_F(MenuResourcesTest, DetailClosesByEitherButtonAndUnlocksTheMap) {
         N(std::string("MenuResourceDetail/") + close).button->Click();
         EXPECT_EQ(colony->menus().CurrentMenu(), Menu::None) << close;
         EXPECT_FALSE(Shown("MenuResourceDetail"));
-        EXPECT_FALSE(PanZoomManager::Lock) << close;
+        EXPECT_FALSE(colony->panZoom()->Lock) << close;
     }
     // Opening another menu over the resources menu unlocks the map.
     Run("open Resources\n");
-    EXPECT_TRUE(PanZoomManager::Lock);
+    EXPECT_TRUE(colony->panZoom()->Lock);
     Run("open LifeSupport\n");
-    EXPECT_FALSE(PanZoomManager::Lock);
+    EXPECT_FALSE(colony->panZoom()->Lock);
     EXPECT_FALSE(Shown("MenuResources"));
 }
 
@@ -204,7 +204,7 @@ TEST_F(MenuResourcesTest, TheHudHelpButtonOpensTheDetailOfTheMissingResource) {
     EXPECT_EQ(colony->menus().CurrentMenu(), Menu::ResourceDetail);
     EXPECT_EQ(Text("MenuResourceDetail/txtName"), Format::ToUpper(Labels::Get("Tools")));
     EXPECT_TRUE(Shown("MenuResourceDetail/ProdViewTool"));
-    EXPECT_TRUE(PanZoomManager::Lock);
+    EXPECT_TRUE(colony->panZoom()->Lock);
 }
 
 // The panels stop above the HUD's bottom bar: every menu button stays tappable over each of them.
