@@ -7,16 +7,18 @@
 
 namespace {
 void BM_UpdateResources(benchmark::State& state) {
-    InstallFullColony();
-    for (auto _ : state) SaveData::Instance().UpdateResources();
+    Colony colony{1};
+    InstallFullColony(colony);
+    for (auto _ : state) colony.UpdateResources();
 }
 BENCHMARK(BM_UpdateResources);
 
 void BM_UpdateStorages(benchmark::State& state) {
-    InstallFullColony();
+    Colony colony{1};
+    InstallFullColony(colony);
     float sign = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SaveData::Instance().UpdateStorages(Enums::Resource::Water, sign * 3));
+        benchmark::DoNotOptimize(colony.UpdateStorages(Enums::Resource::Water, sign * 3));
         sign = -sign;
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/sdl/backend.h"
 #include "engine/sdl/renderer.h"
 #include "full_colony.h"
+#include "game/session.h"
 #include "persist/helper.h"
 #include "ui/colony_scene.h"
 #include "ui/game_view.h"
@@ -20,24 +21,26 @@
 namespace {
 
 // The colony scene after its opening zoom, with a full colony drawn on the map.
-ColonyScene& FullColonyScene(engine::App& app) {
+ColonyScene& FullColonyScene(engine::App& app, GameSession& session) {
     static const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("regolith-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     Helper::SetDataDir(dir);
     engine::Assets::SetRoot(REGOLITH_SOURCE_ASSETS);
-    engine::SceneManager::Register(0, [] { return std::make_unique<ColonyScene>(); });
+    session.seed = 1;
+    engine::SceneManager::Register(0, [&session] { return std::make_unique<ColonyScene>(session); });
     app.Start(0);
     auto& colony = static_cast<ColonyScene&>(*engine::SceneManager::ActiveScene());
-    InstallFullColony();
-    for (int n = 0; n < Core::GridTotal; ++n) colony.view()->SetBuildingImage(n);
+    InstallFullColony(colony.colony());
+    for (int n = 0; n < Core::GridTotal; ++n) colony.view().SetBuildingImage(n);
     for (int i = 0; i < 90; ++i) app.Frame();
     return colony;
 }
 
 void BM_ColonyFrameHeadless(benchmark::State& state) {
+    GameSession session;
     engine::App app(std::make_unique<engine::HeadlessBackend>(1080, 1920));
-    FullColonyScene(app);
+    FullColonyScene(app, session);
     for (auto _ : state) app.Frame();
     engine::SceneManager::Reset();
 }
@@ -51,8 +54,9 @@ void BM_ColonyFrameSoftware(benchmark::State& state) {
         return;
     }
     engine::OffscreenBackend& offscreen = *backend;
+    GameSession session;
     engine::App app(std::move(backend));
-    FullColonyScene(app);
+    FullColonyScene(app, session);
     long rasterised = 0;
     for (auto _ : state) {
         app.Frame();

@@ -6,10 +6,11 @@
 
 #include "persist/settings.h"
 #include "rules/core.h"
-#include "sim/save_data.h"
+#include "sim/colony.h"
 
-// Deposits get their miner; free land cycles through the other catalogue types.
-inline void InstallFullColony() {
+// Deposits get their miner; free land cycles through the other catalogue types. The colony
+// loads it as a save and recounts its totals.
+inline void InstallFullColony(Colony& colony) {
     Settings::Values = Setting{};
     auto data = std::make_unique<SaveData>();
     const auto& rows = BuildingDatas::list();
@@ -36,6 +37,6 @@ inline void InstallFullColony() {
         }
         data->Buildings.push_back(std::move(b));
     }
-    SaveData::SetInstance(std::move(data));
-    SaveData::Instance().UpdateResources();
+    colony.Load(std::move(data));
+    colony.UpdateResources();
 }

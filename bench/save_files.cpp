@@ -13,51 +13,57 @@
 #include "game/save_json.h"
 #include "persist/settings.h"
 #include "rules/core.h"
-#include "sim/save_data.h"
+#include "sim/colony.h"
 
 namespace {
 
-void FullColony() {
+// A new colony with every empty buildable slot built by the player, made once.
+const SaveData& FullColony() {
+    static Colony colony{1};
     static bool done = false;
-    if (done) return;
+    if (done) return colony.data;
     done = true;
     Logger::SetSink([](const std::string&) {});
     Settings::Values = Setting{};
     const std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
                                                                                   : std::filesystem::temp_directory_path();
     Helper::SetDataDir(base / ("regolith-bench-save-" + std::to_string(::getpid())));
-    SaveData& d = SaveData::Instance();
+    colony.StartNew();
+    SaveData& d = colony.data;
     const char* types[] = {"WATERMINER", "MINERALMINER", "IRONMINER", "PANTENITEOREMINER", "PANTENITEORESTORAGE"};
     for (auto& b : d.Buildings) {
         if (!b.ID.empty()) continue;
         for (const char* id : types)
             if (Core::CanConstruct(b.Index, id)) {
-                b.StartConstruction(id);
+                b.StartConstruction(id, d.BuildingLastCount(id) + 1);
                 b.CompleteConstruction();
+                colony.AddXp(Enums::ExperienceType::CONSTRUCTION, 1.0f);
                 b.Stored = 123.456f;
                 b.WorkerBusy = 3.0f;
                 b.Maintenance = 57.333336f;
                 break;
             }
     }
+    return colony.data;
 }
 
 void BM_Encode(benchmark::State& state) {
-    FullColony();
-    for (auto _ : state) benchmark::DoNotOptimize(SaveJson::Encode(SaveData::Instance()));
-    state.counters["bytes"] = static_cast<double>(SaveJson::Encode(SaveData::Instance()).size());
+    const SaveData& data = FullColony();
+    for (auto _ : state) benchmark::DoNotOptimize(SaveJson::Encode(data));
+    state.counters["bytes"] = static_cast<double>(SaveJson::Encode(data).size());
 }
 BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond);
 
 void BM_SaveGame(benchmark::State& state) {
-    FullColony();
-    for (auto _ : state) SaveDataManager::SaveGame();
+    const SaveData& data = FullColony();
+    SaveDataManager saves;
+    for (auto _ : state) saves.SaveGame(data);
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGame(benchmark::State& state) {
-    FullColony();
-    SaveDataManager::SaveGame();
+    SaveDataManager saves;
+    saves.SaveGame(FullColony());
     for (auto _ : state) SaveDataManager::LoadGame(false);
 }
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);

@@ -3,9 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "sim/services_port.h"
+#include "progress/experience.h"
 #include "services/ad_manager.h"
+#include "sim/colony.h"
 #include "support/log_capture.h"
+#include "ui/colony_fixture.h"
 
 namespace {
 
@@ -58,7 +60,6 @@ struct ScriptedAds : AdService {
 class AdManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ServicePorts::Reset();
         auto service = std::make_unique<ScriptedAds>();
         service->interstitials = &interstitials;
         service->rewarded = &rewarded;
@@ -67,11 +68,6 @@ protected:
         ads->onRewardedLoaded = [this] { ++buttonShown; };
         ads->onRewardEarned = [this](float amount) { earned.push_back(amount); };
     }
-    void TearDown() override {
-        ads.reset();
-        ServicePorts::Reset();
-    }
-
     // Requests an interstitial and lets it load.
     AdState& LoadedInterstitial() {
         ads->RequestInterstitial();
@@ -98,21 +94,52 @@ protected:
     std::vector<float> earned;
 };
 
-TEST_F(AdManagerTest, InstallsItselfAndUninstallsWhenGone) {
-    EXPECT_EQ(&ServicePorts::Ads(), ads.get());
-    EXPECT_EQ(AdManager::Instance(), ads.get());
-    ads.reset();
-    EXPECT_EQ(AdManager::Instance(), nullptr);
-    ServicePorts::Ads().RequestRewarded();  // the do-nothing default again
-    EXPECT_TRUE(rewarded.empty());
+// A colony near its next level asks its advertising for both advertisements.
+void NearTheNextLevel(Colony& colony) {
+    colony.data.Xp.Value = 0.95f * colony.data.Xp.UpperLimit();
+    colony.xpQueue = 1.0f;
 }
 
-TEST_F(AdManagerTest, ANewerManagerStaysInstalledWhenTheOlderGoes) {
-    auto newer = std::make_unique<AdManager>(std::make_unique<LocalAdService>());
-    EXPECT_EQ(AdManager::Instance(), newer.get());
-    ads.reset();
-    EXPECT_EQ(&ServicePorts::Ads(), newer.get());
-    EXPECT_EQ(AdManager::Instance(), newer.get());
+TEST_F(AdManagerTest, OnlyAColonyHandedTheManagerAsksIt) {
+    Colony colony{1};
+    NearTheNextLevel(colony);
+    Experience::PourFrame(colony);  // the do-nothing default
+    EXPECT_TRUE(rewarded.empty());
+    colony.services.SetAds(ads.get());
+    colony.xpQueue = 1.0f;
+    Experience::PourFrame(colony);
+    EXPECT_EQ(rewarded.size(), 1u);
+    EXPECT_EQ(interstitials.size(), 1u);
+}
+
+// The colony scene's own manager is its colony's advertising; the local video loads at once and
+// shows the HUD's reward button.
+using ColonySceneAdsTest = ColonySceneTest;
+
+TEST_F(ColonySceneAdsTest, TheSceneHandsItsManagerToItsColony) {
+    ColonyScene& scene = Start(false);
+    EXPECT_EQ(&scene.colony().services.Ads(), &scene.ads());
+    EXPECT_FALSE(Shown("btnReward"));
+    NearTheNextLevel(scene.colony());
+    Frames(1);
+    EXPECT_TRUE(scene.ads().HasRewarded());
+    EXPECT_TRUE(Shown("btnReward"));
+}
+
+// A colony scene loaded again is built before the old one goes; its colony asks its own manager.
+TEST_F(ColonySceneAdsTest, ASceneLoadedAgainBringsItsOwnManager) {
+    Start(false);
+    const auto load = engine::SceneManager::LoadSceneAsync(0);
+    for (int i = 0; i < 1000 && !load->isDone; ++i) Frames(1);
+    ASSERT_TRUE(load->isDone);
+    ColonyScene* newer = ColonyScene::Active();
+    ASSERT_NE(newer, nullptr);
+    colony = newer;
+    EXPECT_EQ(&newer->colony().services.Ads(), &newer->ads());
+    NearTheNextLevel(newer->colony());
+    Frames(1);
+    EXPECT_TRUE(newer->ads().HasRewarded());
+    EXPECT_TRUE(Shown("btnReward"));
 }
 
 TEST_F(AdManagerTest, OneInterstitialAtATimeUntilItFailsOrCloses) {
@@ -206,7 +233,6 @@ TEST_F(AdManagerTest, RewardedNotLoadedIsNotShown) {
 }
 
 TEST(LocalAdService, RewardedVideoLoadsAtOnceAndGrantsItsAmount) {
-    ServicePorts::Reset();
     LogCapture capture;
     AdManager ads(std::make_unique<LocalAdService>(LocalAdService::kRewardAmount));
     int shown = 0;
@@ -225,7 +251,6 @@ TEST(LocalAdService, RewardedVideoLoadsAtOnceAndGrantsItsAmount) {
     ads.RequestInterstitial();
     ads.ShowInterstitial();
     EXPECT_FALSE(ads.IsAdRequested);  // shown and closed at once
-    ServicePorts::Reset();
 }
 
 }  // namespace

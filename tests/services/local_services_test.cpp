@@ -2,58 +2,50 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "persist/fixture.h"
 #include "progress/analytics_reporter.h"
-#include "sim/services_port.h"
+#include "progress/experience.h"
+#include "sim/colony.h"
 #include "services/analytics_log.h"
 #include "services/play_games_manager.h"
-#include "support/clean_state.h"
+#include "support/files.h"
+#include "ui/colony_fixture.h"
 
 namespace {
 
+std::vector<std::string> LinesOf(const std::filesystem::path& file) {
+    std::vector<std::string> out;
+    std::istringstream in(ReadWholeFile(file));
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
 class LocalServicesTest : public PersistTest {
 protected:
-    void SetUp() override {
-        PersistTest::SetUp();
-        ServicePorts::Reset();
-    }
-    void TearDown() override {
-        ServicePorts::Reset();
-        PersistTest::TearDown();
-    }
     bool Logged(const std::string& line) const {
         return std::find(logs.begin(), logs.end(), line) != logs.end();
     }
-    std::vector<std::string> Lines(const std::string& name) const {
-        std::vector<std::string> out;
-        std::istringstream in(Slurp(dir / name));
-        for (std::string l; std::getline(in, l);) out.push_back(l);
-        return out;
-    }
+    std::vector<std::string> Lines(const std::string& name) const { return LinesOf(dir / name); }
 };
 
-TEST_F(LocalServicesTest, GamesServiceSignsInAndInstallsItself) {
-    {
-        PlayGamesManager games;
-        EXPECT_TRUE(Logged(Info("PlayGamesManager.SignIn: Authenticated")));
-        EXPECT_EQ(&ServicePorts::Games(), &games);
-        EXPECT_EQ(PlayGamesManager::Instance(), &games);
-        EXPECT_FALSE(ServicePorts::Games().ShowLeaderboard());  // no screen for one here
-    }
-    EXPECT_EQ(PlayGamesManager::Instance(), nullptr);
-    EXPECT_FALSE(ServicePorts::Games().ShowLeaderboard());
+TEST_F(LocalServicesTest, GamesServiceSignsIn) {
+    PlayGamesManager games;
+    EXPECT_TRUE(Logged(Info("PlayGamesManager.SignIn: Authenticated")));
+    EXPECT_TRUE(games.IsSignedIn());
+    EXPECT_FALSE(games.ShowLeaderboard());  // no screen for one here
 }
 
 TEST_F(LocalServicesTest, ScoresAreKeptAndReadBackTheBestOne) {
     {
         PlayGamesManager games;
-        ServicePorts::Games().UpdateLeaderboardScore(0, 1200);
-        ServicePorts::Games().UpdateLeaderboardScore(0, 4500000000LL);  // past 32 bits
-        ServicePorts::Games().UpdateLeaderboardScore(0, 3000);          // lower: the best stays
+        games.UpdateLeaderboardScore(0, 1200);
+        games.UpdateLeaderboardScore(0, 4500000000LL);  // past 32 bits
+        games.UpdateLeaderboardScore(0, 3000);          // lower: the best stays
         EXPECT_TRUE(Logged(Info("UpdateScore()")));
     }
     PlayGamesManager again;  // a later run reads the same file
@@ -120,9 +112,8 @@ TEST_F(LocalServicesTest, AnOutOfRangeScoreIsKeptAsideAndTheOtherMembersStay) {
 
 TEST_F(LocalServicesTest, AnalyticsLinesAreWellFormedJsonInOrder) {
     AnalyticsLog analytics;
-    ASSERT_EQ(&ServicePorts::Analytics(), &analytics);
-    ServicePorts::Analytics().CustomEvent("level_5_reached", {{"credits", 1234.5f}, {"time_total", std::string("01:02:03")}});
-    ServicePorts::Analytics().CustomEvent("odd \"name\"\n", {{"b", 2.0f}, {"a", std::string("tab\there \xff")}});
+    analytics.CustomEvent("level_5_reached", {{"credits", 1234.5f}, {"time_total", std::string("01:02:03")}});
+    analytics.CustomEvent("odd \"name\"\n", {{"b", 2.0f}, {"a", std::string("tab\there \xff")}});
     const auto lines = Lines(AnalyticsLog::kFile);
     ASSERT_EQ(lines.size(), 2u);
     const auto first = nlohmann::ordered_json::parse(lines[0]);
@@ -163,10 +154,11 @@ TEST_F(LocalServicesTest, AnalyticsKeepsALineCutShortApartAndRollsOverWhenLong) 
 }
 
 TEST_F(LocalServicesTest, LevelUpEventReachesTheLog) {
-    ResetColonyState();
     AnalyticsLog analytics;
-    SaveData::Instance().credit = 250.0f;
-    AnalyticsReporter::ReportLevelUp(10);
+    Colony colony{1};
+    colony.services.SetAnalytics(&analytics);
+    colony.data.credit = 250.0f;
+    AnalyticsReporter::ReportLevelUp(colony, 10);
     const auto lines = Lines(AnalyticsLog::kFile);
     ASSERT_EQ(lines.size(), 1u);
     const auto j = nlohmann::ordered_json::parse(lines[0]);
@@ -176,7 +168,47 @@ TEST_F(LocalServicesTest, LevelUpEventReachesTheLog) {
     EXPECT_EQ(keys, (std::vector<std::string>{"credits", "objectives", "buildings", "trade", "workers",
                                               "time_session", "time_total"}));
     EXPECT_EQ(j.at("values").at("credits").get<float>(), 250.0f);
-    ResetColonyState();
+}
+
+// The run's games service and analytics reach each colony through its session: the colony scene
+// hands them to its colony, whose fifth level is scored on the leaderboard and logged.
+class ColonySceneServicesTest : public ColonySceneTest {
+protected:
+    // Takes the colony past the threshold of level 4 in one frame of the HUD's pour.
+    void ReachLevel5() {
+        XP& xp = Data().Xp;
+        xp.Level = 4;
+        xp.Value = xp.UpperLimit();
+        TheColony().xpQueue = Experience::PourPerFrame;
+        Frames(1);
+        ASSERT_EQ(xp.Level, 5);
+    }
+
+    // The run's, outliving the scene (it goes in TearDown).
+    std::optional<PlayGamesManager> games;
+    std::optional<AnalyticsLog> analytics;
+};
+
+TEST_F(ColonySceneServicesTest, TheSessionsServicesAreTheColonys) {
+    session.games = &games.emplace();
+    session.analytics = &analytics.emplace();
+    Start(false);
+    EXPECT_EQ(&TheColony().services.Games(), &*games);
+    EXPECT_EQ(&TheColony().services.Analytics(), &*analytics);
+
+    ReachLevel5();
+    EXPECT_EQ(PlayGamesManager::BestScore(games->LeaderboardID0), static_cast<std::int64_t>(Data().Xp.Value));
+    const auto lines = LinesOf(dir / AnalyticsLog::kFile);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(lines[0]).at("event"), "level_5_reached");
+}
+
+TEST_F(ColonySceneServicesTest, WithoutServicesTheColonyReportsToNobody) {
+    Start(false);
+    EXPECT_FALSE(TheColony().services.Games().ShowLeaderboard());
+    ReachLevel5();
+    EXPECT_FALSE(std::filesystem::exists(dir / PlayGamesManager::kFile));
+    EXPECT_FALSE(std::filesystem::exists(dir / AnalyticsLog::kFile));
 }
 
 }  // namespace
