@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/engine_fixture.h"
 #include "game/session.h"
@@ -17,10 +18,18 @@
 #include "ui/colony_script_commands.h"
 #include "ui/game_view.h"
 #include "ui/hud_manager.h"
+#include "ui/main_menu_manager.h"
 #include "ui/menu_manager.h"
 #include "ui/pan_zoom_manager.h"
 #include "ui/script_camera.h"
+#include "ui/sound_manager.h"
 #include "ui/spaceship_manager.h"
+
+// The title screen's controller in the scene running now; nullptr in any other scene.
+inline MainMenuManager* TitleMenu() {
+    engine::Scene* scene = engine::SceneManager::ActiveScene();
+    return scene ? scene->FindBehaviour<MainMenuManager>() : nullptr;
+}
 
 class ColonySceneTest : public EngineTest {
 protected:
@@ -81,6 +90,32 @@ protected:
         engine::Node& node = Node(path);
         return node.text ? node.text->text : std::string("<no text>");
     }
+
+    // From the title screen: play, the load, start; the colony scene runs and has started up.
+    void EnterColonyFromTitle() {
+        ASSERT_EQ(Script("tap Title/btnPlay\n"), 0) << err.str();
+        for (int frames = 0; TitleMenu() && TitleMenu()->Loading() && frames < 5000; ++frames) Frames(1);
+        ASSERT_EQ(Script("tap Title/btnStart\n"), 0) << err.str();
+        Frames(3);
+        colony = ColonyScene::Active();
+        ASSERT_NE(colony, nullptr);
+        ASSERT_TRUE(colony->StartedUp());
+    }
+
+    // The effects the scene's sound player played since it was at turn `from`, read off its
+    // sources, which take turns (so no more than one round of them).
+    std::vector<std::string> PlayedSince(int from) {
+        const SoundManager& sound = colony->sound();
+        const int n = static_cast<int>(sound.sourceSounds.size());
+        std::vector<std::string> played;
+        for (int i = from; i != sound.indexSourceSound;) {
+            i = (i + 1) % n;
+            const auto& clip = sound.sourceSounds[static_cast<size_t>(i)]->clip;
+            played.push_back(clip ? clip->name() : "");
+        }
+        return played;
+    }
+    int Turn() { return colony->sound().indexSourceSound; }
 
     // Runs script lines on the scene; the exit status. Output in out, errors in err.
     int Script(const std::string& text) {

@@ -106,13 +106,7 @@ TEST_F(ColonyScript, TheNextColonySceneGoesOnWithTheColonyInMemoryWhenNoSaveCanB
         std::filesystem::remove(dir / file);
     std::ofstream(dir / SaveDataManager::savefile) << "not a colony";
 
-    ASSERT_EQ(Script("tap Title/btnPlay\n"), 0) << err.str();
-    for (int frames = 0; MainMenuManager::instance->Loading() && frames < 5000; ++frames) Frames(1);
-    ASSERT_EQ(Script("tap Title/btnStart\n"), 0) << err.str();
-    Frames(3);
-    colony = ColonyScene::Active();
-    ASSERT_NE(colony, nullptr);
-    ASSERT_TRUE(colony->StartedUp());
+    EnterColonyFromTitle();
     EXPECT_EQ(Data().Buildings[207].ID, "SOLARARRAY");
     EXPECT_EQ(Data().Buildings[207].State, before.State);
     EXPECT_GE(Data().Time.TotalSeconds(), seconds) << "the play time goes on";

@@ -46,7 +46,7 @@ TEST_F(LanguageFileScenes, AMissingLanguageFileIsReadOncePerScene) {
     app_ = std::make_unique<engine::App>(std::make_unique<engine::HeadlessBackend>(1080, 1920));
     ASSERT_TRUE(app_->Start(TitleScene::BuildIndex));
     Frames(30);
-    ASSERT_NE(MainMenuManager::instance, nullptr);
+    ASSERT_NE(TitleMenu(), nullptr);
     EXPECT_EQ(Reads(), 0) << "the title screen shows no text until play";
 
     // The loading text is the title's one read; the colony scene loading behind it may make its own.
@@ -54,7 +54,7 @@ TEST_F(LanguageFileScenes, AMissingLanguageFileIsReadOncePerScene) {
     EXPECT_GE(Reads(), 1);
     Frames(30);
     EXPECT_LE(Reads(), 2);
-    for (int i = 0; i < 5000 && MainMenuManager::instance->Loading(); ++i) Frames(1);
+    for (int i = 0; i < 5000 && TitleMenu()->Loading(); ++i) Frames(1);
     ASSERT_EQ(Script("tap Title/btnStart\n"), 0) << err.str();
     Frames(2);
     ASSERT_EQ(engine::SceneManager::ActiveIndex(), ColonyScene::BuildIndex);

@@ -21,20 +21,6 @@ protected:
         }
         return menuLines;
     }
-    // The effects the scene's sound player played since it was at turn `from`, read off its
-    // sources, which take turns (so no more than one round of them).
-    std::vector<std::string> PlayedSince(int from) {
-        const SoundManager& sound = colony->sound();
-        const int n = static_cast<int>(sound.sourceSounds.size());
-        std::vector<std::string> played;
-        for (int i = from; i != sound.indexSourceSound;) {
-            i = (i + 1) % n;
-            const auto& clip = sound.sourceSounds[static_cast<size_t>(i)]->clip;
-            played.push_back(clip ? clip->name() : "");
-        }
-        return played;
-    }
-    int Turn() { return colony->sound().indexSourceSound; }
     // The slots the map draws as selected.
     std::vector<int> Selected() {
         std::vector<int> slots;

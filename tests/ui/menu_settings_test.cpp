@@ -103,7 +103,7 @@ TEST_F(MenuSettingsTest, SaveAndExitWritesTheSettingsAndTheColonyAndLeavesForThe
     ASSERT_TRUE(std::filesystem::exists(dir / "save0.dat"));
     Frames(1);  // the switch comes at the start of the next frame
     EXPECT_NE(dynamic_cast<TitleScene*>(engine::SceneManager::ActiveScene()), nullptr) << "the title scene runs";
-    EXPECT_NE(MainMenuManager::instance, nullptr);
+    EXPECT_NE(TitleMenu(), nullptr);
 
     const auto saved = SaveDataManager::Load("save0.dat");
     ASSERT_TRUE(saved);

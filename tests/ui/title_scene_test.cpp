@@ -32,8 +32,8 @@ protected:
         app_ = std::make_unique<engine::App>(std::make_unique<engine::HeadlessBackend>(1080, 1920));
         EXPECT_TRUE(app_->Start(TitleScene::BuildIndex));
         Frames(1);
-        EXPECT_NE(MainMenuManager::instance, nullptr);
-        return *MainMenuManager::instance;
+        EXPECT_NE(TitleMenu(), nullptr);
+        return *TitleMenu();
     }
     // A settings file that the title screen reads as the process's first.
     void WriteSettings(const std::string& text) {
@@ -45,16 +45,6 @@ protected:
         return n && n->image && n->image->sprite ? n->image->sprite->path : "";
     }
     static bool Shown(const engine::Node* n) { return n && n->activeSelf(); }
-    // Play, the load, start: the colony scene runs and has started up.
-    void EnterColony() {
-        ASSERT_EQ(Script("tap Title/btnPlay\n"), 0) << err.str();
-        for (int frames = 0; MainMenuManager::instance->Loading() && frames < 5000; ++frames) Frames(1);
-        ASSERT_EQ(Script("tap Title/btnStart\n"), 0) << err.str();
-        Frames(3);
-        colony = ColonyScene::Active();
-        ASSERT_NE(colony, nullptr);
-        ASSERT_TRUE(colony->StartedUp());
-    }
     // The sound player of the scene running now.
     static SoundManager* ActiveSound() { return SoundManager::Of(*engine::SceneManager::ActiveScene()); }
 };
@@ -158,7 +148,7 @@ TEST_F(TitleTest, PlayLoadsTheColonyBehindAProgressBarAndStartEntersIt) {
     ColonyScene* colonyScene = ColonyScene::Active();
     ASSERT_NE(colonyScene, nullptr);
     EXPECT_EQ(colonyScene, loaded);
-    EXPECT_EQ(MainMenuManager::instance, nullptr) << "the title screen went with its scene";
+    EXPECT_EQ(TitleMenu(), nullptr) << "the title screen went with its scene";
     Frames(2);
     EXPECT_TRUE(colonyScene->StartedUp());
     EXPECT_TRUE(colonyScene->game().IsStarted);
@@ -172,8 +162,8 @@ TEST_F(TitleTest, PlayLoadsTheColonyBehindAProgressBarAndStartEntersIt) {
     colonyScene->settingsMenu()->ExitGame();
     Frames(2);
     ASSERT_EQ(engine::SceneManager::ActiveIndex(), TitleScene::BuildIndex);
-    ASSERT_NE(MainMenuManager::instance, nullptr);
-    MainMenuManager& again = *MainMenuManager::instance;
+    ASSERT_NE(TitleMenu(), nullptr);
+    MainMenuManager& again = *TitleMenu();
     EXPECT_TRUE(Shown(again.btnPlay));
     again.LoadScene();
     while (again.Loading()) Frames(1);
@@ -202,7 +192,7 @@ TEST_F(TitleTest, TextsFitInEveryLanguage) {
 
 TEST_F(TitleTest, ExperienceStillQueuedWhenTheColonyEndsIsLost) {
     StartTitle();
-    EnterColony();
+    EnterColonyFromTitle();
     // Three sales queue more experience than the frames up to the exit pour.
     ASSERT_EQ(Script("wait 6\ncontinue\nsell 2 2\nsell 2 1\nsell 2 2\nopen Settings\ntap MenuSettings/btnExit\n"), 0)
         << err.str();
@@ -210,10 +200,10 @@ TEST_F(TitleTest, ExperienceStillQueuedWhenTheColonyEndsIsLost) {
     ASSERT_EQ(ColonyScene::Active(), colony);
     ASSERT_GT(colony->colony().xpQueue, 0.0f) << "some experience was still queued when the colony ended";
     Frames(1);
-    ASSERT_NE(MainMenuManager::instance, nullptr) << "back at the title";
+    ASSERT_NE(TitleMenu(), nullptr) << "back at the title";
     const float saved = nlohmann::json::parse(ReadWholeFile(dir / "save0.dat"))["Xp"]["Value"].get<float>();
 
-    EnterColony();
+    EnterColonyFromTitle();
     Frames(60);
     EXPECT_EQ(Data().Xp.Value, saved) << "a fresh process would show the saved experience";
 }
