@@ -56,22 +56,23 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
-    // One run as `regolith --headless --seconds N` makes it; answers the summary.
+    // One run as `regolith --headless --seconds N` makes it, in a process of its own (nothing of
+    // the last run in memory); answers the summary.
     std::string PlaySeconds(long long seconds, bool reset) {
-        ColonyScene::withMapViews = false;
-        ColonyScene::resetGame = reset;
         app_.reset();
         engine::SceneManager::Reset();
-        Start();
+        session.lastColony.reset();
+        session.resetGame = reset;
+        Start(false);
         ColonyScene::RunSteps(*app_, seconds);
         app_->Shutdown();
-        return HeadlessPlay::Summary();
+        return HeadlessPlay::Summary(Data());
     }
 };
 
 TEST_F(ColonyPlay, TwentyMinutesOnANewColonySaveThreeGenerationsAndSummarise) {
     const std::string summary = PlaySeconds(1200, true);
-    const SaveData& played = SaveData::Instance();
+    const SaveData& played = Data();
 
     EXPECT_EQ(Names(), (std::vector<std::string>{"Settings.json", "save0.dat", "save1.bak", "save2.bak"}));
     EXPECT_EQ(Saves(), 20 + 1) << "one autosave a minute and the closing";
@@ -93,7 +94,6 @@ TEST_F(ColonyPlay, TwentyMinutesOnANewColonySaveThreeGenerationsAndSummarise) {
     EXPECT_EQ(std::stoi(m[3]) + std::stoi(m[4]) + std::stoi(m[5]) + std::stoi(m[6]), 3) << "a new colony's three";
 
     // The next run goes on from the closing save.
-    SaveData::Reset();
     const std::string again = PlaySeconds(60, false);
     EXPECT_EQ(again.rfind("play time 00:21:00, ", 0), 0u) << again;
     EXPECT_EQ(Read("save1.bak")->Time.TotalSeconds(), 1260.0f) << "the autosave of the first minute";
@@ -107,7 +107,7 @@ float F(const nlohmann::json& figure) { return static_cast<float>(figure.get<dou
 // a save file holds it.
 TEST_F(ColonyPlay, TheReportCarriesTheFiguresAndTheWholeColony) {
     Start();
-    SaveData& data = SaveData::Instance();
+    SaveData& data = Data();
     data.Time.minutes = 2;  // a colony loaded with two minutes of play behind it
     data.credit = 1234.5f;
     ASSERT_EQ(Script("construct SOLARARRAY 0\nwait 3\nreport\n"), 0) << err.str();
@@ -124,8 +124,9 @@ TEST_F(ColonyPlay, TheReportCarriesTheFiguresAndTheWholeColony) {
 
     const char* figures[] = {"Stored", "Storage", "Consumption", "Production", "ConsumptionCapacity",
                              "ProductionCapacity"};
-    ASSERT_EQ(report["resources"].size(), Resources::List().size());
-    for (const Resource& r : Resources::List()) {
+    const Resources& resources = TheColony().resources;
+    ASSERT_EQ(report["resources"].size(), resources.List().size());
+    for (const Resource& r : resources.List()) {
         SCOPED_TRACE(Enums::Name(r.Type));
         const auto& record = report["resources"].at(Enums::Name(r.Type));
         ASSERT_EQ(record.size(), std::size(figures));
@@ -137,11 +138,12 @@ TEST_F(ColonyPlay, TheReportCarriesTheFiguresAndTheWholeColony) {
         EXPECT_EQ(F(record["ProductionCapacity"]), r.ProductionCapacity);
     }
     EXPECT_NE(F(report["resources"]["Electricity"]["ConsumptionCapacity"]), 0.0f);
-    EXPECT_EQ(F(report["workers"]["busy"]), Resources::WorkersBusy);
-    EXPECT_EQ(F(report["workers"]["jobs"]), Resources::JobsTotal);
+    EXPECT_EQ(F(report["workers"]["busy"]), resources.WorkersBusy);
+    EXPECT_EQ(F(report["workers"]["jobs"]), resources.JobsTotal);
+    const KPI& kpi = TheColony().kpi;
     const std::pair<const char*, float> kpis[] = {
-        {"Happiness", KPI::Happiness}, {"Water", KPI::Water},       {"Oxygen", KPI::Oxygen}, {"Food", KPI::Food},
-        {"CarbonDioxide", KPI::CarbonDioxide}, {"Education", KPI::Education}, {"Health", KPI::Health},
+        {"Happiness", kpi.Happiness}, {"Water", kpi.Water},       {"Oxygen", kpi.Oxygen}, {"Food", kpi.Food},
+        {"CarbonDioxide", kpi.CarbonDioxide}, {"Education", kpi.Education}, {"Health", kpi.Health},
     };
     EXPECT_EQ(report["kpi"].size(), std::size(kpis));
     for (const auto& [name, value] : kpis) EXPECT_EQ(F(report["kpi"].at(name)), value) << name;
@@ -156,7 +158,7 @@ TEST_F(ColonyPlay, TheReportCarriesTheFiguresAndTheWholeColony) {
 // The objectives menu's claim button: refused while the set is open, and calm past the last set.
 TEST_F(ColonyPlay, ClaimPaysACompleteSetAndSaysWhyItIsRefused) {
     Start();
-    SaveData& data = SaveData::Instance();
+    SaveData& data = Data();
     ASSERT_TRUE(Objectives::Collection());
     const int last = static_cast<int>(Objectives::Collection()->sets.size()) - 1;
 
@@ -194,7 +196,7 @@ TEST_F(ColonyPlay, BuildingWhatTheWalkthroughAsksForLeadsToTheTradeShip) {
     ASSERT_TRUE(file) << path;
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     Start();
-    const SaveData& data = SaveData::Instance();
+    const SaveData& data = Data();
     ASSERT_EQ(data.msgIndex, 0);
 
     ASSERT_EQ(Script(text), 0) << err.str();

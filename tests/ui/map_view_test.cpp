@@ -51,7 +51,8 @@ TEST_F(MapView, StartUpMakesTheGroundAndEverySlotInItsPlace) {
     EXPECT_FLOAT_EQ(first.y, 12 * 3.625f);
     EXPECT_FLOAT_EQ(last.x, 0);
     EXPECT_FLOAT_EQ(last.y, -10 * 3.625f);
-    EXPECT_EQ(&Ports::Map(), &View()) << "the core draws through the map";
+    EXPECT_EQ(&TheColony().events(), static_cast<ColonyEvents*>(colony))
+        << "the colony tells the scene, which draws the map";
     EXPECT_TRUE(Game().IsStarted);
 }
 
@@ -66,13 +67,14 @@ TEST_F(MapView, TheTerrainShowsUnderTheSlots) {
 
 TEST_F(MapView, ASlotIsDrawnFromItsBuilding) {
     Start();
-    SaveData& data = SaveData::Instance();
+    SaveData& data = Data();
     // 230 server, 232 concrete storage, 233 tool storage come with a new colony.
     data.Buildings[100] = Building(100);
-    data.Buildings[101].StartConstruction("SOLARARRAY");
-    Place(102, "SOLARARRAY");
-    Place(103, "SOLARARRAY", S::PAUSED).Alert = ::Alert{A::STORAGES_EMPTY, R::Electricity, 0, "SOLARARRAY", 1};
-    Place(104, "BATTERY", S::STOPPED);
+    data.Buildings[101].StartConstruction("SOLARARRAY", data.BuildingLastCount("SOLARARRAY") + 1);
+    Place(TheColony(), 102, "SOLARARRAY");
+    Place(TheColony(), 103, "SOLARARRAY", S::PAUSED).Alert =
+        ::Alert{A::STORAGES_EMPTY, R::Electricity, 0, "SOLARARRAY", 1};
+    Place(TheColony(), 104, "BATTERY", S::STOPPED);
     for (int n = 100; n <= 104; ++n) View().SetBuildingImage(n);
 
     EXPECT_EQ(SpriteOf(Slot(100).img), "Sprites/buildings/Building_empty");
@@ -105,8 +107,8 @@ TEST_F(MapView, ASlotIsDrawnFromItsBuilding) {
 
 TEST_F(MapView, TheBarFillsOncePerStepAndHidesWhenTheJobEnds) {
     Start();
-    SaveData& data = SaveData::Instance();
-    data.Buildings[101].StartConstruction("SOLARARRAY");
+    SaveData& data = Data();
+    data.Buildings[101].StartConstruction("SOLARARRAY", data.BuildingLastCount("SOLARARRAY") + 1);
     const int total = data.Buildings[101].TimeTotal;
     ASSERT_GT(total, 2);
     View().SetBuildingImage(101);

@@ -1,79 +1,89 @@
-// The construction menu on a headless scene over a real colony: tabs, entry texts and icons, cost
-// colours, the walkthrough's flash, and a chosen type reaching grid editing.
+// The construction menu on the colony scene: tabs, entry texts and icons, cost colours, the
+// walkthrough's flash, and a chosen type reaching grid editing.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 
-#include "../engine/engine_fixture.h"
 #include "engine/sdl/text_render.h"
 #include "persist/helper.h"
 #include "rules/building_data.h"
 #include "rules/core.h"
-#include "support/clean_state.h"
 #include "support/recording_hud.h"
-#include "support/recording_ports.h"
+#include "ui/colony_fixture.h"
 #include "ui/menu_script_construction.h"
-#include "ui/script_camera.h"
+#include "ui/sound_manager.h"
 #include "ui/text_fit.h"
 
-using engine::Node;
 using R = Enums::Resource;
+using Menu = Enums::Menu;
 
 namespace {
 
-class MenuScene : public engine::Scene {
-public:
-    void Build() override {
-        AddBehaviour<ScriptCamera>(canvas());
-        menu = &MenuScriptConstruction::Install(*this);
-    }
-    MenuScriptConstruction* menu = nullptr;
-};
-
-class MenuConstruction : public EngineTest {
+// The starting colony on the scene with its map; the loop held, so that the figures the test sets
+// stay as set.
+class MenuConstruction : public ColonySceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ResetColonyState();
-        data = &SaveData::Instance();  // the starting colony
-        data->UpdateResources();
-        scene = &Run<MenuScene>(ScreenWidth(), ScreenHeight());
-        menu = scene->menu;
+        ColonySceneTest::SetUp();
+        Start(true, ScreenWidth(), ScreenHeight());
+        Game().IsStarted = false;
+        data = &Data();
+        menu = colony->constructionMenu();
         ASSERT_NE(menu, nullptr);
+        hud.emplace(TheColony());
     }
     void TearDown() override {
-        ResetColonyState();
-        ScriptCamera::Reset();
-        EngineTest::TearDown();
+        hud.reset();
+        ColonySceneTest::TearDown();
     }
 
     virtual int ScreenWidth() const { return 1080; }
     virtual int ScreenHeight() const { return 1920; }
-    Node& Entry(int i) { return *menu->BtnItems[static_cast<size_t>(i)]; }
-    Node& Child(int i, const char* name) {
-        Node* n = Entry(i).Find(name);
+    MenuManager& Menus() { return colony->menus(); }
+    Resource& Res(R type) { return TheColony().resources.Get(type); }
+    // The menu opened as its HUD button opens it.
+    void Open() {
+        Menus().OpenMenu(Menu::Construction);
+        ASSERT_EQ(Menus().CurrentMenu(), Menu::Construction);
+        Frames(1);
+    }
+    engine::Node& Entry(int i) { return *menu->BtnItems[static_cast<size_t>(i)]; }
+    std::string EntryPath(int i) { return "MenuConstruction/" + Entry(i).name; }
+    engine::Node& Child(int i, const char* name) {
+        engine::Node* n = Entry(i).Find(name);
         EXPECT_NE(n, nullptr) << name;
         return *n;
     }
+    engine::Node& Items() { return *menu->node().Find("Items"); }
     std::string Text(int i, const char* name) { return Child(i, name).text->text; }
     std::string SpriteName(int i, const char* name) {
         const auto* sprite = Child(i, name).image->sprite;
         return sprite ? sprite->path : "";
     }
     engine::Color Colour(int i, const char* name) { return Child(i, name).text->color; }
-    static std::string TabSprite(const Node* tab) { return tab->image->sprite ? tab->image->sprite->name : ""; }
+    static std::string TabSprite(const engine::Node* tab) {
+        return tab->image->sprite ? tab->image->sprite->name : "";
+    }
     int Param(int i) { return Entry(i).animator->GetInteger("Param"); }
+    // The slots the map marks as places for the building being placed.
+    std::set<int> Marks() {
+        std::set<int> marks;
+        for (int i = 0; i < static_cast<int>(View().BuildingViews.size()); ++i)
+            if (View().BuildingViews[i]->imgMark->activeSelf()) marks.insert(i);
+        return marks;
+    }
     // Everything a player could afford: tools, concrete, credit and CPU to spare.
     void Wealthy() {
-        Resources::Get(R::Tools).Stored = 10000;
-        Resources::Get(R::Concrete).Stored = 10000;
-        Resources::Get(R::CPU).SetStorage(1000);
-        Resources::Get(R::CPU).Stored = 0;
+        Res(R::Tools).Stored = 10000;
+        Res(R::Concrete).Stored = 10000;
+        Res(R::CPU).SetStorage(1000);
+        Res(R::CPU).Stored = 0;
         data->credit = 100000;
     }
 
@@ -81,9 +91,9 @@ protected:
     // box, in every language, locked and unlocked; with too little CPU the shares run past 100 %.
     void EveryLabelFits() {
         Frames(1);
-        const float pixels = menu->CanvasPixels() * scene->Find("Items")->localScale.y;
+        const float pixels = menu->CanvasPixels() * Items().localScale.y;
         engine::TextRenderer renderer;
-        Resources::Get(R::CPU).SetStorage(12);
+        Res(R::CPU).SetStorage(12);
         for (const char* language : Settings::LanguageCodes) {
             Settings::Values->Language = language;
             Labels::Reset();
@@ -102,7 +112,8 @@ protected:
             }
         }
     }
-    static void LabelFits(engine::TextRenderer& renderer, const Node& label, float pixels, const char* language) {
+    static void LabelFits(engine::TextRenderer& renderer, const engine::Node& label, float pixels,
+                          const char* language) {
         engine::Text shown = *label.text;
         if (shown.text.empty()) return;
         shown.text.erase(shown.text.find_last_not_of(' ') + 1);  // padding draws nothing
@@ -115,13 +126,8 @@ protected:
     }
 
     SaveData* data = nullptr;
-    MenuScene* scene = nullptr;
     MenuScriptConstruction* menu = nullptr;
-    RecordingHud hud;
-    RecordingMapView map;
-    RecordingMenus menus;
-    RecordingSound sound;
-    GameManager game;
+    std::optional<RecordingHud> hud;
 };
 
 constexpr engine::Color kRed{1, 0, 0, 1}, kWhite{1, 1, 1, 1};
@@ -129,13 +135,15 @@ constexpr engine::Color kRed{1, 0, 0, 1}, kWhite{1, 1, 1, 1};
 }  // namespace
 
 TEST_F(MenuConstruction, OpensOnTheFirstTabAndKeepsTheTabShownAcrossReopening) {
+    const int turn = colony->sound().indexSourceSound;
     menu->Set(-1);
     EXPECT_EQ(menu->currentSet, 0);
     EXPECT_EQ(Text(0, "TextTitle"), "SOLAR ARRAY");
     EXPECT_EQ(TabSprite(menu->btnSet0), "btn_nav_build_general1");
     EXPECT_EQ(TabSprite(menu->btnSet1), "btn_nav_build_production0");
     EXPECT_EQ(menu->txtTitle->text->text, "BUILDINGS");
-    EXPECT_EQ(sound.played, std::vector<std::string>{"sfx_beep"});
+    EXPECT_EQ(colony->sound().LastPlayed(), "sfx_beep");
+    EXPECT_EQ(colony->sound().indexSourceSound, (turn + 1) % SoundManager::kEffectSources) << "one effect";
 
     menu->btnSet2->button->Click();
     EXPECT_EQ(menu->currentSet, 2);
@@ -144,9 +152,12 @@ TEST_F(MenuConstruction, OpensOnTheFirstTabAndKeepsTheTabShownAcrossReopening) {
     EXPECT_EQ(TabSprite(menu->btnSet2), "btn_nav_build_storageA1");
     EXPECT_EQ(TabSprite(menu->btnSet3), "btn_nav_build_storageB0");
 
+    Open();
     menu->BtnClose->button->Click();
+    EXPECT_EQ(Menus().CurrentMenu(), Menu::None);
+    Open();
     menu->BtnClose2->button->Click();
-    EXPECT_EQ(menus.calls, (std::vector<std::string>{"close", "close"}));
+    EXPECT_EQ(Menus().CurrentMenu(), Menu::None);
     menu->Set(-1);
     EXPECT_EQ(menu->currentSet, 2);
     EXPECT_EQ(Text(0, "TextTitle"), "CONCRETE FACTORY");
@@ -173,43 +184,48 @@ TEST_F(MenuConstruction, ChoosingAnIronMinerEntersGridEditingWithTheEmptyIronDep
     int taken = -1;
     for (int i = 0; i < Core::GridTotal && taken < 0; ++i)
         if (Core::Cell(i) == 8) taken = i;
-    Place(taken, "IRONMINER");
+    Place(TheColony(), taken, "IRONMINER");
     std::set<int> expected;
     for (int i = 0; i < Core::GridTotal; ++i)
         if (Core::Cell(i) == 8 && i != taken) expected.insert(i);
     ASSERT_GT(expected.size(), 10u);
 
+    Open();
     menu->Set(1);
     ASSERT_EQ(menu->buildingIDs[1], "IRONMINER");
     Entry(1).button->Click();
-    EXPECT_EQ(game.currentGridMode, Enums::GridMode::CONSTRUCTION);
-    EXPECT_EQ(game.currentBuildingID, "IRONMINER");
-    EXPECT_EQ(map.marks, expected);
-    EXPECT_EQ(menus.calls, std::vector<std::string>{"close"});
+    EXPECT_EQ(View().currentGridMode, Enums::GridMode::CONSTRUCTION);
+    EXPECT_EQ(View().currentBuildingID, "IRONMINER");
+    EXPECT_EQ(Marks(), expected);
+    EXPECT_EQ(Menus().CurrentMenu(), Menu::None) << "the menu closed for the map";
+    EXPECT_FALSE(menu->node().activeSelf());
 }
 
 TEST_F(MenuConstruction, ARealTapOnAnEntryAndOnTheCloseButtonsReachTheirHandlers) {
     Wealthy();
+    Open();
     menu->Set(0);
-    Frames(1);
-    Tap(scene->ScreenCenter(Entry(0)));
-    EXPECT_EQ(game.currentBuildingID, "SOLARARRAY");
+    TapNode(EntryPath(0));
+    EXPECT_EQ(View().currentBuildingID, "SOLARARRAY");
 
-    game.DeactiveGridEdit();
-    menus.calls.clear();
-    Tap(scene->ScreenCenter(*menu->BtnClose));
-    EXPECT_EQ(menus.calls, std::vector<std::string>{"close"});
+    View().DeactiveGridEdit();
+    Open();
+    TapNode("MenuConstruction/BtnClose");
+    EXPECT_EQ(Menus().CurrentMenu(), Menu::None);
 }
 
 TEST_F(MenuConstruction, AnUnpayableChoiceWarnsAndStaysInTheMenu) {
     Wealthy();
-    Resources::Get(R::Tools).Stored = 10;  // the solar array needs 25
+    Res(R::Tools).Stored = 10;  // the solar array needs 25
+    Open();
     menu->Set(0);
     Entry(0).button->Click();
-    EXPECT_EQ(hud.calls, (std::vector<std::string>{"alert:" + Labels::Get("NOT_ENOUGH_TOOLS"), "help:Tools"}));
-    EXPECT_TRUE(game.currentBuildingID.empty());
-    EXPECT_TRUE(menus.calls.empty());
-    EXPECT_TRUE(map.marks.empty());
+    EXPECT_EQ(hud->calls,
+              (std::vector<std::string>{"alert:" + Labels::Get("NOT_ENOUGH_TOOLS"), "help:Tools"}));
+    EXPECT_EQ(View().currentGridMode, Enums::GridMode::NONE);
+    EXPECT_TRUE(View().currentBuildingID.empty());
+    EXPECT_EQ(Menus().CurrentMenu(), Menu::Construction);
+    EXPECT_TRUE(Marks().empty());
 }
 
 TEST_F(MenuConstruction, AnEntryUnlocksExactlyAtItsLevel) {
@@ -228,7 +244,7 @@ TEST_F(MenuConstruction, AnEntryUnlocksExactlyAtItsLevel) {
     EXPECT_EQ(SpriteName(0, "ImageIcon"), "Sprites/buildings/building_locked");
     // A locked entry ignores the tap and leaves the hint alone.
     Entry(0).button->Click();
-    EXPECT_TRUE(game.currentBuildingID.empty());
+    EXPECT_TRUE(View().currentBuildingID.empty());
     EXPECT_EQ(data->buildMenuFlashItem, 0);
 
     data->Xp.Level = unlock;
@@ -246,7 +262,7 @@ TEST_F(MenuConstruction, AnEntryUnlocksExactlyAtItsLevel) {
     EXPECT_EQ(Text(0, "TextConcrete"), "0");
     EXPECT_EQ(Text(0, "TextCredit"), "-800");
     Entry(0).button->Click();
-    EXPECT_EQ(game.currentBuildingID, "MINERALMINER");
+    EXPECT_EQ(View().currentBuildingID, "MINERALMINER");
 }
 
 TEST_F(MenuConstruction, AStorageShowsItsStoreInPlaceOfTheFirstConsumption) {
@@ -276,15 +292,15 @@ TEST_F(MenuConstruction, AStorageShowsItsStoreInPlaceOfTheFirstConsumption) {
 }
 
 TEST_F(MenuConstruction, TheMemoryShareIsOfTheColonysCapacity) {
-    Resources::Get(R::CPU).SetStorage(60);
+    Res(R::CPU).SetStorage(60);
     menu->Set(0);
     EXPECT_EQ(Text(0, "TextMemory"), "33%");  // 20 of 60
     EXPECT_EQ(Text(4, "TextMemory"), "0%");   // a server needs none
 
-    Resources::Get(R::CPU).SetStorage(0);
+    Res(R::CPU).SetStorage(0);
     menu->Set(0);
     for (int i = 0; i < 10; ++i) {
-        if (BuildingDatas::CanConstruct(menu->buildingIDs[static_cast<size_t>(i)])) {
+        if (BuildingDatas::CanConstruct(menu->buildingIDs[static_cast<size_t>(i)], data->Xp.Level)) {
             EXPECT_EQ(Text(i, "TextMemory"), "0%") << menu->buildingIDs[static_cast<size_t>(i)];
         }
     }
@@ -299,32 +315,32 @@ TEST_F(MenuConstruction, CostsTheColonyCannotPayTurnRedOnTheNextTick) {
     struct Case {
         const char* text;
         float enough, shortOf;
-        void (*set)(SaveData&, float);
+        void (*set)(Colony&, float);
     };
     const Case cases[] = {
-        {"TextTools", 25, 24.9f, [](SaveData&, float v) { Resources::Get(R::Tools).Stored = v; }},
-        {"TextConcrete", 75, 74.9f, [](SaveData&, float v) { Resources::Get(R::Concrete).Stored = v; }},
-        {"TextCredit", 300, 299, [](SaveData& d, float v) { d.credit = v; }},
-        {"TextMemory", 20, 19.5f, [](SaveData&, float v) { Resources::Get(R::CPU).Stored = 1000 - v; }},
+        {"TextTools", 25, 24.9f, [](Colony& c, float v) { c.resources.Get(R::Tools).Stored = v; }},
+        {"TextConcrete", 75, 74.9f, [](Colony& c, float v) { c.resources.Get(R::Concrete).Stored = v; }},
+        {"TextCredit", 300, 299, [](Colony& c, float v) { c.data.credit = v; }},
+        {"TextMemory", 20, 19.5f, [](Colony& c, float v) { c.resources.Get(R::CPU).Stored = 1000 - v; }},
     };
     for (const Case& c : cases) {
-        c.set(*data, c.enough);
+        c.set(TheColony(), c.enough);
         menu->Tick();
         EXPECT_EQ(Colour(0, c.text), kWhite) << c.text;
-        c.set(*data, c.shortOf);
+        c.set(TheColony(), c.shortOf);
         menu->Tick();
         EXPECT_EQ(Colour(0, c.text), kRed) << c.text;
-        c.set(*data, 100000);
-        if (std::string(c.text) == "TextMemory") Resources::Get(R::CPU).Stored = 0;
+        c.set(TheColony(), 100000);
+        if (std::string(c.text) == "TextMemory") Res(R::CPU).Stored = 0;
         menu->Tick();
     }
     // No free CPU at all: a server, which needs none, stays white.
-    Resources::Get(R::CPU).Stored = 1000;
+    Res(R::CPU).Stored = 1000;
     menu->Tick();
     EXPECT_EQ(Colour(0, "TextMemory"), kRed);
     EXPECT_EQ(Colour(4, "TextMemory"), kWhite);
     // A tick recolours only: the share stays as the last Set wrote it until the next one.
-    Resources::Get(R::CPU).SetStorage(20);
+    Res(R::CPU).SetStorage(20);
     menu->Tick();
     EXPECT_EQ(Text(0, "TextMemory"), "2%");
     menu->Set(-1);
@@ -344,31 +360,32 @@ TEST_F(MenuConstruction, TheWalkthroughsEntryFlashesOnItsTabOnlyUntilAnUnlockedE
 
     // A tap on an unlocked entry uses the hint up, even when the costs stop the placing.
     menu->Set(0);
-    Resources::Get(R::Tools).Stored = 0;
+    Res(R::Tools).Stored = 0;
     Entry(0).button->Click();
-    EXPECT_TRUE(game.currentBuildingID.empty());
+    EXPECT_TRUE(View().currentBuildingID.empty());
     EXPECT_EQ(data->buildMenuFlashItem, -1);
     menu->Set(0);
     for (int i = 0; i < MenuScriptConstruction::kItems; ++i) EXPECT_EQ(Param(i), 0) << i;
 }
 
 TEST_F(MenuConstruction, EntriesTakeTheDesignSizeOnTheCanvasAndFitInsideThePanel) {
+    Open();
     menu->Set(0);
     Frames(1);
     EXPECT_FLOAT_EQ(Entry(0).Size().x, MenuScriptConstruction::kItemWidth);
     EXPECT_FLOAT_EQ(Entry(0).Size().y, MenuScriptConstruction::kItemHeight);
     // With every position shown, the last ends above the panel's bottom edge, and every entry is
     // within its sides; the panel grows to hold them.
-    Node* panel = scene->Find("MenuConstruction/HudPanelConstruction");
+    engine::Node* panel = colony->Find("MenuConstruction/HudPanelConstruction");
     ASSERT_NE(panel, nullptr);
-    Node& last = Entry(MenuScriptConstruction::kItems - 1);
+    engine::Node& last = Entry(MenuScriptConstruction::kItems - 1);
     last.SetActive(true);
     Frames(1);
-    scene->UpdateView();
-    const float scale = scene->CanvasScale();
-    const float panelBottom = scene->ScreenCenter(*panel).y - panel->Size().y * scale / 2;
-    const float itemScale = scene->Find("Items")->localScale.x;
-    const float lastBottom = scene->ScreenCenter(last).y - last.Size().y * itemScale * scale / 2;
+    colony->UpdateView();
+    const float scale = colony->CanvasScale();
+    const float panelBottom = colony->ScreenCenter(*panel).y - panel->Size().y * scale / 2;
+    const float itemScale = Items().localScale.x;
+    const float lastBottom = colony->ScreenCenter(last).y - last.Size().y * itemScale * scale / 2;
     EXPECT_GT(lastBottom, panelBottom);
     EXPECT_LT(last.Size().x * itemScale, panel->Size().x);
     // The menu bar below stays free: the panel starts above its 200 units.
@@ -376,21 +393,22 @@ TEST_F(MenuConstruction, EntriesTakeTheDesignSizeOnTheCanvasAndFitInsideThePanel
 }
 
 TEST_F(MenuConstruction, AShortTabLeavesTheMapAboveItFree) {
-    Frames(1);
+    Open();
     menu->Set(0);
     Frames(1);
-    Node* panel = scene->Find("MenuConstruction/HudPanelConstruction");
+    engine::Node* panel = colony->Find("MenuConstruction/HudPanelConstruction");
     const float tall = panel->Size().y;
     menu->Set(1);  // four entries
     EXPECT_LT(panel->Size().y, tall / 2);
-    scene->UpdateView();
-    EXPECT_TRUE(scene->RaycastAll({540, 1400}).empty());
+    colony->UpdateView();
+    for (const engine::Node* n : colony->RaycastAll({540, 1400}))
+        EXPECT_FALSE(n->IsInside(menu->node())) << n->Path();
     // Every shown entry is inside the panel.
-    const float scale = scene->CanvasScale();
-    const float panelBottom = scene->ScreenCenter(*panel).y - panel->Size().y * scale / 2;
-    const float itemScale = scene->Find("Items")->localScale.y;
-    Node& fourth = Entry(3);
-    EXPECT_GT(scene->ScreenCenter(fourth).y - fourth.Size().y * itemScale * scale / 2, panelBottom);
+    const float scale = colony->CanvasScale();
+    const float panelBottom = colony->ScreenCenter(*panel).y - panel->Size().y * scale / 2;
+    const float itemScale = Items().localScale.y;
+    engine::Node& fourth = Entry(3);
+    EXPECT_GT(colony->ScreenCenter(fourth).y - fourth.Size().y * itemScale * scale / 2, panelBottom);
 }
 
 // A smaller phone with a taller screen: ratioWidth shrinks in step with the canvas, so an entry
@@ -403,16 +421,15 @@ protected:
 
 TEST_F(MenuConstructionSmallScreen, EntriesKeepTheirSizeInCanvasUnits) {
     Frames(1);
-    ASSERT_NE(ScriptCamera::Instance, nullptr);
-    ASSERT_NEAR(ScriptCamera::Instance->ratioWidth, 0.5f, 1e-4f);
-    menu->Set(-1);
+    ASSERT_NE(colony->camera2d(), nullptr);
+    ASSERT_NEAR(colony->camera2d()->ratioWidth, 0.5f, 1e-4f);
+    Open();
     EXPECT_NEAR(Entry(0).Size().x, MenuScriptConstruction::kItemWidth, 0.01f);
     EXPECT_NEAR(Entry(0).Size().y, MenuScriptConstruction::kItemHeight, 0.01f);
     // And a tap on the letterboxed screen still reaches the entry.
     Wealthy();
-    Frames(1);
-    Tap(scene->ScreenCenter(Entry(2)));
-    EXPECT_EQ(game.currentBuildingID, "BATTERY");
+    TapNode(EntryPath(2));
+    EXPECT_EQ(View().currentBuildingID, "BATTERY");
 }
 
 TEST_F(MenuConstruction, EveryLabelFitsItsBoxInEveryLanguage) { EveryLabelFits(); }

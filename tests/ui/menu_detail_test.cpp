@@ -1,109 +1,115 @@
-// The building detail menu, headless: its faces for each family and state, and its buttons tapped
-// through the real input path.
+// The building detail menu on the colony scene: its faces for each family and state, and its
+// buttons tapped through the real input path.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/engine_fixture.h"
-#include "engine/sdl/text_render.h"
 #include "persist/labels.h"
 #include "rules/building_data.h"
-#include "support/clean_state.h"
-#include "support/text_fit.h"
 #include "support/recording_hud.h"
 #include "support/recording_ports.h"
+#include "support/text_fit.h"
+#include "ui/colony_fixture.h"
 #include "ui/menu_script_detail.h"
 
-using engine::Node;
 using A = Enums::AlertType;
 using R = Enums::Resource;
 using S = Enums::BuildingState;
+using Menu = Enums::Menu;
 
 namespace {
-
-class DetailScene : public engine::Scene {
-  public:
-    void Build() override { menu = &MenuScriptDetail::Install(*this); }
-    MenuScriptDetail* menu = nullptr;
-};
 
 constexpr int kSlot = 100;
 constexpr int kToolStorage = 1;
 
-// A colony with a server (60 CPU) on slot 0 and a tool storage on slot 1, a game manager, and the
-// menu in a headless scene.
-class MenuDetail : public EngineTest {
-  protected:
+// A colony with a server (60 CPU) on slot 0 and a tool storage on slot 1, left in memory for the
+// colony scene to go on with; the loop held, so that the figures the test sets stay as set. What
+// the colony tells the map and the HUD is written down.
+class MenuDetail : public ColonySceneTest {
+protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ResetColonyState();
-        data = &InstallEmptyColony();
-        Place(0, "SERVER");
-        Place(kToolStorage, "TOOLSTORAGE").Stored = 300;
-        scene = &Run<DetailScene>();
-        menu = scene->menu;
-        menu->node().SetActive(true);
+        ColonySceneTest::SetUp();
+        Colony start;
+        InstallEmptyColony(start);
+        Place(start, 0, "SERVER");
+        Place(start, kToolStorage, "TOOLSTORAGE").Stored = 300;
+        session.lastColony = std::make_unique<SaveData>(start.data);
+        Start(false);
+        Game().IsStarted = false;
+        data = &Data();
+        menu = colony->detailMenu();
+        map.emplace(TheColony());
+        hud.emplace(TheColony());
     }
     void TearDown() override {
-        EngineTest::TearDown();
-        ResetColonyState();
+        hud.reset();
+        map.reset();
+        ColonySceneTest::TearDown();
     }
 
+    Building& Put(int slot, const std::string& id, S state = S::STARTED) {
+        return Place(TheColony(), slot, id, state);
+    }
+    // The menu set up for the slot's building: opened as a tap on the slot opens it, or shown for
+    // another slot while it is open.
     MenuScriptDetail& Show(int slot = kSlot) {
-        data->UpdateResources();
-        menu->Set(data->Buildings[slot]);
+        TheColony().UpdateResources();
+        if (colony->menus().CurrentMenu() == Menu::Detail)
+            colony->menus().SetDetail(slot);
+        else
+            View().SlotClicked(slot);
         Frames(1);
         return *menu;
     }
-    void TapOn(Node* node) {
+    void TapOn(const engine::Node* node) {
         ASSERT_NE(node, nullptr);
-        ASSERT_TRUE(node->activeInHierarchy()) << node->name << " is hidden";
-        scene->UpdateView();
-        Tap(scene->ScreenCenter(*node));
+        const std::string path = node->Path();
+        TapNode(path.substr(path.find('/') + 1));  // below the canvas
     }
-    static bool Visible(const Node* n) { return n && n->activeInHierarchy(); }
-    static std::string TextOf(const Node* n) { return n && n->text ? n->text->text : "<no text>"; }
-    static std::string RowValue(const Node* row) { return TextOf(row->Find("TextValue")); }
-    static float RowFill(const Node* row) { return row->Find("ImageFill")->image->fillAmount; }
-    static std::string Icon(const Node* row) {
+    static bool Visible(const engine::Node* n) { return n && n->activeInHierarchy(); }
+    static std::string TextOf(const engine::Node* n) { return n && n->text ? n->text->text : "<no text>"; }
+    static std::string RowValue(const engine::Node* row) { return TextOf(row->Find("TextValue")); }
+    static float RowFill(const engine::Node* row) { return row->Find("ImageFill")->image->fillAmount; }
+    static std::string Icon(const engine::Node* row) {
         const auto* img = row->Find("ImageIcon")->image ? &*row->Find("ImageIcon")->image : nullptr;
         return img && img->sprite ? img->sprite->name : "<none>";
     }
-    std::vector<std::string> Tips() const {
-        std::vector<std::string> out;
-        for (const auto& c : hud.calls)
-            if (c.rfind("tip:", 0) == 0) out.push_back(c.substr(4));
-        return out;
+    // The texts the message box showed.
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> texts;
+        for (const auto& c : hud->calls)
+            if (c.rfind("box:", 0) == 0) texts.push_back(c.substr(4));
+        return texts;
     }
-    std::vector<Node*> ActionButtons() const {
+    bool MapDid(const std::string& call) const {
+        return std::find(map->calls.begin(), map->calls.end(), call) != map->calls.end();
+    }
+    std::vector<engine::Node*> ActionButtons() const {
         return {menu->btnPower, menu->btnMove, menu->btnMaintenance, menu->btnDemolish};
     }
-    std::vector<Node*> ConsumptionRows() const {
+    std::vector<engine::Node*> ConsumptionRows() const {
         return {menu->objConspMaintenance, menu->objConspWorkers, menu->objConspCPU,
                 menu->objConsp0,           menu->objConsp1,       menu->objConsp2};
     }
 
-    RecordingHud hud;
-    RecordingMapView map;
-    RecordingMenus menus;
-    GameManager game;
     SaveData* data = nullptr;
-    DetailScene* scene = nullptr;
     MenuScriptDetail* menu = nullptr;
+    std::optional<RecordingMapView> map;
+    std::optional<RecordingHud> hud;
 };
 
 TEST_F(MenuDetail, InstallsAHiddenPortraitPanelOverTheBottomOfTheCanvas) {
-    // A fresh scene: the panel as the layout leaves it.
-    engine::Scene fresh;
-    MenuScriptDetail& m = MenuScriptDetail::Install(fresh);
-    Node* panel = fresh.canvas().FindChild("MenuDetail");
+    // The panel as the scene leaves it before the first tap on a building.
+    engine::Node* panel = colony->canvas().FindChild("MenuDetail");
     ASSERT_NE(panel, nullptr);
+    MenuScriptDetail& m = *menu;
     EXPECT_EQ(&m.node(), panel);
     EXPECT_FALSE(panel->activeSelf());
-    for (Node* field :
+    for (engine::Node* field :
          {m.txtTitle, m.txtDesc, m.txtTitle1, m.txtTitle2, m.imgBuilding, m.pnlStorage, m.pnlAlarm,
           m.pnlQuestion, m.txtQuestion, m.btnQuestionYes, m.btnQuestionNo, m.btnDemolish, m.btnMaintenance,
           m.btnPower, m.btnMove, m.BtnClose, m.objConsp2, m.objProd1})
@@ -134,7 +140,7 @@ TEST_F(MenuDetail, EachFamilyShowsItsBlocks) {
     };
     for (const Family& f : families) {
         SCOPED_TRACE(f.id);
-        Building& b = Place(kSlot, f.id);
+        Building& b = Put(kSlot, f.id);
         b.Count = 3;
         Show();
         EXPECT_EQ(TextOf(menu->txtTitle), b.Title());
@@ -155,7 +161,7 @@ TEST_F(MenuDetail, EachFamilyShowsItsBlocks) {
         if (f.heading2) {
             EXPECT_EQ(TextOf(menu->txtTitle2), Labels::Get(f.heading2));
         }
-        Node* inputs[] = {menu->objConsp0, menu->objConsp1, menu->objConsp2};
+        engine::Node* inputs[] = {menu->objConsp0, menu->objConsp1, menu->objConsp2};
         for (size_t i = 0; i < 3; ++i) EXPECT_EQ(Visible(inputs[i]), i < f.inputs) << "input row " << i;
         for (size_t i = 0; i < f.inputs; ++i)
             EXPECT_EQ(Icon(inputs[i]), "icon_" + Enums::Name(b.Consumptions()[i].ResourceType));
@@ -167,7 +173,7 @@ TEST_F(MenuDetail, EachFamilyShowsItsBlocks) {
 
 TEST_F(MenuDetail, RowsShowActualOverCatalogueFigures) {
     // 3 of 6 workers: 50 % efficiency, so the inputs double and the outputs halve.
-    Building& b = Place(kSlot, "OXYGENGENERATOR");
+    Building& b = Put(kSlot, "OXYGENGENERATOR");
     b.WorkerBusy = 3;
     Show();
     EXPECT_EQ(RowValue(menu->objConspWorkers), "3/6");
@@ -182,7 +188,7 @@ TEST_F(MenuDetail, RowsShowActualOverCatalogueFigures) {
     EXPECT_EQ(RowValue(menu->objProd1), "+2.5/+5");
 
     // A type without jobs.
-    Place(kSlot, "SOLARARRAY");
+    Put(kSlot, "SOLARARRAY");
     Show();
     EXPECT_EQ(RowValue(menu->objConspWorkers), "0/0");
     EXPECT_EQ(RowFill(menu->objConspWorkers), 0.0f);
@@ -190,17 +196,17 @@ TEST_F(MenuDetail, RowsShowActualOverCatalogueFigures) {
 }
 
 TEST_F(MenuDetail, UnderConstructionNoActionButtonsAndTheConstructionCpuNeed) {
-    data->Buildings[kSlot].StartConstruction("GREENHOUSE");
+    data->Buildings[kSlot].StartConstruction("GREENHOUSE", 1);
     Show();
-    for (Node* n : ActionButtons()) EXPECT_FALSE(Visible(n)) << n->name;
+    for (engine::Node* n : ActionButtons()) EXPECT_FALSE(Visible(n)) << n->name;
     EXPECT_EQ(RowValue(menu->objConspCPU), "20%");  // 12 of 60 while it is built (7.5 once running)
     EXPECT_EQ(RowValue(menu->objProd0), "0/+6");
     EXPECT_FALSE(Visible(menu->pnlAlarm));
-    EXPECT_TRUE(Tips().empty()) << "no tips for a site whose maintenance is still 0";
+    EXPECT_TRUE(Boxes().empty()) << "no tips for a site whose maintenance is still 0";
 }
 
 TEST_F(MenuDetail, AStorageShowsStoredOverCapacityAndNoPowerButton) {
-    Building& b = Place(kSlot, "WATERSTORAGE");
+    Building& b = Put(kSlot, "WATERSTORAGE");
     b.Stored = 320;
     Show();
     EXPECT_FALSE(Visible(menu->btnPower));
@@ -229,45 +235,55 @@ TEST_F(MenuDetail, WornBuildingsOfferTheRepairAndOneTip) {
         {45, A::NOT_ENOUGH_WORKERS, true, "TIP_NOT_ENOUGH_WORKERS"},  // the workers' tip comes first
         {90, A::NOT_ENOUGH_WORKERS, false, "TIP_NOT_ENOUGH_WORKERS"},
     };
+    Put(kSlot, "GREENHOUSE");
+    Show();
+    std::vector<std::string> shownTips;
     for (const Wear& w : cases) {
         SCOPED_TRACE(testing::Message() << w.maintenance << " " << Enums::Name(w.alert));
-        Building& b = Place(kSlot, "GREENHOUSE");
+        Building& b = Put(kSlot, "GREENHOUSE");
         b.Maintenance = w.maintenance;
         b.Alert = {w.alert, R::None, 0, b.ID, b.Count};
-        hud.calls.clear();
+        hud->calls.clear();
         menu->Set(b);
         EXPECT_EQ(Visible(menu->btnMaintenance), w.repair);
-        // Set runs SetButtons twice (itself and through Tick): one tip a call, the same one.
+        // Set runs SetButtons twice (itself and through Tick), one tip a call and the same one: the
+        // box shows it, once a scene, with nothing queued behind it.
         std::vector<std::string> expected;
-        for (int i = 0; i < 2 && w.tip; ++i) expected.push_back(w.tip);
-        EXPECT_EQ(Tips(), expected);
+        if (w.tip && std::find(shownTips.begin(), shownTips.end(), w.tip) == shownTips.end()) {
+            expected.push_back(Labels::Get(w.tip));
+            shownTips.push_back(w.tip);
+        }
+        EXPECT_EQ(Boxes(), expected);
+        TheColony().CloseMessage();
+        EXPECT_FALSE(TheColony().IsMessageShown());
     }
 }
 
 TEST_F(MenuDetail, ShownButtonsShareTheWidth) {
-    Building& b = Place(kSlot, "GREENHOUSE");
+    Building& b = Put(kSlot, "GREENHOUSE");
     b.Maintenance = 40;
     Show();
-    const std::vector<Node*> four = ActionButtons();
+    const std::vector<engine::Node*> four = ActionButtons();
     for (size_t i = 1; i < four.size(); ++i)
         EXPECT_LT(four[i - 1]->anchoredPosition.x, four[i]->anchoredPosition.x);
     EXPECT_FLOAT_EQ(four[0]->anchoredPosition.x, -four[3]->anchoredPosition.x);
-    Place(kSlot, "WATERSTORAGE");
+    Put(kSlot, "WATERSTORAGE");
     Show();  // move and demolish only
     EXPECT_FLOAT_EQ(menu->btnMove->anchoredPosition.x, -menu->btnDemolish->anchoredPosition.x);
     EXPECT_GT(menu->btnDemolish->anchoredPosition.x, four[3]->anchoredPosition.x / 2);
 }
 
 TEST_F(MenuDetail, RepairAsksFirstAndStaysOpenWithoutTools) {
-    Building& b = Place(kSlot, "GREENHOUSE");
+    Building& b = Put(kSlot, "GREENHOUSE");
     b.Maintenance = 40;  // costs 71 tools
     data->Buildings[kToolStorage].Stored = 30;
     Show();
+    TapNode("MessageBox/BtnAction");  // the worn building's tip read first
     TapOn(menu->btnMaintenance);
     EXPECT_EQ(menu->questionIndex, 2);
     EXPECT_TRUE(Visible(menu->pnlQuestion));
     EXPECT_EQ(TextOf(menu->txtQuestion), Labels::Get("QUESTION_MAINTENANCE", "-71"));
-    for (Node* row : ConsumptionRows()) EXPECT_FALSE(Visible(row)) << row->name;
+    for (engine::Node* row : ConsumptionRows()) EXPECT_FALSE(Visible(row)) << row->name;
     menu->Tick();  // the question face stays through a refresh
     EXPECT_TRUE(Visible(menu->pnlQuestion));
     EXPECT_FALSE(Visible(menu->objConspMaintenance));
@@ -275,11 +291,11 @@ TEST_F(MenuDetail, RepairAsksFirstAndStaysOpenWithoutTools) {
     TapOn(menu->btnQuestionYes);
     EXPECT_TRUE(Visible(menu->pnlQuestion)) << "lacking tools, the question stays";
     EXPECT_EQ(b.Maintenance, 40.0f);
-    EXPECT_NE(std::find(hud.calls.begin(), hud.calls.end(), "help:Tools"), hud.calls.end())
+    EXPECT_NE(std::find(hud->calls.begin(), hud->calls.end(), "help:Tools"), hud->calls.end())
         << "the shortage is told";
 
     data->Buildings[kToolStorage].Stored = 300;
-    data->UpdateResources();
+    TheColony().UpdateResources();
     TapOn(menu->btnQuestionYes);
     EXPECT_EQ(b.Maintenance, 100.0f);
     EXPECT_FALSE(Visible(menu->pnlQuestion));
@@ -290,7 +306,7 @@ TEST_F(MenuDetail, RepairAsksFirstAndStaysOpenWithoutTools) {
 }
 
 TEST_F(MenuDetail, DemolishAsksFirstAndNoKeepsTheBuilding) {
-    Place(kSlot, "PANTENITEREFINERY");
+    Put(kSlot, "PANTENITEREFINERY");
     Show();
     TapOn(menu->btnDemolish);
     EXPECT_EQ(menu->questionIndex, 1);
@@ -300,22 +316,22 @@ TEST_F(MenuDetail, DemolishAsksFirstAndNoKeepsTheBuilding) {
 
     TapOn(menu->btnQuestionNo);
     EXPECT_FALSE(Visible(menu->pnlQuestion));
-    for (Node* row : {menu->objConspMaintenance, menu->objConspWorkers, menu->objConspCPU, menu->objConsp0,
-                      menu->objConsp1})
+    for (engine::Node* row : {menu->objConspMaintenance, menu->objConspWorkers, menu->objConspCPU,
+                              menu->objConsp0, menu->objConsp1})
         EXPECT_TRUE(Visible(row)) << row->name;
     EXPECT_EQ(data->Buildings[kSlot].ID, "PANTENITEREFINERY");
-    EXPECT_TRUE(menus.calls.empty());
+    EXPECT_EQ(colony->menus().CurrentMenu(), Menu::Detail);
 
     TapOn(menu->btnDemolish);
     TapOn(menu->btnQuestionYes);
     EXPECT_TRUE(data->Buildings[kSlot].ID.empty());
-    EXPECT_NE(std::find(map.calls.begin(), map.calls.end(), "demolish@100"), map.calls.end());
-    EXPECT_EQ(menus.calls, std::vector<std::string>{"close"});
+    EXPECT_TRUE(MapDid("demolish@100"));
+    EXPECT_EQ(colony->menus().CurrentMenu(), Menu::None);
 }
 
 TEST_F(MenuDetail, SetAlwaysReturnsToTheNormalFace) {
-    Place(kSlot, "GREENHOUSE");
-    Place(kSlot + 1, "SOLARARRAY");
+    Put(kSlot, "GREENHOUSE");
+    Put(kSlot + 1, "SOLARARRAY");
     Show();
     TapOn(menu->btnDemolish);
     ASSERT_TRUE(Visible(menu->pnlQuestion));
@@ -326,8 +342,8 @@ TEST_F(MenuDetail, SetAlwaysReturnsToTheNormalFace) {
 }
 
 TEST_F(MenuDetail, PausedWithAnAlertShowsItsColourAndText) {
-    Place(kSlot, "MINERALMINER");
-    game.SetBuildingAlert(kSlot, A::STORAGES_EMPTY, R::Tools);
+    Put(kSlot, "MINERALMINER");
+    TheColony().SetBuildingAlert(kSlot, A::STORAGES_EMPTY, R::Tools);
     ASSERT_EQ(data->Buildings[kSlot].State, S::PAUSED);
     Show();
     EXPECT_TRUE(Visible(menu->pnlAlarm));
@@ -336,13 +352,13 @@ TEST_F(MenuDetail, PausedWithAnAlertShowsItsColourAndText) {
     EXPECT_EQ(RowValue(menu->objProd0), "0/+7");
     EXPECT_TRUE(Visible(menu->btnPower)) << "a paused building can be switched off";
 
-    game.ClearBuildingAlert(kSlot, A::START_PRODUCTION);  // a cycle in which it ran
+    TheColony().ClearBuildingAlert(kSlot, A::START_PRODUCTION);  // a cycle in which it ran
     menu->Tick();
     EXPECT_FALSE(Visible(menu->pnlAlarm));
 }
 
 TEST_F(MenuDetail, TheOffSwitchStopsAndTheOnSwitchStarts) {
-    Building& b = Place(kSlot, "GREENHOUSE");
+    Building& b = Put(kSlot, "GREENHOUSE");
     b.WorkerBusy = 6;
     Show();
     EXPECT_EQ(TextOf(menu->btnPower->Find("Text")), Labels::Get("DETAIL_POWER_OFF"));
@@ -357,17 +373,16 @@ TEST_F(MenuDetail, TheOffSwitchStopsAndTheOnSwitchStarts) {
     EXPECT_EQ(TextOf(menu->btnPower->Find("Text")), Labels::Get("DETAIL_POWER_ON"));
     EXPECT_EQ(menu->btnPower->image->sprite->name, "btn_detail_power0");
 
-    map.calls.clear();
+    map->calls.clear();
     TapOn(menu->btnPower);
     EXPECT_EQ(b.State, S::STARTED);
     EXPECT_FALSE(Visible(menu->pnlAlarm));
     EXPECT_EQ(TextOf(menu->btnPower->Find("Text")), Labels::Get("DETAIL_POWER_OFF"));
-    EXPECT_NE(std::find(map.calls.begin(), map.calls.end(), "float:None@100"), map.calls.end())
-        << "the production float shows again";
+    EXPECT_TRUE(MapDid("float:None@100")) << "the production float shows again";
 }
 
 TEST_F(MenuDetail, TheOffSwitchStopsEvenWhileTheLastStopIsAmongTheRecentAlerts) {
-    Building& b = Place(kSlot, "GREENHOUSE");
+    Building& b = Put(kSlot, "GREENHOUSE");
     Show();
     TapOn(menu->btnPower);
     TapOn(menu->btnPower);
@@ -383,18 +398,19 @@ TEST_F(MenuDetail, TheOffSwitchStopsEvenWhileTheLastStopIsAmongTheRecentAlerts) 
 }
 
 TEST_F(MenuDetail, MoveHandsTheBuildingToGridEditingAndCloseCloses) {
-    Place(kSlot, "GREENHOUSE");
+    Put(kSlot, "GREENHOUSE");
     Show();
     TapOn(menu->btnMove);
-    EXPECT_EQ(game.currentGridMode, Enums::GridMode::MOVE);
-    EXPECT_EQ(game.currentBuildingIndex, kSlot);
-    EXPECT_EQ(game.currentBuildingID, "GREENHOUSE");
-    EXPECT_EQ(menus.calls, std::vector<std::string>{"close"});
+    EXPECT_EQ(View().currentGridMode, Enums::GridMode::MOVE);
+    EXPECT_EQ(View().currentBuildingIndex, kSlot);
+    EXPECT_EQ(View().currentBuildingID, "GREENHOUSE");
+    EXPECT_EQ(colony->menus().CurrentMenu(), Menu::None);
+    EXPECT_FALSE(menu->node().activeSelf());
 
-    game.DeactiveGridEdit();
-    menus.calls.clear();
+    View().DeactiveGridEdit();
+    Show();
     TapOn(menu->BtnClose);
-    EXPECT_EQ(menus.calls, std::vector<std::string>{"close"});
+    EXPECT_EQ(colony->menus().CurrentMenu(), Menu::None);
 }
 
 // Every label of the menu within its rectangle, for every type, in every language.
@@ -405,7 +421,7 @@ TEST_F(MenuDetail, TextsFitInEveryLanguage) {
         Settings::Values->Language = code;
         Labels::Reset();
         for (const auto& row : BuildingDatas::list()) {
-            Building& b = Place(kSlot, row->ID);
+            Building& b = Put(kSlot, row->ID);
             b.Count = 12;
             b.Maintenance = 40;
             b.WorkerBusy = static_cast<float>(row->ConsumptionWorker);
@@ -418,13 +434,14 @@ TEST_F(MenuDetail, TextsFitInEveryLanguage) {
             menu->QuestionDemolish();
             check(std::string(code) + " " + row->ID + " demolish");
         }
-        Place(kSlot, "CARBONDIOXIDEREMOVER");
+        Put(kSlot, "CARBONDIOXIDEREMOVER");
         Show();
+        while (TheColony().IsMessageShown()) TheColony().CloseMessage();  // the tips read
         TapOn(menu->btnPower);  // the stopped face and the other caption
         ASSERT_EQ(data->Buildings[kSlot].State, S::STOPPED);
         check(std::string(code) + " stopped");
         for (const auto& type : Enums::Values<A>()) {
-            Building& b = Place(kSlot, "PANTENITEREFINERY");
+            Building& b = Put(kSlot, "PANTENITEREFINERY");
             b.Alert = {type.value, R::PanteniteOre, 0, b.ID, b.Count};
             Show();
             check(std::string(code) + " alert " + std::string(type.name));

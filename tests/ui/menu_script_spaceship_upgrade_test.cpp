@@ -1,4 +1,6 @@
-// The upgrade menu headless: levels, prices and bars, and a purchase through its buttons.
+// The upgrade menu on the colony scene: levels, prices and bars, and a purchase through its buttons.
+
+#include <optional>
 
 #include "ship_menus_fixture.h"
 
@@ -8,13 +10,28 @@ namespace {
 
 const std::string U = "MenuSpaceshipUpgrade/";
 
-class UpgradeMenuTest : public ShipMenusTest {};
+class UpgradeMenuTest : public ShipMenusTest {
+protected:
+    // The menu open with the loop held (the credits stay as the test sets them), warnings written down.
+    void SetUp() override {
+        ShipMenusTest::SetUp();
+        Start();
+        Game().IsStarted = false;
+        hud.emplace(TheColony());
+    }
+    void TearDown() override {
+        hud.reset();
+        ShipMenusTest::TearDown();
+    }
+    MenuManager& Menus() { return colony->menus(); }
+
+    std::optional<RecordingHud> hud;
+};
 
 TEST_F(UpgradeMenuTest, ShowsEachUpgradesLevelPriceAndBar) {
-    Start();
     Ship(2).UpgradeFuelCapacity = 2;
     Ship(2).UpgradeTime = 5;
-    menus.OpenMenu(Menu::SpaceshipUpgrade);
+    Menus().OpenMenu(Menu::SpaceshipUpgrade);
     EXPECT_EQ(TextOf(U + "txtTitle"), Labels::Get("SpaceshipUpgrade"));
     const char* levels[] = {"0/5", "2/5", "0/5", "5/5"};
     const char* prices[] = {"-5000", "-15000", "-5000", "-30000"};  // level 5 still shows a sixth step
@@ -31,19 +48,18 @@ TEST_F(UpgradeMenuTest, ShowsEachUpgradesLevelPriceAndBar) {
 }
 
 TEST_F(UpgradeMenuTest, ExactlyTheFirstPriceBuysAStepAndHalfACreditLessDoesNot) {
-    Start();
-    menus.OpenMenu(Menu::SpaceshipUpgrade);
-    SaveData::Instance().credit = 4999.5f;
+    Menus().OpenMenu(Menu::SpaceshipUpgrade);
+    Data().credit = 4999.5f;
     TapNode(U + "btnUpgrade1");
     EXPECT_EQ(Ship(2).UpgradeFuelCapacity, 0);
-    EXPECT_EQ(SaveData::Instance().credit, 4999.5f);
-    EXPECT_EQ(hud.calls, std::vector<std::string>{"alert:" + Labels::Get("NOT_ENOUGH_XX0", "Credits")});
+    EXPECT_EQ(Data().credit, 4999.5f);
+    EXPECT_EQ(hud->calls, std::vector<std::string>{"alert:" + Labels::Get("NOT_ENOUGH_XX0", "Credits")});
     EXPECT_EQ(TextOf(U + "txtLevel1"), "0/5");
 
-    SaveData::Instance().credit = 5000.0f;
+    Data().credit = 5000.0f;
     TapNode(U + "btnUpgrade1");
     EXPECT_EQ(Ship(2).UpgradeFuelCapacity, 1);
-    EXPECT_EQ(SaveData::Instance().credit, 0.0f);
+    EXPECT_EQ(Data().credit, 0.0f);
     EXPECT_EQ(TextOf(U + "txtLevel1"), "1/5");
     EXPECT_EQ(TextOf(U + "txtPrice1"), "-10000");
     EXPECT_FLOAT_EQ(Node(U + "imgFill1").image->fillAmount, 0.2f);
@@ -51,22 +67,21 @@ TEST_F(UpgradeMenuTest, ExactlyTheFirstPriceBuysAStepAndHalfACreditLessDoesNot) 
 }
 
 TEST_F(UpgradeMenuTest, EveryButtonBuysItsOwnUpgradeUpToLevelFive) {
-    Start();
-    menus.OpenMenu(Menu::SpaceshipUpgrade);
-    SaveData::Instance().credit = 300000.0f;
+    Menus().OpenMenu(Menu::SpaceshipUpgrade);
+    Data().credit = 300000.0f;
     for (int i = 0; i < 4; ++i)
         for (int step = 0; step < 6; ++step) TapNode(U + "btnUpgrade" + std::to_string(i));
-    EXPECT_EQ(SaveData::Instance().credit, 0.0f);
+    EXPECT_EQ(Data().credit, 0.0f);
     EXPECT_EQ(Ship(2).SlotCapacity(), 1750.0f);
     EXPECT_EQ(Ship(2).FuelCapacity(), 900.0f);
     EXPECT_EQ(Ship(2).FuelConsumption(), 2.0f);
     EXPECT_EQ(Ship(2).TravelTime(), 70);
-    EXPECT_TRUE(hud.calls.empty());
+    EXPECT_TRUE(hud->calls.empty());
     TapNode(U + "BtnClose2");
-    EXPECT_EQ(menus.current, Menu::None);
-    menus.OpenMenu(Menu::SpaceshipUpgrade);
+    EXPECT_EQ(Menus().CurrentMenu(), Menu::None);
+    Menus().OpenMenu(Menu::SpaceshipUpgrade);
     TapNode(U + "BtnClose");
-    EXPECT_EQ(menus.current, Menu::None);
+    EXPECT_EQ(Menus().CurrentMenu(), Menu::None);
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ TEST_F(PlayThrough, ANewColonyReachesLevelThreeThroughTheWalkthroughAndThreeObje
     std::ifstream file(path);
     ASSERT_TRUE(file) << path;
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    ColonyScene::resetGame = true;  // as --reset starts it
+    session.resetGame = true;  // as --reset starts it
     Start();
-    const SaveData& data = SaveData::Instance();
+    const SaveData& data = Data();
     ASSERT_EQ(data.msgIndex, 0);
     ASSERT_EQ(data.objectiveSet, 0);
 

@@ -26,11 +26,12 @@ class ShipMenusScreenshotTest : public ShipMenusTest, public ::testing::WithPara
         Settings::Values->Language = GetParam();
         Labels::Reset();
         Start(true);
+        Game().IsStarted = false;  // the shots show the figures set here
         // Some stock to trade, an upgraded ship, a contract with part of its order delivered.
-        Place(300, "WATERSTORAGE").Stored = 640.0f;
-        Place(301, "IRONSTORAGE").Stored = 420.0f;
-        Place(302, "FUELSTORAGE").Stored = 35.5f;
-        SaveData::Instance().UpdateResources();
+        Place(TheColony(), 300, "WATERSTORAGE").Stored = 640.0f;
+        Place(TheColony(), 301, "IRONSTORAGE").Stored = 420.0f;
+        Place(TheColony(), 302, "FUELSTORAGE").Stored = 35.5f;
+        TheColony().UpdateResources();
         Ship(2).FuelAmount = 212.5f;
         Ship(2).SlotsSell[3].Stored = 200.0f;
         Spaceship& c = Ship(0);
@@ -44,7 +45,7 @@ class ShipMenusScreenshotTest : public ShipMenusTest, public ::testing::WithPara
             c.SlotsSell[i].Capacity = order[i].second;
         }
         c.SlotsSell[0].Stored = 300.0f;
-        SaveData::Instance().objectiveSet = 3;
+        Data().objectiveSet = 3;
     }
 
     engine::OffscreenTarget& Shoot(const std::string& name) {
@@ -57,20 +58,20 @@ class ShipMenusScreenshotTest : public ShipMenusTest, public ::testing::WithPara
 
     // The colour inside a node, `dx` pixels right of its centre, in screenshot pixels.
     engine::Color At(engine::OffscreenTarget& target, const std::string& path, float dx = 0) {
-        scene->UpdateView();
-        const engine::Vec2 c = scene->ScreenCenter(Node(path));
+        colony->UpdateView();
+        const engine::Vec2 c = colony->ScreenCenter(Node(path));
         return target.PixelAt(static_cast<int>(c.x + dx), 1920 - static_cast<int>(c.y));
     }
 };
 
 TEST_P(ShipMenusScreenshotTest, TradeShipBuyAndSell) {
-    menus.OpenMenu(Menu::SpaceshipCargo2);
+    colony->menus().OpenMenu(Menu::SpaceshipCargo2);
     auto& buy = Shoot("trade_buy");
     // The buy button is tinted red, the sell button grey; the gauge's filled part is amber.
     const engine::Color red = At(buy, "MenuSpaceshipCargo/btnBuy", -180);
     EXPECT_GT(red.r, 0.6f);
     EXPECT_LT(red.g, 0.4f);
-    menus.scene->cargo->Tick(MenuScriptSpaceshipCargo::kModeSell);
+    Cargo().Tick(MenuScriptSpaceshipCargo::kModeSell);
     auto& sell = Shoot("trade_sell");
     const engine::Color green = At(sell, "MenuSpaceshipCargo/btnSell", -180);
     EXPECT_GT(green.g, 0.6f);
@@ -80,24 +81,24 @@ TEST_P(ShipMenusScreenshotTest, TradeShipBuyAndSell) {
 TEST_P(ShipMenusScreenshotTest, TradeShipRefuelling) {
     Ship(2).State = State::REFUELING;
     Ship(2).TimeRemain = 38;
-    menus.OpenMenu(Menu::SpaceshipCargo2);
+    colony->menus().OpenMenu(Menu::SpaceshipCargo2);
     Shoot("trade_refuel");
-    EXPECT_FALSE(Shown("MenuSpaceshipCargo/btnRefuel"));
-    EXPECT_FALSE(Shown("MenuSpaceshipCargo/btnLaunch"));
-    EXPECT_TRUE(Shown("MenuSpaceshipCargo/txtDesc"));
+    EXPECT_FALSE(ShownNow("MenuSpaceshipCargo/btnRefuel"));
+    EXPECT_FALSE(ShownNow("MenuSpaceshipCargo/btnLaunch"));
+    EXPECT_TRUE(ShownNow("MenuSpaceshipCargo/txtDesc"));
 }
 
 TEST_P(ShipMenusScreenshotTest, ContractShipWithItsOrder) {
-    menus.OpenMenu(Menu::SpaceshipCargo0);
+    colony->menus().OpenMenu(Menu::SpaceshipCargo0);
     Shoot("contract");
-    EXPECT_FALSE(Shown("MenuSpaceshipCargo/imgFuel"));
+    EXPECT_FALSE(ShownNow("MenuSpaceshipCargo/imgFuel"));
 }
 
 TEST_P(ShipMenusScreenshotTest, UpgradeMenu) {
     Ship(2).UpgradeSlotCapacity = 2;
     Ship(2).UpgradeFuelCapacity = 5;
     Ship(2).UpgradeTime = 1;
-    menus.OpenMenu(Menu::SpaceshipUpgrade);
+    colony->menus().OpenMenu(Menu::SpaceshipUpgrade);
     auto& shot = Shoot("upgrade");
     // A full bar is green at its centre; an empty one shows its dark back.
     EXPECT_GT(At(shot, "MenuSpaceshipUpgrade/imgFill1").g, 0.6f);

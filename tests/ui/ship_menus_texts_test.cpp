@@ -20,6 +20,8 @@ class ShipMenusTextsTest : public ShipMenusTest {
 
 TEST_F(ShipMenusTextsTest, FitInEveryLanguage) {
     Start();
+    Game().IsStarted = false;  // the figures stay the widest ones set here
+    MenuManager& menus = colony->menus();
     // Full storages everywhere, an upgraded ship, an order of the top level with a long deadline.
     for (int i = 0; i < 10; ++i) {
         const char* stores[] = {"CONCRETESTORAGE", "TOOLSTORAGE",         "WATERSTORAGE",
@@ -27,11 +29,11 @@ TEST_F(ShipMenusTextsTest, FitInEveryLanguage) {
                                 "FUELSTORAGE",     "PANTENITEORESTORAGE", "PANTENITESTORAGE",
                                 "IRONSTORAGE"};
         for (int k = 0; k < 8; ++k) {
-            Building& b = Place(300 + i * 8 + k, stores[i]);
+            Building& b = Place(TheColony(), 300 + i * 8 + k, stores[i]);
             b.Stored = b.StorageCapacity(b.StorageType());
         }
     }
-    SaveData::Instance().UpdateResources();
+    TheColony().UpdateResources();
     Spaceship& t = Ship(2);
     t.UpgradeSlotCapacity = 5;
     t.UpgradeFuelCapacity = 5;

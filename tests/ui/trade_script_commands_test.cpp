@@ -1,11 +1,11 @@
 // The ship menus' script commands: each presses the real button, opening the cargo menu first,
 // and a button the player could not press stops the script with a message and changes nothing.
 
+#include <optional>
 #include <sstream>
 
 #include "rules/resources.h"
 #include "ship_menus_fixture.h"
-#include "ui/trade_script_commands.h"
 
 using R = Enums::Resource;
 using State = Enums::SpaceshipState;
@@ -14,40 +14,58 @@ using Menu = Enums::Menu;
 namespace {
 
 class TradeScriptTest : public ShipMenusTest {
-  protected:
+protected:
+    // The scene with its loop held, so that no step moves the figures the test sets.
     void SetUp() override {
         ShipMenusTest::SetUp();
-        RegisterTradeScriptCommands();
         Start();
+        Game().IsStarted = false;
+        hud.emplace(TheColony());
+        logs.lines.clear();
     }
+    void TearDown() override {
+        hud.reset();
+        ShipMenusTest::TearDown();
+    }
+    MenuManager& Menus() { return colony->menus(); }
+
     // Runs a script; returns its exit status, keeping what it wrote.
     int Play(const std::string& text) {
-        std::string error;
-        const auto script = engine::ParseScript("test.script", text, error);
-        EXPECT_TRUE(script) << error;
-        if (!script) return -1;
         out.str("");
         err.str("");
-        engine::ScriptRunner runner(*app_, out);
-        return runner.Run(*script, err);
+        return Script(text);
     }
-    std::ostringstream out, err;
+    // The menus' openings and closings, as the menu switching logs them: "open:X", "close:X".
+    std::vector<std::string> MenuCalls() const {
+        std::vector<std::string> calls;
+        for (const std::string& line : logs.lines) {
+            for (const auto& [said, call] :
+                 {std::pair{"OpenMenu: ", "open:"}, std::pair{"CloseMenu: ", "close:"}}) {
+                const size_t at = line.find(said);
+                if (at != std::string::npos)
+                    calls.push_back(call + line.substr(at + std::string(said).size()));
+            }
+        }
+        return calls;
+    }
+
+    std::optional<RecordingHud> hud;
 };
 
 TEST_F(TradeScriptTest, BuyOpensTheShipsMenuAndTapsTheSlot) {
-    SaveData::Instance().Buildings[233].Stored = 300.0f;
-    SaveData::Instance().UpdateResource(R::Tools);
+    Data().Buildings[233].Stored = 300.0f;
+    TheColony().UpdateResource(R::Tools);
     EXPECT_EQ(Play("buy 2 2\nbuy 2 2\n"), 0) << err.str();
-    EXPECT_EQ(menus.current, Menu::SpaceshipCargo2);
-    EXPECT_EQ(Resources::Get(R::Tools).Stored, 500.0f);
+    EXPECT_EQ(Menus().CurrentMenu(), Menu::SpaceshipCargo2);
+    EXPECT_EQ(TheColony().resources.Get(R::Tools).Stored, 500.0f);
     EXPECT_EQ(Ship(2).SlotsBuy[2].Stored, 200.0f);
     // Opened once: the second command found the menu open.
-    EXPECT_EQ(menus.calls, std::vector<std::string>{"open:SpaceshipCargo2"});
+    EXPECT_EQ(MenuCalls(), std::vector<std::string>{"open:SpaceshipCargo2"});
 }
 
 TEST_F(TradeScriptTest, SellAndModePressTheModeButtons) {
-    Place(300, "WATERSTORAGE").Stored = 250.0f;
-    SaveData::Instance().UpdateResource(R::Water);
+    Place(TheColony(), 300, "WATERSTORAGE").Stored = 250.0f;
+    TheColony().UpdateResource(R::Water);
     EXPECT_EQ(Play("sell 2 3\nmode 2 buy\n"), 0) << err.str();
     EXPECT_EQ(Ship(2).SlotsSell[3].Stored, 100.0f);
     EXPECT_EQ(Cargo().mode, MenuScriptSpaceshipCargo::kModeBuy);
@@ -60,30 +78,30 @@ TEST_F(TradeScriptTest, AContractShipHasNoBuyButton) {
     s.State = State::LANDED;
     s.SlotsSell[0].ResourceType = R::Iron;
     s.SlotsSell[0].Capacity = 35.0f;
-    const float credit = SaveData::Instance().credit;
+    const float credit = Data().credit;
     EXPECT_EQ(Play("buy 0 0\n"), 1);
     EXPECT_NE(err.str().find("test.script:1: buy: MenuSpaceshipCargo/btnBuy is hidden"), std::string::npos)
         << err.str();
-    EXPECT_EQ(menus.current, Menu::None);  // the menu it opened is closed again
-    EXPECT_EQ(SaveData::Instance().credit, credit);
+    EXPECT_EQ(Menus().CurrentMenu(), Menu::None);  // the menu it opened is closed again
+    EXPECT_EQ(Data().credit, credit);
     EXPECT_EQ(Play("mode 0 buy\n"), 1);
-    EXPECT_EQ(menus.current, Menu::None);
+    EXPECT_EQ(Menus().CurrentMenu(), Menu::None);
 }
 
 TEST_F(TradeScriptTest, AShipAwayCannotOpenItsMenu) {
-    // Ship 1 of a new game is in flight; the alerts menu stands in for another open menu.
-    menus.current = Menu::Alerts;
+    // Ship 1 of a new game is in flight; another menu is open.
+    Menus().OpenMenu(Menu::Alerts);
     EXPECT_EQ(Play("sell 1 0\n"), 1);
     EXPECT_NE(err.str().find("sell: the cargo menu of ship 1 cannot open while the ship is LAUNCHED"),
               std::string::npos)
         << err.str();
-    EXPECT_EQ(menus.current, Menu::Alerts);
+    EXPECT_EQ(Menus().CurrentMenu(), Menu::Alerts);
     EXPECT_EQ(Play("upgrade 0\n"), 0) << err.str();  // the trade ship is on its pad
 }
 
 TEST_F(TradeScriptTest, RefuelAndLaunchFollowTheFuel) {
-    Place(300, "FUELSTORAGE").Stored = 1000.0f;
-    SaveData::Instance().UpdateResource(R::Fuel);
+    Place(TheColony(), 300, "FUELSTORAGE").Stored = 1000.0f;
+    TheColony().UpdateResource(R::Fuel);
     Ship(2).FuelAmount = 400.0f;
     // A tank that holds enough for a trip shows no refuel button.
     EXPECT_EQ(Play("refuel\n"), 1);
@@ -100,24 +118,25 @@ TEST_F(TradeScriptTest, RefuelAndLaunchFollowTheFuel) {
     Ship(2).FuelAmount = 400.0f;
     Ship(2).State = State::READY;
     Ship(2).TimeRemain = 0;
-    menus.UpdateCurrentMenu();
+    Menus().UpdateCurrentMenu();
     EXPECT_EQ(Play("launch 2\n"), 0) << err.str();
     EXPECT_EQ(Ship(2).State, State::LAUNCHING);
-    EXPECT_EQ(menus.current, Menu::None);
+    EXPECT_EQ(Menus().CurrentMenu(), Menu::None);
     EXPECT_EQ(Play("launch 2\n"), 1);
 }
 
 TEST_F(TradeScriptTest, UpgradeGoesThroughTheCargoMenu) {
-    SaveData::Instance().credit = 5000.0f;
+    Data().credit = 5000.0f;
     EXPECT_EQ(Play("upgrade 3\n"), 0) << err.str();
     EXPECT_EQ(Ship(2).UpgradeTime, 1);
-    EXPECT_EQ(menus.current, Menu::SpaceshipUpgrade);
-    EXPECT_EQ(menus.calls, (std::vector<std::string>{"open:SpaceshipCargo2", "open:SpaceshipUpgrade",
-                                                     "close:SpaceshipCargo2"}));
+    EXPECT_EQ(Menus().CurrentMenu(), Menu::SpaceshipUpgrade);
+    // Opening the upgrade menu closes the cargo menu first.
+    EXPECT_EQ(MenuCalls(), (std::vector<std::string>{"open:SpaceshipCargo2", "close:SpaceshipCargo2",
+                                                     "open:SpaceshipUpgrade"}));
     // Too few credits is the game's own refusal, not the script's.
     EXPECT_EQ(Play("upgrade 3\n"), 0) << err.str();
     EXPECT_EQ(Ship(2).UpgradeTime, 1);
-    EXPECT_EQ(hud.calls.back(), "alert:" + Labels::Get("NOT_ENOUGH_XX0", "Credits"));
+    EXPECT_EQ(hud->calls.back(), "alert:" + Labels::Get("NOT_ENOUGH_XX0", "Credits"));
 }
 
 TEST_F(TradeScriptTest, BadNumbersAreNamed) {
@@ -137,7 +156,7 @@ TEST_F(TradeScriptTest, BadNumbersAreNamed) {
         EXPECT_EQ(Play(std::string(c.line) + "\n"), 1);
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
     }
-    EXPECT_TRUE(menus.calls.empty());
+    EXPECT_TRUE(MenuCalls().empty());
 }
 
 }  // namespace
