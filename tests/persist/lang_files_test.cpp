@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <fstream>
 #include <set>
 
@@ -37,6 +38,23 @@ TEST(LangFiles, SameIdsInTheSameOrderAndNoEmptyText) {
         const auto entries = Entries(code);
         EXPECT_EQ(Ids(entries), english);
         for (const auto& [id, vl] : entries) EXPECT_FALSE(vl.empty()) << id;
+    }
+}
+
+// The German texts address the player as "Sie" throughout, never "du".
+TEST(LangFiles, GermanAddressesThePlayerFormallyEverywhere) {
+    const std::set<std::string> informal = {"du", "dich", "dir", "dein", "deine", "deinen", "deinem",
+                                            "deiner", "deines", "Deine", "Dein"};
+    for (const auto& [id, vl] : Entries("DEU")) {
+        std::string word;
+        for (const char c : vl + " ") {
+            if (std::isalpha(static_cast<unsigned char>(c))) {
+                word += c;
+                continue;
+            }
+            EXPECT_FALSE(informal.count(word)) << id << ": \"" << word << "\" in " << vl;
+            word.clear();
+        }
     }
 }
 
