@@ -29,6 +29,7 @@ MenuScriptAlerts& MenuScriptAlerts::Install(engine::Scene& scene) {
     }
     MenuScriptAlerts& menu = scene.AddBehaviour<MenuScriptAlerts>(*root);
     menu.txtTitle = root->FindChild("txtTitle");
+    menu.txtNone = root->FindChild("TextNone");
     for (int i = 0; i < kRows; ++i) {
         menu.items[static_cast<size_t>(i)] = root->Find("Item" + std::to_string(i));
         if (!menu.items[static_cast<size_t>(i)]) engine::Log::Warn("alerts menu: no row Item" + std::to_string(i));
@@ -44,17 +45,23 @@ void MenuScriptAlerts::Start() {
     if (txtTitle && txtTitle->text) txtTitle->text->text = Format::ToUpper(Labels::Get("Alerts"));
     if (Node* caption = node().FindPath("BtnClose/Text"); caption && caption->text)
         caption->text->text = Format::ToUpper(Labels::Get("Close"));
+    if (txtNone && txtNone->text) txtNone->text->text = Labels::Get("ALERTS_NONE");
 }
 
 void MenuScriptAlerts::SetAndTick() {
     const auto& alerts = ColonyOf(*this).colony().data.Alerts;
+    bool any = false;
     for (int i = 0; i < kRows; ++i) {
+        const Alert copy = alerts[static_cast<size_t>(i)];
+        const bool used = copy.Type != Enums::AlertType::NONE;
+        any = any || used;
         Node* row = items[static_cast<size_t>(i)];
         if (!row) continue;
-        const Alert copy = alerts[static_cast<size_t>(i)];
-        row->SetActive(copy.Type != Enums::AlertType::NONE);
-        if (copy.Type != Enums::AlertType::NONE) FillItem(i, copy);
+        row->SetActive(used);
+        if (used) FillItem(i, copy);
     }
+    // A blank panel reads as a broken one; say the list is empty.
+    if (txtNone) txtNone->SetActive(!any);
 }
 
 void MenuScriptAlerts::FillItem(int i, const Alert& alert) {

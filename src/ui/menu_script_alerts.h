@@ -14,10 +14,12 @@ public:
     static MenuScriptAlerts& Install(engine::Scene& scene);
 
     engine::Node* txtTitle = nullptr;
+    engine::Node* txtNone = nullptr;  // in place of the rows while the colony has no alert
     std::array<engine::Node*, kRows> items{};
 
-    void Start() override;  // the title, and the close button
-    // Shows a row for every recorded alert and hides the rest; on opening and every step.
+    void Start() override;  // the title, the empty list's line and the close button
+    // Shows a row for every recorded alert and hides the rest, or the empty list's line when there
+    // is none; on opening and every step.
     void SetAndTick();
     void FillItem(int i, const Alert& alert);
 };

@@ -70,6 +70,24 @@ TEST_F(MenuScriptAlertsTest, TheListFollowsNewAlertsWhileOpenAndTheCloseButtonCl
     EXPECT_FALSE(Shown("MenuAlerts"));
 }
 
+TEST_F(MenuScriptAlertsTest, AnEmptyListSaysSoUntilAnAlertIsRaised) {
+    Start();
+    Game().IsStarted = false;
+    Data().Alerts = {};
+    TapNode("btnMenuAlerts");
+    ASSERT_TRUE(Shown("MenuAlerts"));
+    EXPECT_TRUE(Shown("MenuAlerts/TextNone"));
+    EXPECT_EQ(TextOf("MenuAlerts/TextNone"), "No alerts: every building runs as it should.");
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(Shown("MenuAlerts/Item" + std::to_string(i))) << i;
+
+    // A building stops; the loop's next step brings its row in place of the line.
+    TheColony().SetBuildingAlert(Built()[0], A::STOPPED, R::None);
+    Game().IsStarted = true;
+    Frames(40);
+    EXPECT_TRUE(Shown("MenuAlerts/Item0"));
+    EXPECT_FALSE(Shown("MenuAlerts/TextNone"));
+}
+
 TEST_F(MenuScriptAlertsTest, EightAlertsFillEveryRow) {
     Start();
     Game().IsStarted = false;

@@ -4,9 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "engine/log.h"
 #include "engine/time.h"
@@ -38,6 +42,43 @@ void EnsureChannel(int channel) {
 }
 
 int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+// Whether ALSA has anything to open: a card's playback device, or a configuration that may send
+// its default device elsewhere (a Bluetooth or network sink).
+bool AlsaHasSomewhereToPlay() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it("/dev/snd", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("pcmC", 0) == 0 && name.back() == 'p') return true;
+    }
+    if (std::getenv("ALSA_CONFIG_PATH") || fs::exists("/etc/asound.conf", ec)) return true;
+    const char* home = std::getenv("HOME");
+    return home && *home && fs::exists(fs::path(home) / ".asoundrc", ec);
+}
+#endif
+
+// SDL takes the first audio driver that loads, and on a machine without a sound card that is ALSA
+// (sndio plays through it too): opening the device then fails with a screenful of ALSA's own
+// complaints about card 0. Without a card, only the sound servers are worth asking. A driver the
+// player names in SDL_AUDIODRIVER is left alone. Answers the drivers left to try (a list for the
+// hint, empty when none is), or nothing for SDL's own choice.
+std::optional<std::string> AudioDriversToTry() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    if (const char* chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER); chosen && *chosen) return std::nullopt;
+    if (AlsaHasSomewhereToPlay()) return std::nullopt;
+    std::string servers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string name = SDL_GetAudioDriver(i);
+        if (name != "pulseaudio" && name != "pipewire") continue;
+        servers += (servers.empty() ? "" : ",") + name;
+    }
+    return servers;
+#else
+    return std::nullopt;
+#endif
+}
 
 }  // namespace
 
@@ -142,8 +183,20 @@ bool AudioSource::isPlaying() const {
 bool Audio::Open() {
     State& s = S();
     if (s.open) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
-        Log::Warn(std::string("no audio (") + SDL_GetError() + "); the game runs silent");
+    const std::optional<std::string> drivers = AudioDriversToTry();
+    if (drivers && drivers->empty()) {
+        Log::Warn("no audio: no sound card and no sound server to try; the game runs silent");
+        return false;
+    }
+    if (drivers) SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers->c_str());
+    const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (drivers) SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // read by the init only
+    if (!initialised) {
+        if (drivers) {
+            Log::Warn("no audio: no sound card, and no sound server answered (" + *drivers + "); the game runs silent");
+        } else {
+            Log::Warn(std::string("no audio (") + SDL_GetError() + "); the game runs silent");
+        }
         return false;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) < 0) {
