@@ -40,3 +40,22 @@ inline void InstallFullColony(Colony& colony) {
     colony.Load(std::move(data));
     colony.UpdateResources();
 }
+
+// The full colony as a long-played game: the starting colony's ships (two contracts away, the
+// trade ship landed), level 30, the walkthrough and the first three objective sets behind it.
+// tests/data/full_colony/save0.dat is this colony as the game saved it.
+inline void InstallPlayedFullColony(Colony& colony) {
+    InstallFullColony(colony);
+    SaveData defaults;
+    defaults.SetDefaults();
+    SaveData& data = colony.data;
+    data.Spaceship0 = defaults.Spaceship0;
+    data.Spaceship1 = defaults.Spaceship1;
+    data.Spaceship2 = defaults.Spaceship2;
+    data.Xp.Level = 30;
+    data.Xp.Value = data.Xp.LowerLimit() + 1000.0f;
+    data.msgIndex = 8;
+    data.objectiveSet = 3;
+    data.credit = 250000.0f;
+    colony.UpdateResources();
+}

@@ -115,8 +115,9 @@ int Window(const Options& o, GameSession& session) {
 }
 
 // --headless --seconds N: the colony scene without a window (and without slot pictures, which
-// nobody sees), N steps of play at 30 frames per second of scene time, then what the window's
-// closing does (the settings and the game saved).
+// nobody sees), N steps of play at 30 frames per second of scene time, of which only the clock and
+// the rules run (nobody sees the scene), then what the window's closing does (the settings and
+// the game saved).
 int Seconds(const Options& o, GameSession& session) {
     session.withMapViews = false;
     engine::App app(std::make_unique<engine::HeadlessBackend>(o.width ? o.width : kOffscreenWidth,
@@ -124,7 +125,7 @@ int Seconds(const Options& o, GameSession& session) {
     if (!app.Start(kColonySceneIndex)) return Fail("no colony scene");
     ColonyScene* colony = ColonyScene::Active();
     if (!colony || !colony->StartedUp()) return Fail("the colony did not start");
-    ColonyScene::RunSteps(app, *o.seconds);
+    ColonyScene::RunStepsUnseen(app, *o.seconds);
     app.Shutdown();
     std::cout << HeadlessPlay::Summary(colony->colony().data) << "\n";
     return SaveStatus(session, 0);

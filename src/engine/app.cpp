@@ -48,6 +48,13 @@ void App::Frame() {
     }
 }
 
+void App::SkipFrame() {
+    const double now = backend_->Now();
+    Time::BeginFrame(now - last_);
+    last_ = now;
+    Time::TakeFixedSteps();
+}
+
 int App::Run() {
     while (!Application::QuitRequested()) {
         if (backend_->RealTime() && !backend_->Focused() && !Application::runInBackground()) {

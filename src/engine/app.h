@@ -27,6 +27,9 @@ public:
     // Loads a scene by build index and runs its start-up (before frame 0). False if unknown.
     bool Start(int buildIndex);
     void Frame();
+    // The clock of one frame without the frame, for play nobody watches: scene time moves as
+    // Frame would move it (fixed steps are dropped), and nothing is updated, animated or drawn.
+    void SkipFrame();
     // Frames until the application quits (window closed, Application::Quit), then Shutdown.
     int Run();
     // Tells the scene that the application ends (OnApplicationQuit), once.

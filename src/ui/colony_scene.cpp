@@ -189,6 +189,24 @@ void ColonyScene::RunSteps(engine::App& app, long long steps) {
         app.Frame();
 }
 
+void ColonyScene::RunStepsUnseen(engine::App& app, long long steps) {
+    ColonyScene* scene = Active();
+    if (!scene || !scene->game_) return;
+    GameManager* game = scene->game_.get();
+    const double target = static_cast<double>(game->timeKeeper) + static_cast<double>(steps);
+    while (game->IsStarted && !engine::Application::QuitRequested() && static_cast<double>(game->timeKeeper) < target) {
+        app.SkipFrame();
+        scene->FrameRules();
+    }
+}
+
+void ColonyScene::FrameRules() {
+    // The map's behaviour was added before the HUD's, so a frame updates it first.
+    for (engine::Behaviour* b : {static_cast<engine::Behaviour*>(view_), static_cast<engine::Behaviour*>(hud_)}) {
+        if (b->enabled && b->node().activeInHierarchy()) b->Update();
+    }
+}
+
 void ColonyScene::ShowResult(const ActionResult& result) {
     if (result || result.alert.empty()) return;
     // Through the colony's listener, as every warning goes.

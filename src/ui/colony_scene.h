@@ -88,6 +88,10 @@ public:
     static ColonyScene* Active();
     // Frames of the app until this many more steps of play have run (or the loop stops).
     static void RunSteps(engine::App& app, long long steps);
+    // The same play without the frames, for play nobody watches (--seconds): each frame only
+    // moves the clock and runs what of it is a rule, so the colony ends exactly as RunSteps
+    // leaves it, thirty experience pours a second of play included.
+    static void RunStepsUnseen(engine::App& app, long long steps);
 
     // ColonyEvents: the colony tells, the controllers show.
     void SlotChanged(int index) override;
@@ -111,6 +115,9 @@ private:
     void BuildMap();
     void BuildScreen();
     void RegisterMenus();
+    // A frame's rules in the frame's order: the map's update (the loop's step), then the HUD's
+    // (the experience pour), each only when the frame would run it.
+    void FrameRules();
 
     GameSession& session_;
     std::unique_ptr<Colony> colony_;

@@ -1,0 +1,102 @@
+// Play nobody watches (--seconds) runs only the clock and the rules of each frame: the colony it
+// leaves, its autosaves and its closing save are exactly those of the same play through the
+// frames, experience pours between the steps included.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/headless_play.h"
+#include "game/save_json.h"
+#include "ui/colony_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Played {
+    std::string json;     // the colony at the end, as the save file writes it
+    std::string save;     // save0.dat after the closing save
+    std::string autosaves;  // save1.bak and save2.bak: the last two before it
+    std::string summary;  // the --seconds closing line
+    int level = 0;
+};
+
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Case {
+    const char* name;
+    bool fullColony;  // tests/data/full_colony's save, else a new colony
+    long long steps;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class UnseenPlay : public ColonySceneTest, public ::testing::WithParamInterface<Case> {
+protected:
+    // One run of the game in a data folder of its own: the colony scene as --seconds starts it,
+    // experience queued that pours through every frame of the play (the autosaves catch a pour out of
+    // its place), the steps, the closing save.
+    Played Play(bool unseen) {
+        app_.reset();
+        ResetAll();
+        Clean();
+        const Case& c = GetParam();
+        const fs::path folder = dir / (unseen ? "unseen" : "frames");
+        fs::create_directories(folder);
+        if (c.fullColony) fs::copy_file(REGOLITH_TEST_DATA "/full_colony/save0.dat", folder / "save0.dat");
+        Helper::SetDataDir(folder);
+
+        Played played;
+        {
+            GameSession run;
+            run.seed = 11;
+            run.resetGame = !c.fullColony;
+            run.withMapViews = false;
+            engine::SceneManager::Register(0, [&run] { return std::make_unique<ColonyScene>(run); });
+            app_ = std::make_unique<engine::App>(std::make_unique<engine::HeadlessBackend>(1080, 1920));
+            EXPECT_TRUE(app_->Start(0));
+            ColonyScene* scene = ColonyScene::Active();
+            EXPECT_TRUE(scene && scene->StartedUp());
+            if (!scene) return played;
+            scene->colony().AddXp(Enums::ExperienceType::OBJECTIVES, 2000.0f);
+            if (unseen) {
+                ColonyScene::RunStepsUnseen(*app_, c.steps);
+            } else {
+                ColonyScene::RunSteps(*app_, c.steps);
+            }
+            app_->Shutdown();
+            const SaveData& data = scene->colony().data;
+            played.json = SaveJson::Encode(data);
+            played.summary = HeadlessPlay::Summary(data);
+            played.level = data.Xp.Level;
+            app_.reset();
+            engine::SceneManager::Reset();
+        }
+        played.save = FileText(folder / "save0.dat");
+        played.autosaves = FileText(folder / "save1.bak") + FileText(folder / "save2.bak");
+        return played;
+    }
+};
+
+TEST_P(UnseenPlay, LeavesTheColonyTheFramesLeave) {
+    const Played frames = Play(false);
+    const Played unseen = Play(true);
+    ASSERT_FALSE(frames.save.empty());
+    EXPECT_GT(frames.level, 1);
+    EXPECT_EQ(unseen.json, frames.json);
+    EXPECT_EQ(unseen.save, frames.save) << "the closing save";
+    EXPECT_EQ(unseen.autosaves, frames.autosaves);
+    EXPECT_EQ(unseen.summary, frames.summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colonies, UnseenPlay,
+                         ::testing::Values(Case{"NewColony", false, 1500}, Case{"FullColony", true, 1500}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
