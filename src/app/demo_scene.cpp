@@ -61,7 +61,6 @@ void DemoScene::Build() {
     auto& pan = AddBehaviour<PanZoomManager>(world());
     pan.zoomOutMin = 7.f;
     pan.zoomOutMax = 12.f;
-    pan.panMultiplier = 0.004f;
     pan.limitX = 8;
     pan.limitY = 5;
     pan.wheelZoom = 0.5f;

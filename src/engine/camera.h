@@ -32,4 +32,10 @@ ViewportFit FitViewport(int screenWidth, int screenHeight, float targetW, float 
 // The viewport in screen pixels (origin top left, y down).
 Rect ViewportPixels(const Rect& viewport, int screenWidth, int screenHeight);
 
+// Screen pixels per world unit: the viewport's height shows 2 * orthographicSize units.
+float PixelsPerUnit(const Camera& camera, int screenWidth, int screenHeight);
+
+// The world point drawn at a screen point (pixels, origin bottom left, y up).
+Vec2 ScreenToWorld(const Camera& camera, Vec2 screen, int screenWidth, int screenHeight);
+
 }  // namespace engine

@@ -132,7 +132,7 @@ void Scene::UpdateView() {
     canvasLayer_ = Affine2{cs, 0, 0, -cs, mid.x, mid.y};
     Walk(*canvas_, Affine{}, canvasLayer_, 1);
 
-    const float ppu = camera_.orthographicSize > 0 ? vp.h / (2 * camera_.orthographicSize) : 0;
+    const float ppu = PixelsPerUnit(camera_, w, h);
     const Vec3 c = camera_.position;
     worldLayer_ = Affine2{ppu, 0, 0, -ppu, mid.x - c.x * ppu, mid.y + c.y * ppu};
     Walk(*world_, Affine{}, worldLayer_, 1);

@@ -83,7 +83,6 @@ void ColonyScene::BuildMap() {
     // A phone held upright first shows the middle of the colony, about eight slots across.
     pan.zoomOutMin = 16.0f;
     pan.zoomOutMax = 44.0f;
-    pan.panMultiplier = 2.0f / 1920.0f;  // the map follows the finger on a 1920-pixel-high screen
     pan.wheelZoom = 2.0f;
     panZoom_ = &pan;
     camera().position = {0.0f, 0.0f, -10.0f};

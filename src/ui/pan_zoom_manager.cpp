@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/application.h"
 #include "engine/input.h"
 #include "engine/time.h"
 
@@ -34,13 +35,18 @@ void PanZoomManager::Update() {
         Zoom((cur - prev) * 0.01f);
     } else if (Input::touchCount() == 1) {
         if (IsPointerOverUIObject()) return;
+        // The map moves as far as the finger in the camera's own scale, so the point pressed stays
+        // under it at any window size, letterbox and zoom.
+        const float ppu = engine::PixelsPerUnit(camera, engine::Screen::width(), engine::Screen::height());
         const engine::Vec3 p = camera.position;
         const engine::Vec2 d = Input::GetTouch(0).deltaPosition;
-        float x = p.x - d.x * panMultiplier * orthographicSize;
-        float y = p.y - d.y * panMultiplier * orthographicSize;
-        if (x >= limitX || x <= -limitX) x = p.x;
-        if (y >= limitY || y <= -limitY) y = p.y;
-        camera.position = {x, y, p.z};
+        if (ppu > 0) {
+            float x = p.x - d.x / ppu;
+            float y = p.y - d.y / ppu;
+            if (x >= limitX || x <= -limitX) x = p.x;
+            if (y >= limitY || y <= -limitY) y = p.y;
+            camera.position = {x, y, p.z};
+        }
     }
     if (Input::mouseScrollDelta() != 0 && !IsPointerOverUIObject()) Zoom(Input::mouseScrollDelta() * wheelZoom);
 }

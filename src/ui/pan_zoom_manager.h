@@ -1,9 +1,10 @@
 #pragma once
 // Pans and zooms the main camera over the map: an opening zoom from the widest to the closest view
-// when the scene starts, then one finger pans (each axis held inside its limit on its own) and two
-// fingers pinch. Gestures that start over a heads-up display element ("Hud" in its name) are left
-// to the interface, and everything waits while Lock is set (the menus set it). On the desktop the
-// mouse wheel zooms as well.
+// when the scene starts, then one finger (or the mouse) drags the map along, the point pressed
+// staying under it (each axis held inside its limit on its own), and two fingers pinch. Gestures
+// that start over a heads-up display element ("Hud" in its name) are left to the interface, and
+// everything waits while Lock is set (the menus set it). On the desktop the mouse wheel zooms as
+// well.
 
 #include "engine/scene.h"
 
@@ -15,7 +16,6 @@ public:
     float t = 0;            // its progress, 0 to 1
     float zoomOutMin = 6;   // closest orthographic size
     float zoomOutMax = 16;  // widest orthographic size
-    float panMultiplier = 0.0025f;
     float limitX = 36;
     float limitY = 18;
     float orthographicSize = 1;  // the zoom last applied

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/engine_fixture.h"
+#include "ui/colony_fixture.h"
 #include "ui/decoration.h"
 #include "ui/pan_zoom_manager.h"
 #include "ui/script_camera.h"
@@ -102,31 +103,32 @@ protected:
         pz->gameStart = false;
         pz->zoomOutMin = 2;
         pz->zoomOutMax = 10;
-        pz->panMultiplier = 1;
         pz->orthographicSize = 1;
         scene.camera().orthographicSize = 5;
     }
     PanZoomManager* pz = nullptr;
+    // The 1920 pixels of the screen's height show 10 world units at the camera's size of 5.
+    static constexpr float kUnit = 192;
 };
 
 TEST_F(PanZoomTest, EachAxisIsHeldInsideItsLimitOnItsOwn) {
     scene.camera().position = {35, 0, -10};
-    Fingers({{500, 500}}, {{-1, -2}});  // x would become exactly 36, y becomes 2
+    Fingers({{500, 500}}, {{-kUnit, -2 * kUnit}});  // x would become exactly 36, y becomes 2
     pz->Update();
     EXPECT_EQ(scene.camera().position.x, 35);
     EXPECT_EQ(scene.camera().position.y, 2);
     EXPECT_EQ(scene.camera().position.z, -10);
-    Fingers({{500, 500}}, {{2, 0}});  // away from the edge it moves again
+    Fingers({{500, 500}}, {{2 * kUnit, 0}});  // away from the edge it moves again
     pz->Update();
     EXPECT_EQ(scene.camera().position.x, 33);
 }
 
-TEST_F(PanZoomTest, PanScalesWithTheZoomLastApplied) {
-    pz->orthographicSize = 4;
-    pz->panMultiplier = 0.5f;
-    Fingers({{500, 500}}, {{3, 0}});
+TEST_F(PanZoomTest, PanScalesWithTheCameraZoom) {
+    pz->orthographicSize = 4;  // the camera's own size counts, whatever was applied last
+    scene.camera().orthographicSize = 10;
+    Fingers({{500, 500}}, {{kUnit, 0}});
     pz->Update();
-    EXPECT_EQ(scene.camera().position.x, -6);
+    EXPECT_EQ(scene.camera().position.x, -2);
 }
 
 TEST_F(PanZoomTest, SpreadingTwoFingersZoomsIn) {
@@ -146,7 +148,7 @@ TEST_F(PanZoomTest, APinchThatStartsOnAHudElementDoesNotZoom) {
 
 TEST_F(PanZoomTest, OtherInterfaceElementsDoNotBlockGestures) {
     Box(scene.canvas(), "Panel", {0, 0}, {1080, 1920});
-    Fingers({{500, 500}}, {{1, 0}});
+    Fingers({{500, 500}}, {{kUnit, 0}});
     pz->Update();
     EXPECT_EQ(scene.camera().position.x, -1);
     EXPECT_FALSE(pz->IsPointerOverUIObject());
@@ -194,6 +196,100 @@ TEST_F(PanZoomTest, TheOpeningZoomGlidesFromWidestToClosestInTwoSeconds) {
     EXPECT_NEAR(frames, 61, 1);  // t reaches 1 after 60 frames of 1/30 s (give or take float rounding)
     EXPECT_EQ(scene.camera().orthographicSize, 2);
 }
+
+// Drags on the colony scene as the game builds it: a probe at the world point under the finger
+// must be drawn under the finger when the drag ends.
+struct DragCase {
+    const char* what;
+    int width, height;
+    float zoom;  // the camera's orthographic size
+    int pointer;
+};
+
+const DragCase kDrags[] = {
+    {"the default window, closest", 540, 960, 16, 1},
+    {"the default window, widest, the mouse", 540, 960, 44, Input::kMouse},
+    {"a phone, closest, the mouse", 1080, 1920, 16, Input::kMouse},
+    {"a phone, widest", 1080, 1920, 44, 1},
+    {"a wide window, bars left and right", 1920, 1080, 30, Input::kMouse},
+    {"a tall window, bars above and below", 540, 1920, 30, 1},
+};
+
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.what; }
+
+class MapDrag : public ColonySceneTest, public ::testing::WithParamInterface<DragCase> {
+protected:
+    // The scene after its opening zoom, at the case's zoom, the camera at `at`.
+    void Open(const DragCase& c, Vec2 at = {}) {
+        Start(true, c.width, c.height);
+        pz = colony->panZoom();
+        for (int f = 0; pz->gameStart && f < 200; ++f) Frames(1);
+        ASSERT_FALSE(pz->gameStart);
+        ASSERT_FALSE(pz->Lock);
+        colony->camera().orthographicSize = c.zoom;
+        pz->orthographicSize = c.zoom;
+        colony->camera().position = {at.x, at.y, -10};
+        Frames(1);
+        const engine::Rect vp = engine::ViewportPixels(colony->camera().viewport, c.width, c.height);
+        // Right of and below the viewport's centre, clear of the HUD.
+        from = {vp.x + vp.w * 0.6f, static_cast<float>(c.height) - (vp.y + vp.h * 0.55f)};
+        for (const engine::Node* n : colony->RaycastAll(from)) {
+            ASSERT_EQ(n->name.find("Hud"), std::string::npos) << n->Path();
+        }
+    }
+    // A node at the world point drawn under `screen`; checks that it is drawn there.
+    engine::Node& Probe(Vec2 screen) {
+        const Vec2 w = engine::ScreenToWorld(colony->camera(), screen, engine::Screen::width(), engine::Screen::height());
+        engine::Node& probe = colony->world().CreateChild("Probe");
+        probe.SetSize({0.01f, 0.01f});
+        probe.SetLocalPosition({w.x, w.y, 0});
+        colony->UpdateView();
+        const Vec2 drawn = colony->ScreenCenter(probe);
+        EXPECT_NEAR(drawn.x, screen.x, 0.01);
+        EXPECT_NEAR(drawn.y, screen.y, 0.01);
+        return probe;
+    }
+    void Drag(int pointer, Vec2 to, int steps) {
+        Input::QueueDown(pointer, from);
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            Input::QueueMove(pointer, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            Frames(1);
+        }
+        Input::QueueUp(pointer, to);
+        Frames(1);
+        colony->UpdateView();
+    }
+    PanZoomManager* pz = nullptr;
+    Vec2 from;
+};
+
+TEST_P(MapDrag, ThePointPressedStaysUnderTheFinger) {
+    const DragCase& c = GetParam();
+    Open(c);
+    engine::Node& probe = Probe(from);
+    const Vec2 to = from + Vec2{-100, 60};
+    Drag(c.pointer, to, 10);
+    const Vec2 drawn = colony->ScreenCenter(probe);
+    EXPECT_NEAR(drawn.x, to.x, 1);
+    EXPECT_NEAR(drawn.y, to.y, 1);
+}
+
+TEST_P(MapDrag, AnAxisAtItsLimitStaysWhileTheOtherFollows) {
+    const DragCase& c = GetParam();
+    Open(c, {36 - 0.5f, 0});
+    ASSERT_EQ(pz->limitX, 36);
+    engine::Node& probe = Probe(from);
+    // Leftwards by more than half a unit: the camera would cross x = 36.
+    const Vec2 to = from + Vec2{-engine::PixelsPerUnit(colony->camera(), c.width, c.height), 60};
+    Drag(c.pointer, to, 1);
+    EXPECT_EQ(colony->camera().position.x, 35.5f);
+    const Vec2 drawn = colony->ScreenCenter(probe);
+    EXPECT_NEAR(drawn.x, from.x, 1);
+    EXPECT_NEAR(drawn.y, to.y, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MapDrag, ::testing::ValuesIn(kDrags));
 
 class TouchMoveTest : public CameraTest {
 protected:
