@@ -33,11 +33,16 @@ struct Sprite {
     // The picture's own size in pixels, found on first use (0 x 0 if it cannot be decoded): an
     // SVG's declared width and height when it gives them in pixels, else by decoding it.
     Vec2 NaturalSize();
+    // The picture's alpha (0 to 1) at a point given as fractions of its size, u to the right and
+    // v up; decoded at its natural size on first use, 0 where it cannot be decoded.
+    float AlphaAt(Vec2 uv);
 
 private:
-    bool read_ = false, sized_ = false;
+    bool read_ = false, sized_ = false, masked_ = false;
     std::string bytes_;
     Vec2 size_;
+    std::vector<unsigned char> alpha_;  // row by row from the top
+    int alphaWidth_ = 0, alphaHeight_ = 0;
 };
 
 class Assets {

@@ -139,6 +139,8 @@ void ReadImage(Reader& r, const json& j, const std::string& where, Image& image)
             }
         } else if (key == "raycast") {
             Set(image.raycastTarget, r.Bool(v, at));
+        } else if (key == "alphaHit") {
+            Set(image.alphaHit, r.Number(v, at));
         } else {
             return false;
         }
@@ -345,6 +347,9 @@ void ApplyNode(Reader& r, const json& j, const std::string& where, Node& node, c
             } else {
                 r.Problem(at, "expected a number or [x, y] or [x, y, z], got " + v.dump());
             }
+        } else if (key == "hit") {
+            static const NamedValue shapes[] = {{"rect", 0}, {"diamond", 1}};
+            if (auto shape = r.Choice(v, at, shapes)) node.hitShape = static_cast<HitShape>(*shape);
         } else if (key == "rotation") {
             if (auto deg = r.Number(v, at)) node.localRotation = Affine::Rotation({0, 0, 1}, *deg);
         } else if (key == "image") {

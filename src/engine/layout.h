@@ -13,10 +13,11 @@
 //             "stretch-middle" | "stretch-left" | "stretch-right" | "stretch-center"
 //             (sets both anchors and the pivot), "anchorMin", "anchorMax", "pivot" ([x, y]),
 //   "pos" ([x, y]: anchoredPosition), "z", "size" ([w, h]: sizeDelta), "scale" (n or [x, y(, z)]),
-//   "rotation" (degrees about z),
+//   "rotation" (degrees about z), "hit": "rect" | "diamond" (the part of the rectangle taking taps),
 //   "image": { "sprite", "color", "fill": "none"|"horizontal"|"vertical"|"radial", "fillAmount",
 //              "fillOrigin": "left"|"right"|"bottom"|"top", "clockwise", "slice": n or [l, t, r, b],
-//              "raycast" }   (no "sprite": a plain rectangle in "color"),
+//              "raycast", "alphaHit" (taps only where the picture is that opaque) }
+//             (no "sprite": a plain rectangle in "color"),
 //   "text": { "text", "size", "color", "bold", "align": "topleft"|"top"|...|"center"|...|"bottomright",
 //             "wrap", "rich", "raycast" },
 //   "button": { "interactable", "pressedTint", "disabledTint" },

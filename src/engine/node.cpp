@@ -46,6 +46,7 @@ std::unique_ptr<Node> Node::Clone() const {
     copy->z = z;
     copy->localScale = localScale;
     copy->localRotation = localRotation;
+    copy->hitShape = hitShape;
     copy->image = image;
     copy->text = text;
     copy->button = button;

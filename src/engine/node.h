@@ -23,6 +23,10 @@
 
 namespace engine {
 
+// The part of a node's rectangle that takes taps: all of it, or the diamond whose corners are the
+// middles of its sides (a map tile seen from above at an angle).
+enum class HitShape { Rectangle, Diamond };
+
 class Node {
 public:
     explicit Node(std::string name = {});
@@ -38,6 +42,7 @@ public:
     float z = 0;
     Vec3 localScale{1, 1, 1};
     Affine localRotation;
+    HitShape hitShape = HitShape::Rectangle;
 
     std::optional<Image> image;
     std::optional<Text> text;

@@ -34,6 +34,9 @@ struct Image {
     Vec2 uvOffset;
 
     bool raycastTarget = true;
+    // Above 0, a hit test takes only the points where the picture itself (not its tint) is at
+    // least this opaque; a flat image counts its colour's alpha, an image without a sprite none.
+    float alphaHit = 0;
 
     void SetSprite(Sprite* s) {
         sprite = s;

@@ -1,6 +1,7 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/application.h"
@@ -109,7 +110,21 @@ bool HitTestable(const Node& n) {
 
 bool Hit(const Node& n, Vec2 pixel) {
     const auto inv = n.view.toScreen.Inverse();
-    return inv && n.LocalRect().Contains(inv->Apply(pixel));
+    if (!inv) return false;
+    const Rect r = n.LocalRect();
+    const Vec2 p = inv->Apply(pixel);
+    if (!r.Contains(p)) return false;
+    const bool shaped = n.hitShape != HitShape::Rectangle || (n.image && n.image->alphaHit > 0);
+    if (!shaped) return true;
+    if (r.w <= 0 || r.h <= 0) return false;
+    const Vec2 uv{(p.x - r.x) / r.w, (p.y - r.y) / r.h};
+    if (n.hitShape == HitShape::Diamond && std::fabs(uv.x - 0.5f) + std::fabs(uv.y - 0.5f) > 0.5f) return false;
+    if (n.image && n.image->alphaHit > 0) {
+        const Image& im = *n.image;
+        const float alpha = im.flat ? im.color.a : im.sprite ? im.sprite->AlphaAt(uv) : 0.0f;
+        if (alpha < im.alphaHit) return false;
+    }
+    return true;
 }
 
 void Collect(Node& n, Vec2 pixel, std::vector<Node*>& out) {

@@ -63,7 +63,7 @@ void GameView::BuildMap() {
     for (int n = 0; n < Core::GridTotal; ++n) {
         engine::Node& b = engine::Instantiate(*button, *buttonContainer, SlotPosition(n));
         b.name = "SlotButton" + std::to_string(n);
-        BuildingButtons.push_back(&BuildingButtonScript::Attach(scene(), b));
+        BuildingButtons.push_back(&BuildingButtonScript::Attach(scene(), b, n));
     }
 }
 
@@ -101,16 +101,22 @@ void GameView::SetBuildingImage(int index) {
     const auto& buildings = ColonyOf(*this).colony().data.Buildings;
     if (!v || index >= static_cast<int>(buildings.size())) return;
     const Building& b = buildings[index];
+    BuildingButtonScript* button = Button(index);
+    const auto picture = [&](engine::Sprite* sprite) {
+        v->SetImage(sprite);
+        if (button) button->SetRoof(sprite);
+    };
     if (b.ID.empty()) {
         v->ClearImage();
+        if (button) button->SetRoof(nullptr);
         return;
     }
     if (b.State == S::CONSTRUCTING) {
-        v->SetImage(IconSprites::GetBuildingSprite(IconSprites::ConstructionSite));
+        picture(IconSprites::GetBuildingSprite(IconSprites::ConstructionSite));
         v->SetFill(0.0f);
         return;
     }
-    v->SetImage(IconSprites::GetBuildingSprite(b.SpriteIndex()));
+    picture(IconSprites::GetBuildingSprite(b.SpriteIndex()));
     if (b.State == S::STARTED || b.State == S::PAUSED) {
         if (b.Alert.Type != Enums::AlertType::NONE) v->SetAlert(b.Alert.Type, b.Alert.ResourceType);
         if (!b.Productions().empty()) v->ShowImageFloat(b.Productions().front().ResourceType);
@@ -151,6 +157,7 @@ void GameView::HideImageMark(int index) {
 }
 void GameView::Demolish(int index) {
     if (BuildingScript* v = View(index)) v->Demolish();
+    if (BuildingButtonScript* b = Button(index)) b->SetRoof(nullptr);
 }
 void GameView::ShowYesNoButtons(int index) {
     if (BuildingButtonScript* b = Button(index)) b->ShowYesNoButtons();

@@ -31,7 +31,9 @@ public:
 
     // 144 ground tiles, then 484 slot pictures and 484 slot buttons in slot order.
     void BuildMap();
-    // Each slot button's tap calls SlotClicked with its slot; every slot is drawn.
+    // Each slot button's tap (on its diamond, or on the picture of the building standing there)
+    // calls SlotClicked with its slot; every slot is drawn. Slot buttons come in drawing order, so
+    // where a building's picture stands over the diamonds behind it, the one in front is hit.
     void WireSlots();
 
     // The slot position inside the building and button containers.

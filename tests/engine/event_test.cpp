@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets.h"
 #include "engine_fixture.h"
 
 using engine::Node;
@@ -138,6 +139,38 @@ TEST_F(EventTest, RotatedObjectsAreHitByTheirOwnShape) {
     s.UpdateView();
     EXPECT_EQ(s.RaycastAll({540 + 100, 960 + 150})[0]->name, "Above");
     EXPECT_EQ(s.RaycastAll({540 + 140, 960})[0]->name, "Below");
+}
+
+TEST_F(EventTest, ADiamondHitShapeLeavesTheRectanglesCornersToWhatIsBelow) {
+    Buttons& s = Run<Buttons>();
+    s.canvas().Find("Above")->hitShape = engine::HitShape::Diamond;  // centred on (640, 960), 300 x 200
+    s.UpdateView();
+    EXPECT_EQ(s.RaycastAll({640 - 50, 960 + 30})[0]->name, "Above");
+    EXPECT_EQ(s.RaycastAll({640 - 130, 960 + 80})[0]->name, "Below");
+    EXPECT_EQ(s.RaycastAll({640 - 130, 960 - 80})[0]->name, "Below");
+    Tap({640 - 130, 960 + 80});
+    Tap({640 - 140, 960});  // the left corner itself
+    EXPECT_EQ(s.clicks, (std::vector<std::string>{"Below", "Above"}));
+}
+
+TEST_F(EventTest, AnAlphaHitImageTakesTapsOnlyWhereItsPictureIsOpaque) {
+    Buttons& s = Run<Buttons>();
+    Node& above = *s.canvas().Find("Above");
+    above.image->alphaHit = 0.5f;
+    // The picture of a building: clear sky over its roof, opaque ground at its foot.
+    above.image->SetSprite(engine::Assets::GetSprite("Sprites/building/building_workerhab"));
+    ASSERT_NE(above.image->sprite, nullptr);
+    s.UpdateView();
+    const Vec2 sky{640, 860 + 0.95f * 200}, foot{640, 860 + 0.2f * 200};
+    EXPECT_EQ(s.RaycastAll(sky)[0]->name, "Below");
+    EXPECT_EQ(s.RaycastAll(foot)[0]->name, "Above");
+    // A clear flat image, or one whose sprite is gone, takes none.
+    above.image->flat = true;
+    above.image->color = {1, 1, 1, 0};
+    s.UpdateView();
+    EXPECT_EQ(s.RaycastAll(foot)[0]->name, "Below");
+    above.image->SetSprite(nullptr);
+    EXPECT_EQ(s.RaycastAll(foot)[0]->name, "Below");
 }
 
 TEST(Input, TouchPhasesAndMovement) {

@@ -127,6 +127,37 @@ Vec2 Sprite::NaturalSize() {
     return size_;
 }
 
+float Sprite::AlphaAt(Vec2 uv) {
+    if (!masked_) {
+        masked_ = true;
+        const std::string& b = Bytes();
+        SDL_Surface* decoded = nullptr;
+        if (!b.empty()) {
+            SDL_RWops* rw = SDL_RWFromConstMem(b.data(), static_cast<int>(b.size()));
+            decoded = svg ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0);
+            SDL_RWclose(rw);
+        }
+        SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (decoded) SDL_FreeSurface(decoded);
+        if (rgba && SDL_LockSurface(rgba) == 0) {
+            alphaWidth_ = rgba->w;
+            alphaHeight_ = rgba->h;
+            alpha_.resize(static_cast<size_t>(alphaWidth_) * static_cast<size_t>(alphaHeight_));
+            const auto* pixels = static_cast<const unsigned char*>(rgba->pixels);
+            for (int y = 0; y < alphaHeight_; ++y)
+                for (int x = 0; x < alphaWidth_; ++x)
+                    alpha_[static_cast<size_t>(y) * static_cast<size_t>(alphaWidth_) + static_cast<size_t>(x)] =
+                        pixels[static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch) + static_cast<size_t>(x) * 4 + 3];
+            SDL_UnlockSurface(rgba);
+        }
+        if (rgba) SDL_FreeSurface(rgba);
+    }
+    if (alpha_.empty() || !(uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1)) return 0;
+    const int x = std::min(static_cast<int>(uv.x * static_cast<float>(alphaWidth_)), alphaWidth_ - 1);
+    const int y = std::min(static_cast<int>((1 - uv.y) * static_cast<float>(alphaHeight_)), alphaHeight_ - 1);
+    return static_cast<float>(alpha_[static_cast<size_t>(y) * static_cast<size_t>(alphaWidth_) + static_cast<size_t>(x)]) / 255.0f;
+}
+
 void Assets::SetRoot(const fs::path& root) { S().root = root; }
 const fs::path& Assets::Root() { return S().root; }
 
