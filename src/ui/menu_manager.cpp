@@ -179,6 +179,9 @@ void MenuManager::Start() {
 void MenuManager::Update() {
     if (!imgArrow2 || !imgArrow2->activeSelf()) return;
     const Node* ship = scene().world().Find(kTradeShipButton);
+    // Places are worked out as a frame is drawn: while the camera glides, work this frame's out
+    // now, or the arrow trails the ship by a frame's glide.
+    if (const PanZoomManager* pan = ColonyOf(*this).panZoom(); pan && pan->Gliding()) scene().UpdateView();
     const auto toCanvas = scene().canvas().view.toScreen.Inverse();
     if (!ship || !ship->view.shown || !toCanvas) return;
     // The ship moves with the camera, so the arrow follows it: its tip just above the button.

@@ -78,6 +78,11 @@ void PanZoomManager::MovedByPlayer() {
 void PanZoomManager::StepGlide() {
     if (!glide_) return;
     Glide& g = *glide_;
+    // Ended a frame after its last move, so that Gliding() holds for every frame that moved.
+    if (g.t >= 1.f) {
+        glide_.reset();
+        return;
+    }
     g.t = std::min(1.f, g.t + engine::Time::deltaTime() / kGlideSeconds);
     const float s = -2.f * g.t * g.t * g.t + 3.f * g.t * g.t;
     engine::Camera& camera = scene().camera();
@@ -85,7 +90,6 @@ void PanZoomManager::StepGlide() {
     camera.position = {p.x, p.y, camera.position.z};
     orthographicSize = g.from.size + (g.to.size - g.from.size) * s;
     camera.orthographicSize = orthographicSize;
-    if (g.t >= 1.f) glide_.reset();
 }
 
 void PanZoomManager::Zoom(float increment) {

@@ -35,6 +35,7 @@ public:
     // pinches ends both.
     void GlideTo(engine::Vec2 target, float size);
     void GlideBack();
+    // True on every frame the glide moved the camera.
     bool Gliding() const { return glide_.has_value(); }
     static constexpr float kGlideSeconds = 0.5f;
 

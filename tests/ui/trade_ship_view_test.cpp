@@ -94,6 +94,10 @@ TEST_P(TradeShipView, TheWalkthroughBringsTheTradeShipIntoViewAndATapOpensItsCar
     for (int frame = 0; frame < 30; ++frame) {
         Frames(1);
         path.push_back(CameraAt());
+        // The arrow's tip stays on the ship's top all the way, not a frame behind.
+        const engine::Rect ship = OnScreen("Spaceport/btnSpaceship2"), arrow = OnScreen("imgArrow2");
+        EXPECT_NEAR(arrow.x + arrow.w / 2, ship.x + ship.w / 2, 2.f) << "frame " << frame;
+        EXPECT_NEAR(arrow.y + arrow.h, ship.y, 2.f) << "frame " << frame;
     }
     const PanZoomManager& pan = *colony->panZoom();
     std::vector<float> steps;
@@ -139,8 +143,11 @@ INSTANTIATE_TEST_SUITE_P(Phones, TradeShipView, ::testing::Values(std::pair{540,
 // A player who moves the map after the glide keeps the camera where they put it.
 TEST_F(TradeShipTest, APlayersDragKeepsTheCameraWhereThePlayerPutIt) {
     Start(true, 540, 960);
-    ASSERT_EQ(Script(Walkthrough().first + "wait 26\ncontinue\n"), 0) << err.str();
+    ASSERT_EQ(Script(Walkthrough().first), 0) << err.str();
+    const engine::Vec2 home = CameraAt();
+    ASSERT_EQ(Script("wait 26\ncontinue\n"), 0) << err.str();
     ASSERT_TRUE(Shown("imgArrow2"));
+    ASSERT_GT(engine::Distance(CameraAt(), home), 10.f) << "the camera went to the ship";
     ASSERT_EQ(Script("drag 270 500 300 560\n"), 0) << err.str();
     const engine::Vec2 moved = CameraAt();
     ASSERT_EQ(Script("buy 2 0\nwait 4\n"), 0) << err.str();
