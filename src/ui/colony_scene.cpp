@@ -254,7 +254,11 @@ void ColonyScene::Guide(GuideCue cue) {
     switch (cue) {
         case GuideCue::ConstructionMenu: menus_->ShowConstructionArrow(); break;
         case GuideCue::TradeShip: menus_->ShowTradeShipArrow(); break;
-        case GuideCue::CloseMenus: menus_->CloseMenu(); break;
+        case GuideCue::CloseMenus:
+            menus_->CloseMenu();
+            // The step that took the camera to a place is over: back to where the player was.
+            if (panZoom_) panZoom_->GlideBack();
+            break;
         case GuideCue::ObjectivesComplete: menus_->SetObjectivesButtonParam(1); break;
     }
 }

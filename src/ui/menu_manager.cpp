@@ -1,5 +1,12 @@
 #include "ui/menu_manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "engine/application.h"
+#include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "persist/format.h"
@@ -172,6 +179,9 @@ void MenuManager::Start() {
 void MenuManager::Update() {
     if (!imgArrow2 || !imgArrow2->activeSelf()) return;
     const Node* ship = scene().world().Find(kTradeShipButton);
+    // Places are worked out as a frame is drawn: while the camera glides, work this frame's out
+    // now, or the arrow trails the ship by a frame's glide.
+    if (const PanZoomManager* pan = ColonyOf(*this).panZoom(); pan && pan->Gliding()) scene().UpdateView();
     const auto toCanvas = scene().canvas().view.toScreen.Inverse();
     if (!ship || !ship->view.shown || !toCanvas) return;
     // The ship moves with the camera, so the arrow follows it: its tip just above the button.
@@ -300,7 +310,67 @@ void MenuManager::ShowConstructionArrow() {
 }
 
 void MenuManager::ShowTradeShipArrow() {
-    if (imgArrow2) imgArrow2->SetActive(true);
+    if (!imgArrow2) return;
+    imgArrow2->SetActive(true);
+    BringTradeShipIntoView();
+}
+
+void MenuManager::BringTradeShipIntoView() {
+    // The spaceport lies beside the colony, far off the opening view: the camera glides over so
+    // that the ship with the arrow on it stands in the tallest stretch of map that the HUD leaves
+    // free (the message box that sends the player there counts, shown or not yet), zooming out
+    // only when the ship would not fit there.
+    ColonyScene& scene = ColonyOf(*this);
+    PanZoomManager* pan = scene.panZoom();
+    const Node* ship = scene.world().Find(kTradeShipButton);
+    if (!pan || !ship) return;
+    scene.UpdateView();
+    const engine::Camera& camera = scene.camera();
+    const int screenHeight = engine::Screen::height();
+    const engine::Rect vp = engine::ViewportPixels(camera.viewport, engine::Screen::width(), screenHeight);
+    if (camera.orthographicSize <= 0 || vp.h <= 0 || !ship->view.shown) return;
+    const float ppu = vp.h / (2 * camera.orthographicSize);  // screen pixels per world unit
+    const float cs = scene.CanvasScale();
+
+    // Heights in screen pixels from the bottom, as ScreenCenter gives them.
+    struct Span {
+        float lo, hi;
+    };
+    std::vector<Span> covered;
+    for (const char* name : {"HudTop", "HudBottom", "MessageBox", "animReveal"}) {
+        const Node* n = scene.canvas().Find(name);
+        const bool always = std::string_view(name) != "animReveal";
+        if (!n || !(always || n->activeInHierarchy())) continue;
+        const float c = scene.ScreenCenter(*n).y, half = n->LocalRect().h * cs / 2;
+        covered.push_back({c - half, c + half});
+    }
+    std::sort(covered.begin(), covered.end(), [](const Span& a, const Span& b) { return a.lo < b.lo; });
+    Span free{0, 0};
+    float from = static_cast<float>(screenHeight) - (vp.y + vp.h);
+    for (const Span& c : covered) {
+        if (c.lo - from > free.hi - free.lo) free = {from, c.lo};
+        from = std::max(from, c.hi);
+    }
+    if (static_cast<float>(screenHeight) - vp.y - from > free.hi - free.lo) free = {from, screenHeight - vp.y};
+
+    const engine::Rect r = ship->LocalRect();
+    const float shipWorld = std::abs(ship->view.toScreen.Apply({r.x, r.y + r.h}).y -
+                                     ship->view.toScreen.Apply({r.x, r.y}).y) / ppu;
+    const float arrow = imgArrow2->LocalRect().h * cs;
+    // A tenth of the stretch kept clear around them.
+    const float room = (free.hi - free.lo) * 0.9f - arrow;
+    const float size = room > 0 ? std::max(camera.orthographicSize, shipWorld * vp.h / (2 * room))
+                                : pan->zoomOutMax;
+    const float sized = std::clamp(size, pan->zoomOutMin, pan->zoomOutMax);
+    const float ppuThen = vp.h / (2 * sized);
+
+    // The ship's middle in the world, and the camera that puts it (with the arrow) in the stretch.
+    const engine::Vec2 at = scene.ScreenCenter(*ship);
+    const engine::Vec2 mid{vp.Center().x, static_cast<float>(screenHeight) - vp.Center().y};
+    const engine::Vec3 p = camera.position;
+    const engine::Vec2 shipAt{p.x + (at.x - mid.x) / ppu, p.y + (at.y - mid.y) / ppu};
+    const float aim = (free.lo + free.hi) / 2 - arrow / 2;  // where the ship's middle goes
+    pan->GlideTo({shipAt.x, shipAt.y - (aim - mid.y) / ppuThen}, sized);
 }
 
 void MenuManager::SetObjectivesButtonParam(int value) {

@@ -38,7 +38,8 @@ public:
     Enums::Menu CurrentMenu() const { return currentMenuType; }
     // The detail menu shows another slot's building.
     void SetDetail(int index);
-    // The hint arrows: imgArrow1 leads to the construction menu, imgArrow2 to the trade ship.
+    // The hint arrows: imgArrow1 leads to the construction menu, imgArrow2 to the trade ship,
+    // which the camera then brings into view.
     void ShowConstructionArrow();
     void ShowTradeShipArrow();
     // The objectives button's attention animation ("Param": 1 pulses, 0 stops).
@@ -74,6 +75,7 @@ public:
 
 private:
     void Wire(engine::Scene& scene);
+    void BringTradeShipIntoView();
     engine::Node* BuildFrame(engine::Scene& scene, const std::string& panel);
     void ShowPanel(Enums::Menu menu, bool shown);
     void Hook(Enums::Menu menu, bool refresh);

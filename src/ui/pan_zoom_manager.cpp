@@ -19,6 +19,8 @@ std::pair<float, float> PinchDistances() {
 }  // namespace
 
 void PanZoomManager::Update() {
+    // The walkthrough's glide goes on under a menu, so that the place is in view once it closes.
+    StepGlide();
     if (Lock) return;
     engine::Camera& camera = scene().camera();
     if (gameStart) {
@@ -32,6 +34,7 @@ void PanZoomManager::Update() {
     if (Input::touchCount() == 2) {
         if (IsPointerOverUIObject()) return;
         const auto [prev, cur] = PinchDistances();
+        if (cur != prev) MovedByPlayer();
         Zoom((cur - prev) * 0.01f);
     } else if (Input::touchCount() == 1) {
         if (IsPointerOverUIObject()) return;
@@ -40,6 +43,8 @@ void PanZoomManager::Update() {
         const float ppu = engine::PixelsPerUnit(camera, engine::Screen::width(), engine::Screen::height());
         const engine::Vec3 p = camera.position;
         const engine::Vec2 d = Input::GetTouch(0).deltaPosition;
+        // A tap holds still and leaves the walkthrough's glide alone; a drag takes the camera.
+        if (d.x != 0 || d.y != 0) MovedByPlayer();
         if (ppu > 0) {
             float x = p.x - d.x / ppu;
             float y = p.y - d.y / ppu;
@@ -49,6 +54,48 @@ void PanZoomManager::Update() {
         }
     }
     if (Input::mouseScrollDelta() != 0 && !IsPointerOverUIObject()) Zoom(Input::mouseScrollDelta() * wheelZoom);
+}
+
+PanZoomManager::Place PanZoomManager::Here() const {
+    const engine::Camera& camera = scene().camera();
+    return {{camera.position.x, camera.position.y}, camera.orthographicSize};
+}
+
+void PanZoomManager::GlideTo(engine::Vec2 target, float size) {
+    // Strictly inside, as the finger's pan keeps it.
+    const engine::Vec2 to{std::clamp(target.x, -limitX * 0.999f, limitX * 0.999f),
+                          std::clamp(target.y, -limitY * 0.999f, limitY * 0.999f)};
+    home_ = Here();
+    gameStart = false;  // the opening zoom would fight the glide over the size
+    glide_ = Glide{*home_, {to, std::clamp(size, zoomOutMin, zoomOutMax)}};
+}
+
+void PanZoomManager::GlideBack() {
+    if (!home_) return;
+    glide_ = Glide{Here(), *home_};
+    home_.reset();
+}
+
+void PanZoomManager::MovedByPlayer() {
+    glide_.reset();
+    home_.reset();
+}
+
+void PanZoomManager::StepGlide() {
+    if (!glide_) return;
+    Glide& g = *glide_;
+    // Ended a frame after its last move, so that Gliding() holds for every frame that moved.
+    if (g.t >= 1.f) {
+        glide_.reset();
+        return;
+    }
+    g.t = std::min(1.f, g.t + engine::Time::deltaTime() / kGlideSeconds);
+    const float s = -2.f * g.t * g.t * g.t + 3.f * g.t * g.t;
+    engine::Camera& camera = scene().camera();
+    const engine::Vec2 p = g.from.position + (g.to.position - g.from.position) * s;
+    camera.position = {p.x, p.y, camera.position.z};
+    orthographicSize = g.from.size + (g.to.size - g.from.size) * s;
+    camera.orthographicSize = orthographicSize;
 }
 
 void PanZoomManager::Zoom(float increment) {

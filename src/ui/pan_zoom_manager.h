@@ -4,7 +4,9 @@
 // staying under it (each axis held inside its limit on its own), and two fingers pinch. Gestures
 // that start over a heads-up display element ("Hud" in its name) are left to the interface, and
 // everything waits while Lock is set (the menus set it). On the desktop the mouse wheel zooms as
-// well.
+// well. The walkthrough can glide the camera to a place and later back.
+
+#include <optional>
 
 #include "engine/scene.h"
 
@@ -26,5 +28,30 @@ public:
     void Zoom(float increment);
     // Whether an interface element named with "Hud" is under the primary pointer.
     bool IsPointerOverUIObject() const;
+
+    // Glides the camera to `target` (held inside the limits) and to the orthographic size `size`
+    // (held inside the zoom range), eased in and out over kGlideSeconds. GlideBack then glides to
+    // where this glide began, unless the player has moved the map since: a finger that pans or
+    // pinches ends both.
+    void GlideTo(engine::Vec2 target, float size);
+    void GlideBack();
+    // True on every frame the glide moved the camera.
+    bool Gliding() const { return glide_.has_value(); }
+    static constexpr float kGlideSeconds = 0.5f;
+
+private:
+    struct Place {
+        engine::Vec2 position;
+        float size = 0;
+    };
+    struct Glide {
+        Place from, to;
+        float t = 0;  // 0 to 1
+    };
+    Place Here() const;
+    void StepGlide();
+    void MovedByPlayer();
+    std::optional<Glide> glide_;
+    std::optional<Place> home_;  // where GlideBack goes
 
 };

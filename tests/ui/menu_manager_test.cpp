@@ -379,6 +379,7 @@ TEST_F(MenuManagerTest, TheShipArrowStaysAboveTheTradeShipOnTheMap) {
     const engine::Node& ship = Node(MenuManager::kTradeShipButton);
     Frames(70);  // the opening zoom ends: the arrow follows the camera a frame late
     scene.menus().ShowTradeShipArrow();
+    Frames(20);  // the camera's glide to the ship ends
     for (engine::Vec3 camera : {engine::Vec3{0, 0, -10}, engine::Vec3{2, 1, -10}}) {
         scene.camera().position = camera;
         Frames(2);
