@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <set>
 
 #include "engine/application.h"
@@ -404,8 +405,12 @@ void SceneManager::StepLoads() {
         }
         l->total = l->items.size() + 1;
     } else if (!l->items.empty()) {
-        if (Sprite* s = Assets::GetSprite(l->items.front())) s->NaturalSize();
-        l->items.erase(l->items.begin());
+        // A tenth of the pictures a frame: the bar moves, and a load of a hundred pictures takes
+        // a third of a second rather than one frame each.
+        const size_t batch = std::min(l->items.size(), std::max<size_t>(1, (l->total - 1 + 9) / 10));
+        for (size_t k = 0; k < batch; ++k)
+            if (Sprite* s = Assets::GetSprite(l->items[k])) s->NaturalSize();
+        l->items.erase(l->items.begin(), l->items.begin() + static_cast<std::ptrdiff_t>(batch));
     }
     const size_t done = l->total - l->items.size();
     l->op->progress = 0.9f * static_cast<float>(done) / static_cast<float>(l->total);

@@ -130,6 +130,7 @@ TEST_F(TitleTest, PlayLoadsTheColonyBehindAProgressBarAndStartEntersIt) {
     }
     ASSERT_FALSE(title.Loading()) << "the load never finished";
     EXPECT_GT(frames, 2);
+    EXPECT_LE(frames, 15) << "the colony loads in half a second at 30 frames a second";
     EXPECT_GT(last, 0.0f);
     EXPECT_LT(last, 0.9f);
     EXPECT_TRUE(Shown(title.btnStart));
