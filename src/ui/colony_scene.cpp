@@ -7,6 +7,7 @@
 #include "persist/settings.h"
 #include "ui/game_view.h"
 #include "ui/hud_manager.h"
+#include "ui/menu_button_labels.h"
 #include "ui/menu_manager.h"
 #include "ui/menu_script_alerts.h"
 #include "ui/menu_script_construction.h"
@@ -115,6 +116,8 @@ void ColonyScene::BuildScreen() {
     // Before the menus: MenuManager::Install registers the alerts menu it finds.
     alerts_ = &MenuScriptAlerts::Install(*this);
     menus_ = &MenuManager::Install(*this);
+    // Last on the canvas: the menu buttons' names show over everything.
+    MenuButtonLabels::Install(*this);
 }
 
 // Each panel's set-up when its menu opens, and its refresh while open.
