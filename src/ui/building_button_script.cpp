@@ -16,7 +16,8 @@ void BuildingButtonScript::Start() {
     if (wired_) return;
     wired_ = true;
     if (BtnYes && BtnYes->button) BtnYes->button->AddListener([this] { YesClicked(); });
-    if (BtnNo && BtnNo->button) BtnNo->button->AddListener([this] { HideYesNoButtons(); });
+    // Through the map, so that the place's preview goes with the buttons.
+    if (BtnNo && BtnNo->button) BtnNo->button->AddListener([this] { ColonyOf(*this).view().HideYesNoButtons(slot); });
 }
 
 void BuildingButtonScript::SetRoof(engine::Sprite* picture) {
@@ -49,6 +50,7 @@ void BuildingButtonScript::PlaceAmongSlots(int index) {
 bool BuildingButtonScript::YesNoShown() const { return BtnYes && BtnYes->activeSelf(); }
 
 void BuildingButtonScript::YesClicked() {
-    HideYesNoButtons();
-    ColonyOf(*this).view().StartBuildingConstruction();
+    GameView& view = ColonyOf(*this).view();
+    view.HideYesNoButtons(slot);
+    view.StartBuildingConstruction();
 }

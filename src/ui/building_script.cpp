@@ -16,6 +16,7 @@ engine::Node* Icon(engine::Node* n) { return n ? n->Find("ImageIcon") : nullptr;
 BuildingScript& BuildingScript::Attach(engine::Scene& scene, engine::Node& slot) {
     auto& s = scene.AddBehaviour<BuildingScript>(slot);
     s.img = slot.Find("img");
+    s.imgPreview = slot.Find("imgPreview");
     s.imgTerrain = slot.Find("imgTerrain");
     s.imgMark = slot.Find("imgMark");
     s.imgSelected = slot.Find("imgSelected");
@@ -54,6 +55,12 @@ void BuildingScript::SetAlert(Enums::AlertType t, Enums::Resource r) {
 
 // The sign's animation hides it; the pictures stay for the next alert.
 void BuildingScript::ClearAlert() { SetFlash(imgAlert, 0); }
+
+void BuildingScript::ShowPreview(engine::Sprite* sprite) {
+    SetSprite(imgPreview, sprite);
+    Show(imgPreview, true);
+}
+void BuildingScript::HidePreview() { Show(imgPreview, false); }
 
 void BuildingScript::ShowImageMark() { Show(imgMark, true); }
 void BuildingScript::HideImageMark() { Show(imgMark, false); }

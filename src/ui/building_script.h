@@ -1,6 +1,6 @@
 #pragma once
 // The slot picture of one map slot: the building, its terrain piece, the placement mark, the
-// selection highlight, the progress bar, the production float and the alert sign.
+// faint preview of a building being placed there, the selection highlight, the progress bar, the production float and the alert sign.
 
 #include "engine/assets.h"
 #include "engine/scene.h"
@@ -9,6 +9,7 @@
 class BuildingScript : public engine::Behaviour {
 public:
     engine::Node* img = nullptr;
+    engine::Node* imgPreview = nullptr;  // half-transparent, drawn over img while the slot is chosen
     engine::Node* imgTerrain = nullptr;  // rock or a deposit under the building; hidden on free land
     engine::Node* imgMark = nullptr;
     engine::Node* imgSelected = nullptr;
@@ -27,6 +28,8 @@ public:
     void HideImageFloat();
     void SetAlert(Enums::AlertType t, Enums::Resource r);
     void ClearAlert();
+    void ShowPreview(engine::Sprite* sprite);
+    void HidePreview();
     void ShowImageMark();
     void HideImageMark();
     void ShowImageSelected();

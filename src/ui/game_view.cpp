@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/time.h"
 #include "persist/logger.h"
+#include "rules/building_data.h"
 #include "rules/core.h"
 #include "sim/actions.h"
 #include "ui/colony_scene.h"
@@ -159,11 +160,17 @@ void GameView::Demolish(int index) {
     if (BuildingScript* v = View(index)) v->Demolish();
     if (BuildingButtonScript* b = Button(index)) b->SetRoof(nullptr);
 }
+// The chosen place shows the building being placed, faint, for as long as its yes and no show.
 void GameView::ShowYesNoButtons(int index) {
     if (BuildingButtonScript* b = Button(index)) b->ShowYesNoButtons();
+    BuildingScript* v = View(index);
+    if (!v || currentBuildingID.empty()) return;
+    const BuildingDataRef row = BuildingDatas::Get(currentBuildingID);
+    if (!row->ID.empty()) v->ShowPreview(IconSprites::GetBuildingSprite(row->SpriteIndex));
 }
 void GameView::HideYesNoButtons(int index) {
     if (BuildingButtonScript* b = Button(index)) b->HideYesNoButtons();
+    if (BuildingScript* v = View(index)) v->HidePreview();
 }
 
 bool GameView::YesNoShown(int index) const {

@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/input.h"
+#include "rules/building_data.h"
 #include "rules/core.h"
 #include "rules/resources.h"
 #include "support/recording_ports.h"
 #include "ui/colony_fixture.h"
+#include "ui/icon_sprites.h"
 #include "ui/menu_script_detail.h"
 
 using A = Enums::AlertType;
@@ -68,6 +71,22 @@ protected:
     }
     std::set<int> YesNo() {
         return SlotsWhere([this](int i) { return View().YesNoShown(i); });
+    }
+    // The slots showing the faint picture of the building being placed, drawn this frame.
+    std::set<int> Previews() {
+        colony->UpdateView();
+        return SlotsWhere([this](int i) {
+            const engine::Node* preview = View().BuildingViews[i]->node().Find("imgPreview");
+            return preview && preview->activeInHierarchy() && preview->view.shown;
+        });
+    }
+    engine::Node& Preview(int slot) { return Node("Slot" + std::to_string(slot) + "/imgPreview"); }
+    static std::string PathOf(const engine::Node& n) {
+        return n.image && n.image->sprite ? n.image->sprite->path : "";
+    }
+    static std::string BuildingPicture(const std::string& id) {
+        const engine::Sprite* sprite = IconSprites::GetBuildingSprite(BuildingDatas::Get(id)->SpriteIndex);
+        return sprite ? sprite->path : "";
     }
     std::set<int> Selected() {
         return SlotsWhere([this](int i) { return View().BuildingViews[i]->imgSelected->activeSelf(); });
@@ -217,4 +236,71 @@ TEST_F(GridEdit, OutsideGridEditingATapSelectsOrCloses) {
     TapSlot(0);  // an empty slot opens nothing
     EXPECT_EQ(colony->menus().CurrentMenu(), Menu::None);
     EXPECT_TRUE(Selected().empty());
+}
+
+TEST_F(GridEdit, TheChosenPlaceShowsTheBuildingFaintlyAndTheYesButtonReplacesItWithTheSite) {
+    ASSERT_EQ(Script("choose SOLARARRAY\n"), 0) << err.str();
+    EXPECT_TRUE(Previews().empty()) << "no place is chosen yet";
+    TapSlot(0);
+    EXPECT_EQ(Previews(), std::set<int>{0});
+    const engine::Node& preview = Preview(0);
+    EXPECT_EQ(PathOf(preview), BuildingPicture("SOLARARRAY"));
+    ASSERT_TRUE(preview.image.has_value());
+    EXPECT_GT(preview.image->color.a, 0.3f);
+    EXPECT_LT(preview.image->color.a, 0.7f) << "faint";
+    EXPECT_TRUE(Data().Buildings[0].ID.empty()) << "a preview places nothing";
+
+    // Another place takes it along; a slot that cannot take the building leaves none.
+    TapSlot(1);
+    EXPECT_EQ(Previews(), std::set<int>{1});
+    TapSlot(230);
+    EXPECT_TRUE(Previews().empty());
+    TapSlot(1);
+    EXPECT_EQ(Previews(), std::set<int>{1});
+
+    // The preview takes no taps: the yes button over it builds.
+    TapYes(1);
+    EXPECT_EQ(Data().Buildings[1].ID, "SOLARARRAY");
+    EXPECT_TRUE(Previews().empty());
+    const engine::Sprite* site = IconSprites::GetBuildingSprite(IconSprites::ConstructionSite);
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(PathOf(*View().BuildingViews[1]->img), site->path);
+}
+
+TEST_F(GridEdit, ThePreviewGoesWhenThePlacingEndsWithoutBuilding) {
+    const struct {
+        const char* how;
+        std::function<void()> end;
+        bool placing;  // still placing afterwards
+    } ends[] = {
+        {"the no button", [this] { TapNode("SlotButton1/BtnNo"); }, true},
+        {"the construction button", [this] { TapNode("btnMenuConstruction"); }, false},
+        // The back key's menu ends the placing instead of opening.
+        {"the back key",
+         [this] {
+             Game().IsStarted = true;
+             engine::Input::QueueBack();
+             Frames(1);
+             Game().IsStarted = false;
+         },
+         false},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.how);
+        ASSERT_EQ(Script("choose SOLARARRAY\n"), 0) << err.str();
+        TapSlot(1);
+        ASSERT_EQ(Previews(), std::set<int>{1});
+        e.end();
+        EXPECT_TRUE(Previews().empty());
+        EXPECT_TRUE(YesNo().empty());
+        EXPECT_EQ(View().currentGridMode, e.placing ? Mode::CONSTRUCTION : Mode::NONE);
+        EXPECT_TRUE(Data().Buildings[1].ID.empty());
+        if (e.placing) {
+            // The placing goes on: the next chosen place shows it again.
+            TapSlot(0);
+            EXPECT_EQ(Previews(), std::set<int>{0});
+            TapNode("btnMenuConstruction");
+            EXPECT_TRUE(Previews().empty());
+        }
+    }
 }
