@@ -111,6 +111,7 @@ void MenuScriptConstruction::Awake() {
     items_ = items;
     panel_ = root.Find("HudPanelConstruction");
     list_ = root.Find("ItemList");
+    scrollBar_ = root.Find("ScrollBar");
     const Node* prototype = scene().Template("BuildItem");
     if (items && prototype) {
         for (int i = 0; i < kItems; ++i) {
@@ -161,8 +162,17 @@ float MenuScriptConstruction::MaxScroll() const {
 }
 
 void MenuScriptConstruction::ScrollTo(float scroll) {
-    scroll_ = std::clamp(scroll, 0.f, MaxScroll());
+    const float most = MaxScroll();
+    scroll_ = std::clamp(scroll, 0.f, most);
     if (items_) items_->anchoredPosition.y = scroll_;
+    if (!scrollBar_ || !list_) return;
+    // The bar tells a long tab from a short one: its length is the share of the list in view.
+    scrollBar_->SetActive(most > 0);
+    const float view = list_->Size().y, content = view + most;
+    if (most <= 0 || content <= 0) return;
+    const float listTop = -(list_->sizeDelta.y / 2 + list_->anchoredPosition.y);
+    scrollBar_->SetSize({scrollBar_->Size().x, view * view / content});
+    scrollBar_->anchoredPosition.y = -(listTop + scroll_ / content * view);
 }
 
 void MenuScriptConstruction::ScrollIntoView(int i) {

@@ -66,6 +66,7 @@ private:
     engine::Node* panel_ = nullptr;
     engine::Node* items_ = nullptr;
     engine::Node* list_ = nullptr;  // the frame the entries scroll under
+    engine::Node* scrollBar_ = nullptr;
     int shownEntries_ = 0;          // up to the last shown position
     float scroll_ = 0;
     bool dragging_ = false;

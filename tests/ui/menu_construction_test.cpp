@@ -445,6 +445,7 @@ TEST_F(MenuConstruction, AShortTabLeavesTheMapAboveItFree) {
     menu->Set(1);  // four entries
     // The panel keeps the height of every tab, low enough to leave the map above the point free.
     EXPECT_LT(Edges(*panel).first, 1400);
+    EXPECT_FALSE(Shown("MenuConstruction/ScrollBar")) << "nothing to scroll";
     colony->UpdateView();
     for (const engine::Node* n : colony->RaycastAll({540, 1400}))
         EXPECT_FALSE(n->IsInside(menu->node())) << n->Path();
@@ -476,6 +477,8 @@ TEST_F(MenuConstruction, ADragScrollsALongTabInsideItsEndsAndATapOnTheLastEntryC
     ASSERT_EQ(menu->buildingIDs[last], "PANTENITESTORAGE");
     EXPECT_TRUE(InView(0));
     EXPECT_FALSE(InView(last)) << "a long tab does not fit the panel";
+    engine::Node& bar = Node("MenuConstruction/ScrollBar");
+    EXPECT_NEAR(Edges(bar).first, Edges(List()).first, 1.f) << "the bar starts at the top";
     const engine::Vec3 camera = colony->camera().position;
 
     DragList(400);
@@ -485,6 +488,7 @@ TEST_F(MenuConstruction, ADragScrollsALongTabInsideItsEndsAndATapOnTheLastEntryC
     EXPECT_TRUE(InView(last));
     // Held at its end: the last entry's bottom stays on the list's bottom edge.
     EXPECT_NEAR(Edges(Entry(last)).second, Edges(List()).second, 1.f);
+    EXPECT_NEAR(Edges(bar).second, Edges(List()).second, 1.f) << "and the bar with it";
     DragList(-3000);
     EXPECT_TRUE(InView(0));
     EXPECT_NEAR(Edges(Entry(0)).first, Edges(List()).first, 1.f) << "held at its start";
