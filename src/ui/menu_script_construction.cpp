@@ -156,7 +156,7 @@ void MenuScriptConstruction::FitPanel() {
 }
 
 float MenuScriptConstruction::MaxScroll() const {
-    if (!list_ || shownEntries_ == 0) return 0;
+    if (!list_ || !items_ || shownEntries_ == 0) return 0;
     const float content = static_cast<float>(shownEntries_) * Pitch() - kItemGap * items_->localScale.y;
     return std::max(0.f, content - list_->Size().y);
 }
@@ -176,7 +176,7 @@ void MenuScriptConstruction::ScrollTo(float scroll) {
 }
 
 void MenuScriptConstruction::ScrollIntoView(int i) {
-    if (!list_) return;
+    if (!list_ || !items_) return;
     const float top = static_cast<float>(i) * Pitch();
     const float bottom = top + Pitch() - kItemGap * items_->localScale.y;
     if (bottom > scroll_ + list_->Size().y) ScrollTo(bottom - list_->Size().y);

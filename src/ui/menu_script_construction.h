@@ -2,7 +2,8 @@
 // The construction menu: four tabs of up to twelve building types each. Every entry shows the
 // type's name, its description or unlock level, what it consumes, makes or stores, its build time
 // and its costs, with the costs the colony cannot pay in red. A tap on an unlocked entry hands the
-// type to GameManager, which checks the costs and starts placing it on the map.
+// type to GameManager, which checks the costs and starts placing it on the map. The panel has one
+// height for every tab; a longer tab scrolls under a finger's drag on the list.
 
 #include <array>
 #include <map>
