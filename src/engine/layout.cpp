@@ -347,6 +347,8 @@ void ApplyNode(Reader& r, const json& j, const std::string& where, Node& node, c
             } else {
                 r.Problem(at, "expected a number or [x, y] or [x, y, z], got " + v.dump());
             }
+        } else if (key == "clip") {
+            if (auto c = r.Bool(v, at)) node.clipChildren = *c;
         } else if (key == "hit") {
             static const NamedValue shapes[] = {{"rect", 0}, {"diamond", 1}};
             if (auto shape = r.Choice(v, at, shapes)) node.hitShape = static_cast<HitShape>(*shape);

@@ -14,6 +14,7 @@
 //             (sets both anchors and the pivot), "anchorMin", "anchorMax", "pivot" ([x, y]),
 //   "pos" ([x, y]: anchoredPosition), "z", "size" ([w, h]: sizeDelta), "scale" (n or [x, y(, z)]),
 //   "rotation" (degrees about z), "hit": "rect" | "diamond" (the part of the rectangle taking taps),
+//   "clip" (false; true draws and hits the children only inside the node's rectangle),
 //   "image": { "sprite", "color", "fill": "none"|"horizontal"|"vertical"|"radial", "fillAmount",
 //              "fillOrigin": "left"|"right"|"bottom"|"top", "clockwise", "slice": n or [l, t, r, b],
 //              "raycast", "alphaHit" (taps only where the picture is that opaque) }

@@ -47,6 +47,7 @@ std::unique_ptr<Node> Node::Clone() const {
     copy->localScale = localScale;
     copy->localRotation = localRotation;
     copy->hitShape = hitShape;
+    copy->clipChildren = clipChildren;
     copy->image = image;
     copy->text = text;
     copy->button = button;

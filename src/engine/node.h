@@ -43,6 +43,8 @@ public:
     Vec3 localScale{1, 1, 1};
     Affine localRotation;
     HitShape hitShape = HitShape::Rectangle;
+    // Children are drawn and hit only inside this rectangle (a list that scrolls under a frame).
+    bool clipChildren = false;
 
     std::optional<Image> image;
     std::optional<Text> text;

@@ -128,9 +128,15 @@ bool Hit(const Node& n, Vec2 pixel) {
     return true;
 }
 
+bool InsideRect(const Node& n, Vec2 pixel) {
+    const auto inv = n.view.toScreen.Inverse();
+    return inv && n.LocalRect().Contains(inv->Apply(pixel));
+}
+
 void Collect(Node& n, Vec2 pixel, std::vector<Node*>& out) {
     if (!n.view.shown) return;
     if (HitTestable(n) && Hit(n, pixel)) out.push_back(&n);
+    if (n.clipChildren && !InsideRect(n, pixel)) return;
     for (const auto& c : n.children()) Collect(*c, pixel, out);
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/application.h"
 #include "engine/assets.h"
 #include "engine/camera.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "persist/format.h"
 #include "persist/helper.h"
@@ -108,6 +110,8 @@ void MenuScriptConstruction::Awake() {
     Node* items = root.Find("Items");
     items_ = items;
     panel_ = root.Find("HudPanelConstruction");
+    list_ = root.Find("ItemList");
+    scrollBar_ = root.Find("ScrollBar");
     const Node* prototype = scene().Template("BuildItem");
     if (items && prototype) {
         for (int i = 0; i < kItems; ++i) {
@@ -131,24 +135,71 @@ void MenuScriptConstruction::Awake() {
 
 void MenuScriptConstruction::Start() { FirstShown(); }
 
-void MenuScriptConstruction::Update() { FitPanel(); }
+void MenuScriptConstruction::Update() {
+    FitPanel();
+    FollowDrag();
+}
+
+float MenuScriptConstruction::Pitch() const {
+    return (kItemHeight + kItemGap) * (items_ ? items_->localScale.y : 1);
+}
 
 void MenuScriptConstruction::FitPanel() {
-    if (!panel_ || !items_) return;
-    int shown = 0;  // up to the last shown position
+    if (!panel_ || !items_ || !list_) return;
+    shownEntries_ = 0;
     for (int i = 0; i < kItems; ++i)
-        if (BtnItems[static_cast<size_t>(i)] && BtnItems[static_cast<size_t>(i)]->activeSelf()) shown = i + 1;
-    if (shown == panelEntries_) return;
-    panelEntries_ = shown;
-    constexpr float kBottomMargin = 10;
-    // A panel that reaches into the HUD's figures starts under their top row instead of cutting
-    // through a lower one (the HUD's rows end 420 and 120 units below the canvas top).
-    const float top = scene().referenceResolution.y - panel_->anchoredPosition.y;
-    const float kBelowHud = top - 420, kUnderTopRow = top - 120;
-    const float entries = static_cast<float>(shown) * (kItemHeight + kItemGap) - (shown > 0 ? kItemGap : 0);
-    float height = -items_->anchoredPosition.y + entries * items_->localScale.y + kBottomMargin;
-    if (height > kBelowHud) height = std::max(height, kUnderTopRow);
-    panel_->SetSize({panel_->Size().x, height});
+        if (BtnItems[static_cast<size_t>(i)] && BtnItems[static_cast<size_t>(i)]->activeSelf()) shownEntries_ = i + 1;
+    // The list frame is the panel less the header above it and a margin below (its size delta).
+    const float view = static_cast<float>(kListEntries) * Pitch() - kItemGap * items_->localScale.y;
+    panel_->SetSize({panel_->Size().x, view - list_->sizeDelta.y});
+    ScrollTo(scroll_);
+}
+
+float MenuScriptConstruction::MaxScroll() const {
+    if (!list_ || !items_ || shownEntries_ == 0) return 0;
+    const float content = static_cast<float>(shownEntries_) * Pitch() - kItemGap * items_->localScale.y;
+    return std::max(0.f, content - list_->Size().y);
+}
+
+void MenuScriptConstruction::ScrollTo(float scroll) {
+    const float most = MaxScroll();
+    scroll_ = std::clamp(scroll, 0.f, most);
+    if (items_) items_->anchoredPosition.y = scroll_;
+    if (!scrollBar_ || !list_) return;
+    // The bar tells a long tab from a short one: its length is the share of the list in view.
+    scrollBar_->SetActive(most > 0);
+    const float view = list_->Size().y, content = view + most;
+    if (most <= 0 || content <= 0) return;
+    const float listTop = -(list_->sizeDelta.y / 2 + list_->anchoredPosition.y);
+    scrollBar_->SetSize({scrollBar_->Size().x, view * view / content});
+    scrollBar_->anchoredPosition.y = -(listTop + scroll_ / content * view);
+}
+
+void MenuScriptConstruction::ScrollIntoView(int i) {
+    if (!list_ || !items_) return;
+    const float top = static_cast<float>(i) * Pitch();
+    const float bottom = top + Pitch() - kItemGap * items_->localScale.y;
+    if (bottom > scroll_ + list_->Size().y) ScrollTo(bottom - list_->Size().y);
+    if (top < scroll_) ScrollTo(top);
+}
+
+void MenuScriptConstruction::FollowDrag() {
+    // The engine still decides tap or drag for the entry under the finger: a press that moved past
+    // its threshold clicks nothing, so following the finger from the first pixel is safe.
+    if (engine::Input::touchCount() != 1) {
+        dragging_ = false;
+        return;
+    }
+    const engine::Touch& touch = engine::Input::GetTouch(0);
+    if (touch.phase == engine::TouchPhase::Began) {
+        const engine::Vec2 pixel{touch.position.x, static_cast<float>(engine::Screen::height()) - touch.position.y};
+        const auto inverse = list_ ? list_->view.toScreen.Inverse() : std::nullopt;
+        dragging_ = list_ && list_->view.shown && inverse && list_->LocalRect().Contains(inverse->Apply(pixel));
+        return;
+    }
+    const float scale = scene().CanvasScale();
+    if (dragging_ && scale > 0) ScrollTo(scroll_ + touch.deltaPosition.y / scale);
+    if (touch.phase == engine::TouchPhase::Ended) dragging_ = false;
 }
 
 void MenuScriptConstruction::FirstShown() {
@@ -194,7 +245,12 @@ void MenuScriptConstruction::Set(int setIndex) {
     SetAnim();
     for (int i = 0; i < kItems; ++i) FillItems(i);
     for (int i = 0; i < kItems; ++i) UpdateItemReqColors(i);
+    // Every opening starts at the top of the list, with the walkthrough's entry brought into view.
+    scroll_ = 0;
     FitPanel();
+    const SaveData& data = ColonyOf(*this).colony().data;
+    if (data.buildMenuFlashSet == currentSet && data.buildMenuFlashItem >= 0 && data.buildMenuFlashItem < kItems)
+        ScrollIntoView(data.buildMenuFlashItem);
     ColonyOf(*this).sound().PlaySound("sfx_beep");
 }
 

@@ -2,7 +2,8 @@
 // The construction menu: four tabs of up to twelve building types each. Every entry shows the
 // type's name, its description or unlock level, what it consumes, makes or stores, its build time
 // and its costs, with the costs the colony cannot pay in red. A tap on an unlocked entry hands the
-// type to GameManager, which checks the costs and starts placing it on the map.
+// type to GameManager, which checks the costs and starts placing it on the map. The panel has one
+// height for every tab; a longer tab scrolls under a finger's drag on the list.
 
 #include <array>
 #include <map>
@@ -16,6 +17,9 @@ public:
     // Design size of an entry; scaled by ScriptCamera's ratioWidth.
     static constexpr float kItemWidth = 1556.574f, kItemHeight = 200.0f;
     static constexpr float kItemGap = 8.0f;
+    // The list shows this many entries on every tab (the shortest tab whole, with the middle of
+    // the map free above it); a longer tab scrolls under a drag.
+    static constexpr int kListEntries = 4;
 
     // Loads "menu_construction" and attaches the controller to its MenuConstruction node.
     static MenuScriptConstruction& Install(engine::Scene& scene);
@@ -31,6 +35,9 @@ public:
     void SetAnim();
     void BuildMenuItemClicked(int i);
     float CanvasPixels() const;  // screen pixels per canvas unit
+    // How far the list is scrolled down, in canvas units: 0 shows the first entry at the top.
+    float Scroll() const { return scroll_; }
+    float MaxScroll() const;
 
     engine::Sprite* spIconNone = nullptr;
     std::array<std::string, kItems> buildingIDs{};
@@ -45,9 +52,13 @@ private:
     void Awake();
     void FirstShown();
     void SizeItems();
-    // The panel grows from above the menu bar to just hold the shown entries, so the map stays in
-    // reach above a short tab.
+    // The panel stands on the menu bar at one height for every tab, so a tab button stays where
+    // it was and the map above stays in reach.
     void FitPanel();
+    void FollowDrag();  // a finger that went down on the list scrolls it
+    void ScrollTo(float scroll);  // held inside the list's ends
+    void ScrollIntoView(int i);
+    float Pitch() const;  // from one entry's top to the next, in canvas units
     engine::Node* Item(int i, const char* child) const;
     void FillTexts(int i);
     void FitTexts(int i);  // every label of entry i at the largest font size that fits its box
@@ -55,5 +66,9 @@ private:
     bool firstShown_ = false;
     engine::Node* panel_ = nullptr;
     engine::Node* items_ = nullptr;
-    int panelEntries_ = -1;  // positions the panel was last sized for
+    engine::Node* list_ = nullptr;  // the frame the entries scroll under
+    engine::Node* scrollBar_ = nullptr;
+    int shownEntries_ = 0;          // up to the last shown position
+    float scroll_ = 0;
+    bool dragging_ = false;
 };

@@ -20,7 +20,7 @@ protected:
 TEST_F(LayoutTest, BuildsNodesPartsAndTemplates) {
     const auto r = Build(R"({
       "templates": {
-        "Row": {"size": [600, 80], "hit": "diamond", "image": {"color": "#102030", "alphaHit": 0.25},
+        "Row": {"size": [600, 80], "hit": "diamond", "clip": true, "image": {"color": "#102030", "alphaHit": 0.25},
                 "children": [{"name": "TextName", "text": {"text": "?", "size": 30, "align": "left", "bold": true}}]}
       },
       "canvas": [
@@ -61,6 +61,8 @@ TEST_F(LayoutTest, BuildsNodesPartsAndTemplates) {
     EXPECT_EQ(row->hitShape, engine::HitShape::Diamond);  // the copy of a template keeps its hit shape
     EXPECT_EQ(row->image->alphaHit, 0.25f);
     EXPECT_EQ(panel->hitShape, engine::HitShape::Rectangle);
+    EXPECT_TRUE(row->clipChildren);  // and its clip
+    EXPECT_FALSE(panel->clipChildren);
     EXPECT_EQ(panel->image->alphaHit, 0.0f);
     ASSERT_NE(row->FindChild("TextName"), nullptr);
     EXPECT_EQ(row->FindChild("TextName")->text->align, engine::TextAlign::Left);

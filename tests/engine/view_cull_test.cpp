@@ -131,6 +131,25 @@ TEST_F(ViewCullTest, ANodeShownAfterBeingHiddenIsDrawnAndHitWhereItNowIs) {
     EXPECT_TRUE(scene_.RaycastAll({108, 192}).empty());
 }
 
+// A frame that clips its children (a scrolling list) shows and hits the part of a child inside it
+// only; the child's part outside stays as the screen behind.
+TEST_F(ViewCullTest, AClippingFrameDrawsAndHitsItsChildrenOnlyInsideItself) {
+    Node& frame = scene_.canvas().CreateChild("Frame");
+    frame.sizeDelta = {400, 400};  // canvas y from -200 to 200
+    frame.clipChildren = true;
+    Node& child = Box(frame, "N", {0, 300}, {200, 400});  // y from 100 to 500
+    child.image->color = kGreen;
+    child.button.emplace();
+    target_->Draw(scene_);
+    constexpr int inside = 192 - 30, outside = 192 - 60;  // canvas y 150 and 300
+    EXPECT_TRUE(IsColour(target_->PixelAt(108, inside), kGreen));
+    EXPECT_TRUE(IsColour(target_->PixelAt(108, outside), {0, 0, 0, 1}));
+    const auto hits = scene_.RaycastAll({108, static_cast<float>(kH - inside)});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front(), &child);
+    EXPECT_TRUE(scene_.RaycastAll({108, static_cast<float>(kH - outside)}).empty());
+}
+
 // A button under a hidden panel, shown by a behaviour during a frame, takes a tap the next frame.
 TEST_F(ViewCullTest, AButtonShownDuringAFrameTakesTheNextTap) {
     auto& scene = Run<engine::Scene>(kW, kH);

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
 
+#include "engine/input.h"
 #include "engine/sdl/text_render.h"
 #include "persist/helper.h"
 #include "rules/building_data.h"
@@ -71,6 +75,46 @@ protected:
         return tab->image->sprite ? tab->image->sprite->name : "";
     }
     int Param(int i) { return Entry(i).animator->GetInteger("Param"); }
+    engine::Node& Panel() { return Node("MenuConstruction/HudPanelConstruction"); }
+    engine::Node& List() { return Node("MenuConstruction/ItemList"); }
+    // The top and bottom edges of a node on the screen (origin bottom left).
+    std::pair<float, float> Edges(const engine::Node& n) {
+        colony->UpdateView();
+        float scale = colony->CanvasScale();
+        for (const engine::Node* p = n.parent(); p; p = p->parent()) scale *= p->localScale.y;
+        const float centre = colony->ScreenCenter(n).y, half = n.Size().y * n.localScale.y * scale / 2;
+        return {centre + half, centre - half};
+    }
+    // Wholly inside the list's frame, and a tap at its centre reaches it.
+    bool InView(int i) {
+        const auto [top, bottom] = Edges(Entry(i));
+        const auto [listTop, listBottom] = Edges(List());
+        const auto hits = colony->RaycastAll(colony->ScreenCenter(Entry(i)));
+        return top <= listTop + 0.5f && bottom >= listBottom - 0.5f && !hits.empty() &&
+               hits.front()->IsInside(Entry(i));
+    }
+    // A finger pressed at `from`, moved to `to` over ten frames and lifted.
+    void Drag(engine::Vec2 from, engine::Vec2 to) {
+        engine::Input::QueueDown(1, from);
+        Frames(1);
+        for (int k = 1; k <= 10; ++k) {
+            engine::Input::QueueMove(1, from + (to - from) * (static_cast<float>(k) / 10));
+            Frames(1);
+        }
+        engine::Input::QueueUp(1, to);
+        Frames(1);
+    }
+    // Drags over the middle of the list, `pixels` upwards in all (downwards when negative), each
+    // starting and ending on the list.
+    void DragList(float pixels) {
+        const auto [top, bottom] = Edges(List());
+        const float stroke = (top - bottom) * 0.8f;
+        const engine::Vec2 centre = colony->ScreenCenter(List());
+        for (float left = std::fabs(pixels); left > 0; left -= stroke) {
+            const float d = std::copysign(std::min(left, stroke), pixels);
+            Drag({centre.x, centre.y - d / 2}, {centre.x, centre.y + d / 2});
+        }
+    }
     // The slots the map marks as places for the building being placed.
     std::set<int> Marks() {
         std::set<int> marks;
@@ -374,13 +418,14 @@ TEST_F(MenuConstruction, EntriesTakeTheDesignSizeOnTheCanvasAndFitInsideThePanel
     Frames(1);
     EXPECT_FLOAT_EQ(Entry(0).Size().x, MenuScriptConstruction::kItemWidth);
     EXPECT_FLOAT_EQ(Entry(0).Size().y, MenuScriptConstruction::kItemHeight);
-    // With every position shown, the last ends above the panel's bottom edge, and every entry is
-    // within its sides; the panel grows to hold them.
+    // With every position shown and the list dragged to its end, the last ends above the panel's
+    // bottom edge, and every entry is within its sides.
     engine::Node* panel = colony->Find("MenuConstruction/HudPanelConstruction");
     ASSERT_NE(panel, nullptr);
     engine::Node& last = Entry(MenuScriptConstruction::kItems - 1);
     last.SetActive(true);
     Frames(1);
+    DragList(2000);  // the list scrolls to hold them
     colony->UpdateView();
     const float scale = colony->CanvasScale();
     const float panelBottom = colony->ScreenCenter(*panel).y - panel->Size().y * scale / 2;
@@ -397,9 +442,10 @@ TEST_F(MenuConstruction, AShortTabLeavesTheMapAboveItFree) {
     menu->Set(0);
     Frames(1);
     engine::Node* panel = colony->Find("MenuConstruction/HudPanelConstruction");
-    const float tall = panel->Size().y;
     menu->Set(1);  // four entries
-    EXPECT_LT(panel->Size().y, tall / 2);
+    // The panel keeps the height of every tab, low enough to leave the map above the point free.
+    EXPECT_LT(Edges(*panel).first, 1400);
+    EXPECT_FALSE(Shown("MenuConstruction/ScrollBar")) << "nothing to scroll";
     colony->UpdateView();
     for (const engine::Node* n : colony->RaycastAll({540, 1400}))
         EXPECT_FALSE(n->IsInside(menu->node())) << n->Path();
@@ -409,6 +455,71 @@ TEST_F(MenuConstruction, AShortTabLeavesTheMapAboveItFree) {
     const float itemScale = Items().localScale.y;
     engine::Node& fourth = Entry(3);
     EXPECT_GT(colony->ScreenCenter(fourth).y - fourth.Size().y * itemScale * scale / 2, panelBottom);
+}
+
+TEST_F(MenuConstruction, ThePanelsTopStaysAtOneHeightOnEveryTab) {
+    Open();
+    TapNode("MenuConstruction/btnSet0");
+    const float top = Edges(Panel()).first;
+    for (const int tab : {1, 2, 3, 0}) {
+        TapNode("MenuConstruction/btnSet" + std::to_string(tab));
+        ASSERT_EQ(menu->currentSet, tab);
+        EXPECT_NEAR(Edges(Panel()).first, top, 0.5f) << "tab " << tab;
+    }
+}
+
+TEST_F(MenuConstruction, ADragScrollsALongTabInsideItsEndsAndATapOnTheLastEntryChoosesIt) {
+    data->Xp.Level = 30;
+    Wealthy();
+    Open();
+    TapNode("MenuConstruction/btnSet3");
+    constexpr int last = 10;  // the storages' last entry
+    ASSERT_EQ(menu->buildingIDs[last], "PANTENITESTORAGE");
+    EXPECT_TRUE(InView(0));
+    EXPECT_FALSE(InView(last)) << "a long tab does not fit the panel";
+    engine::Node& bar = Node("MenuConstruction/ScrollBar");
+    EXPECT_NEAR(Edges(bar).first, Edges(List()).first, 1.f) << "the bar starts at the top";
+    const engine::Vec3 camera = colony->camera().position;
+
+    DragList(400);
+    EXPECT_FALSE(InView(0));
+    DragList(400);
+    DragList(400);
+    EXPECT_TRUE(InView(last));
+    // Held at its end: the last entry's bottom stays on the list's bottom edge.
+    EXPECT_NEAR(Edges(Entry(last)).second, Edges(List()).second, 1.f);
+    EXPECT_NEAR(Edges(bar).second, Edges(List()).second, 1.f) << "and the bar with it";
+    DragList(-3000);
+    EXPECT_TRUE(InView(0));
+    EXPECT_NEAR(Edges(Entry(0)).first, Edges(List()).first, 1.f) << "held at its start";
+
+    // The drags chose nothing and left the map where it was.
+    EXPECT_TRUE(View().currentBuildingID.empty());
+    EXPECT_EQ(Menus().CurrentMenu(), Menu::Construction);
+    EXPECT_EQ(colony->camera().position.x, camera.x);
+    EXPECT_EQ(colony->camera().position.y, camera.y);
+
+    DragList(3000);
+    TapNode(EntryPath(last));
+    EXPECT_EQ(View().currentBuildingID, "PANTENITESTORAGE");
+    EXPECT_EQ(View().currentGridMode, Enums::GridMode::CONSTRUCTION);
+}
+
+TEST_F(MenuConstruction, TheWalkthroughsEntryIsInViewWhenItsTabOpens) {
+    struct Case {
+        int tab, item;
+        bool firstInView;  // the list starts at its top when the entry is there
+    };
+    for (const Case c : {Case{3, 10, false}, Case{0, 9, false}, Case{0, 3, true}}) {
+        data->buildMenuFlashSet = c.tab;
+        data->buildMenuFlashItem = c.item;
+        Open();
+        TapNode("MenuConstruction/btnSet" + std::to_string(c.tab));
+        EXPECT_EQ(Param(c.item), 1);
+        EXPECT_TRUE(InView(c.item)) << "tab " << c.tab << " entry " << c.item;
+        EXPECT_EQ(InView(0), c.firstInView) << "tab " << c.tab << " entry " << c.item;
+        Menus().CloseMenu();
+    }
 }
 
 // A smaller phone with a taller screen: ratioWidth shrinks in step with the canvas, so an entry

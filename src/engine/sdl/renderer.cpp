@@ -85,7 +85,29 @@ void Renderer::DrawTree(Node& node) {
     if (node.image) DrawImage(node);
     if (node.text) DrawText(node);
     if (node.particles) DrawParticles(node);
+    if (!node.clipChildren) {
+        for (const auto& c : node.children()) DrawTree(*c);
+        return;
+    }
+    // The node's bounds on screen, cut down to the clip in force; the clip before comes back after.
+    const Rect local = node.LocalRect();
+    const Affine2& m = node.view.toScreen;
+    const Vec2 a = m.Apply({local.x, local.y}), b = m.Apply({local.x + local.w, local.y + local.h});
+    const float x0 = std::max(std::min(a.x, b.x), clip_.x), x1 = std::min(std::max(a.x, b.x), clip_.x + clip_.w);
+    const float y0 = std::max(std::min(a.y, b.y), clip_.y), y1 = std::min(std::max(a.y, b.y), clip_.y + clip_.h);
+    if (x1 <= x0 || y1 <= y0) return;
+    const Rect before = clip_;
+    clip_ = {x0, y0, x1 - x0, y1 - y0};
+    const auto sdlRect = [](const Rect& r) {
+        return SDL_Rect{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                        static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
+    };
+    const SDL_Rect inner = sdlRect(clip_);
+    SDL_RenderSetClipRect(sdl_, &inner);
     for (const auto& c : node.children()) DrawTree(*c);
+    const SDL_Rect outer = sdlRect(before);
+    SDL_RenderSetClipRect(sdl_, &outer);
+    clip_ = before;
 }
 
 bool Renderer::Visible(const Rect& source, const SDL_FRect& full, bool flipX, bool flipY, SDL_Rect& src,

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a scene with an SDL renderer (a window's, or a software one on a surface): the screen is
 // cleared black (the bars), the camera's viewport is filled with its background, then the world
-// layer and the canvas are drawn in child order, clipped to the viewport.
+// layer and the canvas are drawn in child order, clipped to the viewport (and the children of a
+// node with clipChildren to its rectangle as well).
 //
 // Sprites are rasterised at the size they are drawn, in steps of a quarter octave, and kept while
 // they are in use; rendered texts are cached the same way, so a frame that changes nothing makes
