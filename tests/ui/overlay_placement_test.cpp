@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -116,6 +118,32 @@ protected:
         EXPECT_GT(controls, 0);
         return covered;
     }
+
+    // The shown controls of the open panel that a shown banner or HUD button (anything but the
+    // message box) overlaps anywhere, not only at their centres.
+    std::vector<std::string> OverlappedControls() {
+        colony->UpdateView();
+        std::vector<std::string> overlapped;
+        const engine::Node* panel = colony->menus().Panel(colony->menus().CurrentMenu());
+        if (!panel) return overlapped;
+        for (const char* name : {"animReveal", "resourceBarAlert", "btnHelp", "btnReward"}) {
+            const engine::Node& overlay = Node(name);
+            if (!overlay.view.shown) continue;
+            const engine::Rect o = ScreenRect(overlay);
+            Walk(*panel, [&](const engine::Node& n) {
+                if (!n.button || !n.view.shown) return;
+                const engine::Rect c = ScreenRect(n);
+                if (o.x < c.x + c.w && c.x < o.x + o.w && o.y < c.y + c.h && c.y < o.y + o.h)
+                    overlapped.push_back(n.Path() + " under " + name);
+            });
+        }
+        return overlapped;
+    }
+    static engine::Rect ScreenRect(const engine::Node& n) {
+        const engine::Rect r = n.LocalRect();
+        const engine::Vec2 a = n.view.toScreen.Apply({r.x, r.y}), b = n.view.toScreen.Apply({r.x + r.w, r.y + r.h});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
     template <class F>
     static void Walk(const engine::Node& node, const F& f) {
         if (!node.activeSelf()) return;
@@ -146,6 +174,7 @@ TEST_F(OverlayPlacement, NoOverlayCoversAControlOfTheOpenPanel) {
         Show(c.screen);
         for (const char* overlay : c.overlays) EXPECT_TRUE(Shown(overlay)) << overlay;
         EXPECT_EQ(CoveredControls(), std::vector<std::string>{});
+        EXPECT_EQ(OverlappedControls(), std::vector<std::string>{});
         colony->menus().CloseMenu();
         CloseMessages();
         colony->hud().HideRevealAnimation();
