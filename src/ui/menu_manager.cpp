@@ -1,6 +1,7 @@
 #include "ui/menu_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,41 @@ constexpr HudButton kHudButtons[] = {
 // The hint arrows come last: they point past the message that explains them.
 constexpr const char* kOverlays[] = {"btnHelp", "resourceBarAlert", "animReveal", "MessageBox"};
 
+// The overlays laid out clear of the open panel's controls, the biggest first.
+constexpr const char* kPlacedOverlays[] = {"MessageBox", "animReveal", "resourceBarAlert", "btnHelp", "btnReward"};
+constexpr float kOverlayGap = 8;  // canvas units kept between an overlay and a control
+
+// A node's rectangle in the canvas's space (origin at its pivot, y up), from the layout: the
+// canvas's children and their insides are moved and scaled, never turned.
+engine::Rect CanvasRect(const Node& node, const Node& canvas) {
+    engine::Rect r = node.LocalRect();
+    for (const Node* n = &node; n && n != &canvas; n = n->parent()) {
+        const engine::Vec3 p = n->LocalPosition();
+        const engine::Vec3 s = n->localScale;
+        r = {p.x + r.x * s.x, p.y + r.y * s.y, r.w * s.x, r.h * s.y};
+    }
+    return r;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The lists of entries that fill a panel: the cargo cards and the construction entries. Where a
+// panel leaves no room, an overlay may lie over some entries, never over the panel's own buttons.
+constexpr std::string_view kLists[] = {"Slots", "Items"};
+
+struct Controls {
+    std::vector<engine::Rect> own, entries;
+};
+
+void CollectControls(const Node& node, const Node& canvas, Controls& out, bool inList = false) {
+    if (!node.activeSelf()) return;
+    inList = inList || std::find(std::begin(kLists), std::end(kLists), node.name) != std::end(kLists);
+    if (node.button) (inList ? out.entries : out.own).push_back(CanvasRect(node, canvas));
+    for (const auto& child : node.children()) CollectControls(*child, canvas, out, inList);
+}
+
 int ChildIndex(const Node& parent, const Node* child) {
     const auto& kids = parent.children();
     for (size_t i = 0; i < kids.size(); ++i)
@@ -149,6 +185,53 @@ void MenuManager::Wire(engine::Scene& scene) {
     for (const char* name : kOverlays) raise(name);
     raise("imgArrow1");
     raise("imgArrow2");
+
+    for (const char* name : kPlacedOverlays)
+        if (Node* node = canvas.Find(name)) overlays_.push_back({node, node->anchoredPosition});
+    hudBottom_ = canvas.Find("HudBottom");
+}
+
+void MenuManager::PlaceOverlays() {
+    Node& canvas = scene().canvas();
+    const Node* panel = Panel(currentMenuType);
+    Controls controls, bar;
+    if (panel && panel->activeInHierarchy()) {
+        CollectControls(*panel, canvas, controls);
+        if (hudBottom_) CollectControls(*hudBottom_, canvas, bar);
+    }
+    const engine::Rect screen = canvas.LocalRect();
+    for (const Overlay& o : overlays_) {
+        o.node->anchoredPosition = o.home;
+        if (controls.own.empty() && controls.entries.empty()) continue;
+        // With a panel open, an overlay slides up or down to where it covers the fewest of the
+        // panel's own buttons (none where there is room), then of its list's entries, then of the
+        // menu bar's buttons, and moves the least; it stays on screen.
+        const engine::Rect r = CanvasRect(*o.node, canvas);
+        std::vector<float> shifts{0, screen.y + screen.h - (r.y + r.h), screen.y - r.y};
+        for (const auto* rects : {&controls.own, &controls.entries})
+            for (const engine::Rect& c : *rects) {
+                shifts.push_back(c.y + c.h + kOverlayGap - r.y);
+                shifts.push_back(c.y - kOverlayGap - (r.y + r.h));
+            }
+        auto covers = [](const engine::Rect& moved, const std::vector<engine::Rect>& rects) {
+            return static_cast<int>(
+                std::count_if(rects.begin(), rects.end(), [&](const engine::Rect& c) { return Overlap(moved, c); }));
+        };
+        float best = 0;
+        std::array<float, 4> bestScore{-1, 0, 0, 0};
+        for (const float dy : shifts) {
+            const engine::Rect moved{r.x, r.y + dy, r.w, r.h};
+            if (moved.y < screen.y - 0.5f || moved.y + moved.h > screen.y + screen.h + 0.5f) continue;
+            const std::array<float, 4> score{static_cast<float>(covers(moved, controls.own)),
+                                             static_cast<float>(covers(moved, controls.entries)),
+                                             static_cast<float>(covers(moved, bar.own)), std::abs(dy)};
+            if (bestScore[0] < 0 || score < bestScore) {
+                best = dy;
+                bestScore = score;
+            }
+        }
+        o.node->anchoredPosition.y += best;
+    }
 }
 
 Node* MenuManager::BuildFrame(engine::Scene& scene, const std::string& panel) {
@@ -177,6 +260,7 @@ void MenuManager::Start() {
 }
 
 void MenuManager::Update() {
+    PlaceOverlays();
     if (!imgArrow2 || !imgArrow2->activeSelf()) return;
     const Node* ship = scene().world().Find(kTradeShipButton);
     // Places are worked out as a frame is drawn: while the camera glides, work this frame's out
@@ -267,6 +351,7 @@ void MenuManager::OpenMenu(M menuType) {
         case M::Tech: break;
         default: Hook(menuType, false); break;
     }
+    PlaceOverlays();
     PlayClick();
 }
 
@@ -294,6 +379,7 @@ void MenuManager::CloseMenu() {
         default: break;
     }
     currentMenuType = M::None;
+    PlaceOverlays();
 }
 
 void MenuManager::UpdateCurrentMenu() {

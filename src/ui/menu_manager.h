@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/scene.h"
 #include "rules/enums.h"
@@ -75,6 +76,8 @@ public:
 
 private:
     void Wire(engine::Scene& scene);
+    // Puts the HUD's overlays where they leave the open panel's controls in reach.
+    void PlaceOverlays();
     void BringTradeShipIntoView();
     engine::Node* BuildFrame(engine::Scene& scene, const std::string& panel);
     void ShowPanel(Enums::Menu menu, bool shown);
@@ -85,5 +88,11 @@ private:
     std::map<std::string, engine::Node*> panels_;
     std::map<Enums::Menu, MenuHooks> hooks_;
     engine::Node* btnMenuObjectives_ = nullptr;
+    engine::Node* hudBottom_ = nullptr;
+    struct Overlay {
+        engine::Node* node;
+        engine::Vec2 home;  // its place in the layout, kept while no panel is open
+    };
+    std::vector<Overlay> overlays_;
     Enums::Resource selectedResource_ = Enums::Resource::None;
 };

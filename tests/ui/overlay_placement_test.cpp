@@ -1,0 +1,238 @@
+// The HUD's overlays (message box, reveal and warning banners, help and reward buttons) over an
+// open panel: every control of the panel stays the topmost thing under its centre, and taps on
+// them go through while a message is open. Drawn offscreen at 540 x 960 in each language too.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/backend.h"
+#include "persist/labels.h"
+#include "persist/settings.h"
+#include "rules/resources.h"
+#include "support/clean_state.h"
+#include "ui/colony_fixture.h"
+
+using Menu = Enums::Menu;
+using R = Enums::Resource;
+using State = Enums::SpaceshipState;
+
+namespace {
+
+constexpr int kSlot = 100;
+
+// The screens looked at: a menu open with overlays over it.
+enum class Screen { DetailTip, Settings, TradeCargo, ConstructionHelp, ObjectivesReward, RevealCargo };
+
+class OverlayPlacement : public ColonySceneTest {
+protected:
+    // A new colony with a worn greenhouse, tools and fuel in store, its loop held so that the
+    // figures stay as set; drawn offscreen at `width` x `height` when they are given.
+    void Begin(int width = 0, int height = 0) {
+        if (width == 0) {
+            Start(false);
+        } else {
+            session.withMapViews = true;
+            engine::SceneManager::Register(0, [this] { return std::make_unique<ColonyScene>(session); });
+            std::string error;
+            auto backend = engine::OffscreenBackend::Create(width, height, error);
+            ASSERT_TRUE(backend) << error;
+            app_ = std::make_unique<engine::App>(std::move(backend));
+            ASSERT_TRUE(app_->Start(0));
+            colony = static_cast<ColonyScene*>(engine::SceneManager::ActiveScene());
+        }
+        Game().IsStarted = false;
+        Place(TheColony(), 300, "TOOLSTORAGE").Stored = 300;
+        Place(TheColony(), 301, "FUELSTORAGE").Stored = 400;
+        Place(TheColony(), 302, "WATERSTORAGE").Stored = 600;
+        Place(TheColony(), kSlot, "GREENHOUSE").Maintenance = 40;
+        Data().Spaceship2.State = State::LANDED;  // on the pad, its tank empty
+        Data().Spaceship2.FuelAmount = 0;
+        TheColony().UpdateResources();
+        CloseMessages();  // the walkthrough's: each screen shows its own overlays
+    }
+    void CloseMessages() {
+        for (int i = 0; i < 50 && TheColony().IsMessageShown(); ++i) TheColony().CloseMessage();
+    }
+
+    // The screen's menu opened (through its HUD button where it has one) with its overlays shown.
+    void Show(Screen screen) {
+        switch (screen) {
+            case Screen::DetailTip:
+                View().SlotClicked(kSlot);  // the worn building's tip opens the message box
+                break;
+            case Screen::Settings:
+                TheColony().ShowMessage(Labels::Get("TIP_WORKERS_REQUIRED"));
+                TapNode("btnMenuSettings");
+                break;
+            case Screen::TradeCargo:
+                TheColony().ShowMessage(Labels::Get("TIP_WORKERS_REQUIRED"));
+                colony->hud().ShowAlert(Labels::Get("NOT_ENOUGH_CPU"));
+                colony->menus().OpenMenu(Menu::SpaceshipCargo2);
+                break;
+            case Screen::ConstructionHelp:
+                colony->hud().ShowResourceHelp(R::Concrete);
+                colony->hud().ShowAlert(Labels::Get("NOT_ENOUGH_CPU"));
+                TapNode("btnMenuConstruction");
+                break;
+            case Screen::ObjectivesReward:
+                colony->hud().ShowRewardBtn();
+                TheColony().ShowMessage(Labels::Get("TIP_WORKERS_REQUIRED"));
+                TapNode("btnMenuObjectives");
+                break;
+            case Screen::RevealCargo:
+                TheColony().xpQueue = 0.0f;
+                Data().Xp.Value = 1545;
+                TheColony().AddXp(Enums::ExperienceType::TRADE, 20);  // passes level 2
+                Frames(1);
+                colony->menus().OpenMenu(Menu::SpaceshipCargo2);
+                break;
+        }
+        Frames(160);  // the message typed out
+    }
+
+    // The shown controls of the open panel that something else lies over at their centre. A full
+    // panel (the cargo cards, the construction entries) leaves the message box no band of its
+    // height: it may lie over some entries of such a list, never over a button of the panel's own.
+    std::vector<std::string> CoveredControls() {
+        colony->UpdateView();
+        std::vector<std::string> covered;
+        const engine::Node* panel = colony->menus().Panel(colony->menus().CurrentMenu());
+        EXPECT_NE(panel, nullptr);
+        if (!panel) return covered;
+        int controls = 0;
+        Walk(*panel, [&](const engine::Node& n) {
+            if (!n.button || !n.view.shown) return;
+            ++controls;
+            const auto hits = colony->RaycastAll(colony->ScreenCenter(n));
+            if (!hits.empty() && hits.front()->IsInside(n)) return;
+            const std::string path = n.Path();
+            const bool entry = path.find("/Slots/") != std::string::npos || path.find("/Items/") != std::string::npos;
+            if (entry && !hits.empty() && hits.front()->IsInside(Node("MessageBox"))) return;
+            covered.push_back(n.Path() + " under " + (hits.empty() ? "nothing" : hits.front()->Path()));
+        });
+        EXPECT_GT(controls, 0);
+        return covered;
+    }
+
+    // The shown controls of the open panel that a shown banner or HUD button (anything but the
+    // message box) overlaps anywhere, not only at their centres.
+    std::vector<std::string> OverlappedControls() {
+        colony->UpdateView();
+        std::vector<std::string> overlapped;
+        const engine::Node* panel = colony->menus().Panel(colony->menus().CurrentMenu());
+        if (!panel) return overlapped;
+        for (const char* name : {"animReveal", "resourceBarAlert", "btnHelp", "btnReward"}) {
+            const engine::Node& overlay = Node(name);
+            if (!overlay.view.shown) continue;
+            const engine::Rect o = ScreenRect(overlay);
+            Walk(*panel, [&](const engine::Node& n) {
+                if (!n.button || !n.view.shown) return;
+                const engine::Rect c = ScreenRect(n);
+                if (o.x < c.x + c.w && c.x < o.x + o.w && o.y < c.y + c.h && c.y < o.y + o.h)
+                    overlapped.push_back(n.Path() + " under " + name);
+            });
+        }
+        return overlapped;
+    }
+    static engine::Rect ScreenRect(const engine::Node& n) {
+        const engine::Rect r = n.LocalRect();
+        const engine::Vec2 a = n.view.toScreen.Apply({r.x, r.y}), b = n.view.toScreen.Apply({r.x + r.w, r.y + r.h});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    template <class F>
+    static void Walk(const engine::Node& node, const F& f) {
+        if (!node.activeSelf()) return;
+        f(node);
+        for (const auto& child : node.children()) Walk(*child, f);
+    }
+};
+
+struct Case {
+    const char* name;
+    Screen screen;
+    std::vector<const char*> overlays;  // shown over the panel
+};
+
+const Case kCases[] = {
+    {"detail with a tip", Screen::DetailTip, {"MessageBox"}},
+    {"settings", Screen::Settings, {"MessageBox"}},
+    {"trade ship cargo", Screen::TradeCargo, {"MessageBox", "resourceBarAlert"}},
+    {"construction with help", Screen::ConstructionHelp, {"btnHelp", "resourceBarAlert"}},
+    {"objectives with reward", Screen::ObjectivesReward, {"btnReward", "MessageBox"}},
+    {"level-up over the cargo", Screen::RevealCargo, {"animReveal"}},
+};
+
+TEST_F(OverlayPlacement, NoOverlayCoversAControlOfTheOpenPanel) {
+    Begin();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Show(c.screen);
+        for (const char* overlay : c.overlays) EXPECT_TRUE(Shown(overlay)) << overlay;
+        EXPECT_EQ(CoveredControls(), std::vector<std::string>{});
+        EXPECT_EQ(OverlappedControls(), std::vector<std::string>{});
+        colony->menus().CloseMenu();
+        CloseMessages();
+        colony->hud().HideRevealAnimation();
+        Frames(1);
+    }
+}
+
+TEST_F(OverlayPlacement, WithNoPanelOpenTheOverlaysKeepTheirPlaces) {
+    Begin();
+    const engine::Vec2 home = Node("MessageBox").anchoredPosition;
+    Show(Screen::Settings);
+    EXPECT_NE(Node("MessageBox").anchoredPosition.y, home.y) << "moved off the panel";
+    TapNode("MenuSettings/btnClose");
+    EXPECT_EQ(colony->menus().CurrentMenu(), Menu::None);
+    EXPECT_EQ(Node("MessageBox").anchoredPosition.y, home.y);
+    EXPECT_TRUE(Shown("MessageBox")) << "closing the panel leaves the message";
+}
+
+TEST_F(OverlayPlacement, RepairAndRefuelTakeTapsWithAMessageOpen) {
+    Begin();
+    Show(Screen::DetailTip);
+    ASSERT_TRUE(Shown("MessageBox"));
+    TapNode("MenuDetail/btnMaintenance");
+    EXPECT_TRUE(Shown("MenuDetail/pnlQuestion")) << "the repair asks";
+    TapNode("MenuDetail/btnQuestionYes");
+    EXPECT_EQ(Data().Buildings[kSlot].Maintenance, 100.0f);
+    colony->menus().CloseMenu();
+
+    Show(Screen::TradeCargo);
+    ASSERT_TRUE(Shown("MessageBox"));
+    ASSERT_TRUE(Shown("MenuSpaceshipCargo/btnRefuel"));
+    TapNode("MenuSpaceshipCargo/btnRefuel");
+    EXPECT_EQ(Data().Spaceship2.State, State::REFUELING);
+}
+
+// Shots of each screen, at a phone's 540 x 960, for looking at (to REGOLITH_SHOT_DIR when set).
+class OverlayShots : public OverlayPlacement, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OverlayShots, EachScreenLeavesItsControlsFree) {
+    Settings::Values->Language = GetParam();
+    Labels::Reset();
+    Begin(540, 960);
+    const char* shots = std::getenv("REGOLITH_SHOT_DIR");
+    const std::string folder = shots && *shots ? std::string(shots) + "/" : ::testing::TempDir();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Show(c.screen);
+        EXPECT_EQ(CoveredControls(), std::vector<std::string>{});
+        std::string error;
+        const std::string file = folder + "overlays_" + std::to_string(static_cast<int>(c.screen)) + "_" + GetParam() + ".png";
+        EXPECT_TRUE(app_->Screenshot(file, error)) << error;
+        colony->menus().CloseMenu();
+        CloseMessages();
+        colony->hud().HideRevealAnimation();
+        Frames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OverlayShots, ::testing::Values("ENG", "RUS", "DEU"));
+
+}  // namespace
