@@ -106,7 +106,7 @@ protected:
         if (!panel) return covered;
         int controls = 0;
         Walk(*panel, [&](const engine::Node& n) {
-            if (!n.button || !n.view.shown) return;
+            if (!n.button || !n.view.shown || ClippedAway(n)) return;
             ++controls;
             const auto hits = colony->RaycastAll(colony->ScreenCenter(n));
             if (!hits.empty() && hits.front()->IsInside(n)) return;
@@ -131,7 +131,7 @@ protected:
             if (!overlay.view.shown) continue;
             const engine::Rect o = ScreenRect(overlay);
             Walk(*panel, [&](const engine::Node& n) {
-                if (!n.button || !n.view.shown) return;
+                if (!n.button || !n.view.shown || ClippedAway(n)) return;
                 const engine::Rect c = ScreenRect(n);
                 if (o.x < c.x + c.w && c.x < o.x + o.w && o.y < c.y + c.h && c.y < o.y + o.h)
                     overlapped.push_back(n.Path() + " under " + name);
@@ -143,6 +143,13 @@ protected:
         const engine::Rect r = n.LocalRect();
         const engine::Vec2 a = n.view.toScreen.Apply({r.x, r.y}), b = n.view.toScreen.Apply({r.x + r.w, r.y + r.h});
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    // An entry scrolled out of its clipping list is out of sight, not a control to keep free.
+    bool ClippedAway(const engine::Node& n) {
+        const engine::Vec2 c = colony->ScreenCenter(n);
+        for (const engine::Node* a = n.parent(); a; a = a->parent())
+            if (a->clipChildren && !ScreenRect(*a).Contains(c)) return true;
+        return false;
     }
     template <class F>
     static void Walk(const engine::Node& node, const F& f) {
