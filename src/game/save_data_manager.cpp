@@ -35,18 +35,19 @@ bool SaveDataManager::SaveGame(const SaveData& data) {
     // What goes where, newest first: the colony, then the generations that can be read, in order,
     // into the slots that can take a file.
     struct Content {
-        std::string text;
-        int from;    // the slot that holds it already; -1 for the colony
-        bool plain;  // that slot's own regular file, which can move to another slot as it is
+        std::string text;  // a generation's only once it is to be written afresh
+        int from;          // the slot that holds it already; -1 for the colony
+        bool plain;        // that slot's own regular file, which can move to another slot as it is
     };
     std::vector<Content> contents;
     contents.push_back({SaveChecksum::Seal(SaveJson::Encode(data)), -1, false});
     std::vector<int> slots;
     for (int i = 0; i < kSlots; ++i) {
-        auto state = Helper::InspectDataFile(*names[i], kMaxBytes);
+        // Only looked at: a generation that moves needs no reading, one written afresh is read below.
+        auto state = Helper::InspectDataFile(*names[i], kMaxBytes, false);
         if (state.replaceable) slots.push_back(i);
-        if (state.text) {
-            contents.push_back({std::move(*state.text), i, state.plain});
+        if (state.readable) {
+            contents.push_back({std::string(), i, state.plain});
         } else if (!state.missing) {
             Logger::Error("SaveDataManager.SaveGame: skipped " + *names[i] + ", which cannot be read: " + state.reason);
         }
@@ -68,6 +69,11 @@ bool SaveDataManager::SaveGame(const SaveData& data) {
             continue;
         }
         if (k == 0) Logger::Info("Helper.WriteDataFile.FILE_WRITE_OK " + *names[slots[k]]);
+        if (k > 0) {
+            auto state = Helper::InspectDataFile(*names[contents[k].from], kMaxBytes);
+            if (!state.text) return Failed("cannot read " + *names[contents[k].from] + ": " + state.reason, EIO);
+            contents[k].text = std::move(*state.text);
+        }
         std::string error;
         int code = 0;
         pending[k] = Helper::PrepareDataFile(contents[k].text, *names[slots[k]], &error, &code);

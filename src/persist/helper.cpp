@@ -67,8 +67,9 @@ std::string ErrnoText(int err) {
 // Whole content of a file; nothing when it is missing (missing set), unreadable or too large
 // (reason set). Only a regular file is opened, and without waiting, so a FIFO put in its place
 // between the look and the open cannot hang the game.
+// With read false, only whether it could be read: an empty text when it could.
 std::optional<std::string> ReadWhole(const fs::path& path, std::uintmax_t maxBytes, bool& missing,
-                                     std::string& reason) {
+                                     std::string& reason, bool read = true) {
     missing = false;
     std::error_code ec;
     const auto status = fs::status(path, ec);
@@ -103,6 +104,7 @@ std::optional<std::string> ReadWhole(const fs::path& path, std::uintmax_t maxByt
         reason = "larger than " + std::to_string(maxBytes) + " bytes";
         return std::nullopt;
     }
+    if (!read) return std::string();
     std::string text;
     text.resize(static_cast<size_t>(size));
     size_t have = 0;
@@ -330,7 +332,7 @@ std::unique_ptr<Helper::PendingFile> Helper::PrepareDataFile(const std::string& 
     return pending;
 }
 
-Helper::FileState Helper::InspectDataFile(const std::string& filename, std::uintmax_t maxBytes) {
+Helper::FileState Helper::InspectDataFile(const std::string& filename, std::uintmax_t maxBytes, bool withText) {
     FileState state;
     if (!IsPlainName(filename, "InspectDataFile")) {
         state.reason = "refused file name";
@@ -342,8 +344,10 @@ Helper::FileState Helper::InspectDataFile(const std::string& filename, std::uint
     // rename replaces a symbolic link itself, whatever it points at, but never a folder.
     const auto own = fs::symlink_status(path, ec);
     state.replaceable = !fs::is_directory(own);
-    state.text = ReadWhole(path, maxBytes, state.missing, state.reason);
-    state.plain = state.text && fs::is_regular_file(own);
+    state.text = ReadWhole(path, maxBytes, state.missing, state.reason, withText);
+    state.readable = state.text.has_value();
+    if (!withText) state.text.reset();
+    state.plain = state.readable && fs::is_regular_file(own);
     return state;
 }
 

@@ -44,14 +44,17 @@ struct Helper {
     // What a data-folder file holds, without logging: missing, its text, or the reason it cannot
     // be read (a folder, a FIFO, a device, no permission, larger than maxBytes). Never blocks on a
     // FIFO. replaceable is false when nothing can be renamed over it (a folder).
+    // Without withText, only whether it can be read (readable), as a move of the file needs.
     struct FileState {
         bool missing = false;
+        bool readable = false;
         std::optional<std::string> text;
         std::string reason;
         bool replaceable = true;
         bool plain = false;  // a regular file itself, not a link to one: it can move to another name as it is
     };
-    static FileState InspectDataFile(const std::string& filename, std::uintmax_t maxBytes = NoLimit);
+    static FileState InspectDataFile(const std::string& filename, std::uintmax_t maxBytes = NoLimit,
+                                     bool withText = true);
 
     // A new content of a data-folder file, already written to a temporary file next to it and
     // flushed to disk; Commit renames it over the file. Dropped uncommitted, the temporary goes.

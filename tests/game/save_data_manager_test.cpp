@@ -79,6 +79,35 @@ TEST_F(SaveDataManagerTest, ASaveWritesOneFileAndMovesTheOlderGenerationsDown) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"save0.dat", "save1.bak", "save2.bak"}));
 }
 
+// What cannot move as it is is written afresh, as every generation was before they moved: one
+// read through a link (the link's own file stays as it is), and one going to an earlier slot past
+// two that cannot be read (its own slot keeps it).
+TEST_F(SaveDataManagerTest, AGenerationThatCannotMoveAsItIsIsWrittenAfresh) {
+    const std::filesystem::path outside = dir.string() + "-outside";
+    const std::string a = SaveCredit(1.0f);
+    std::filesystem::rename(dir / "save0.dat", outside);
+    std::filesystem::create_symlink(outside, dir / "save0.dat");
+    SaveCredit(2.0f);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / "save1.bak")));
+    EXPECT_EQ(Slurp(dir / "save1.bak"), a);
+    EXPECT_EQ(Slurp(outside), a);
+    std::filesystem::remove(outside);
+
+    std::filesystem::remove_all(dir);
+    Restart();
+    const std::string oldest = SaveCredit(1.0f);
+    SaveCredit(2.0f);
+    SaveCredit(3.0f);
+    for (const char* name : {"save0.dat", "save1.bak"}) {
+        std::filesystem::remove(dir / name);
+        ASSERT_EQ(::mkfifo((dir / name).c_str(), 0600), 0);
+    }
+    const std::string newest = SaveCredit(4.0f);
+    EXPECT_EQ(Slurp(dir / "save0.dat"), newest);
+    EXPECT_EQ(Slurp(dir / "save1.bak"), oldest);
+    EXPECT_EQ(Slurp(dir / "save2.bak"), oldest);
+}
+
 // A child process saves one colony after another and is killed at a moment that differs from run
 // to run, wherever its save then is. The newest readable generation left is always the last save
 // it finished or the one it was making, and the ones behind it are the saves before, in order.
