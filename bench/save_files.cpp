@@ -1,6 +1,7 @@
 // Saving and loading a full colony (every buildable slot built), as the autosave and the
 // colony scene's start-up do. The data folder is memory-backed where possible, so the figures
-// are the game's own work rather than the disk's.
+// are the game's own work rather than the disk's; BM_SaveGameToDisk saves into the system's
+// temporary folder instead, flushes to the disk included.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -60,6 +61,20 @@ void BM_SaveGame(benchmark::State& state) {
     for (auto _ : state) saves.SaveGame(data);
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
+
+void BM_SaveGameToDisk(benchmark::State& state) {
+    const SaveData& data = FullColony();
+    const std::filesystem::path memory = Helper::DataDir();
+    const std::filesystem::path disk =
+        std::filesystem::temp_directory_path() / ("regolith-bench-disk-" + std::to_string(::getpid()));
+    Helper::SetDataDir(disk);
+    SaveDataManager saves;
+    for (int i = 0; i < 3; ++i) saves.SaveGame(data);  // three generations, as a game long under way has
+    for (auto _ : state) saves.SaveGame(data);
+    std::filesystem::remove_all(disk);
+    Helper::SetDataDir(memory);
+}
+BENCHMARK(BM_SaveGameToDisk)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGame(benchmark::State& state) {
     SaveDataManager saves;

@@ -21,6 +21,7 @@
 #include "game/session.h"
 #include "game/headless_play.h"
 #include "ui/colony_scene.h"
+#include "ui/sound_manager.h"
 #include "ui/colony_script_commands.h"
 
 namespace fs = std::filesystem;
@@ -68,6 +69,7 @@ int Screenshot(const Options& o) {
     if (!backend) return Fail(error);
     // A picture of the colony as it stands: no save, no rotation, no settings or other file written.
     Helper::SetWritesEnabled(false);
+    SoundManager::SetMusicHeard(false);
     engine::App app(std::move(backend));
     if (!app.Start(o.title ? kTitleSceneIndex : SceneIndex(o))) return Fail("no scene to draw");
     for (int i = 0; i < o.frames; ++i) app.Frame();
@@ -89,6 +91,7 @@ int Script(const Options& o, GameSession& session) {
 
     std::unique_ptr<engine::Backend> backend;
     if (o.headless) {
+        SoundManager::SetMusicHeard(false);
         backend = std::make_unique<engine::HeadlessBackend>(o.width ? o.width : kOffscreenWidth,
                                                             o.height ? o.height : kOffscreenHeight);
     } else {
@@ -120,6 +123,7 @@ int Window(const Options& o, GameSession& session) {
 // the game saved).
 int Seconds(const Options& o, GameSession& session) {
     session.withMapViews = false;
+    SoundManager::SetMusicHeard(false);
     engine::App app(std::make_unique<engine::HeadlessBackend>(o.width ? o.width : kOffscreenWidth,
                                                               o.height ? o.height : kOffscreenHeight));
     if (!app.Start(kColonySceneIndex)) return Fail("no colony scene");

@@ -35,41 +35,62 @@ bool SaveDataManager::SaveGame(const SaveData& data) {
     // What goes where, newest first: the colony, then the generations that can be read, in order,
     // into the slots that can take a file.
     struct Content {
-        std::string text;
-        int from;  // the slot that holds it already; -1 for the colony
+        std::string text;  // a generation's only once it is to be written afresh
+        int from;          // the slot that holds it already; -1 for the colony
+        bool plain;        // that slot's own regular file, which can move to another slot as it is
     };
     std::vector<Content> contents;
-    contents.push_back({SaveChecksum::Seal(SaveJson::Encode(data)), -1});
+    contents.push_back({SaveChecksum::Seal(SaveJson::Encode(data)), -1, false});
     std::vector<int> slots;
     for (int i = 0; i < kSlots; ++i) {
-        auto state = Helper::InspectDataFile(*names[i], kMaxBytes);
+        // Only looked at: a generation that moves needs no reading, one written afresh is read below.
+        auto state = Helper::InspectDataFile(*names[i], kMaxBytes, false);
         if (state.replaceable) slots.push_back(i);
-        if (state.text) {
-            contents.push_back({std::move(*state.text), i});
+        if (state.readable) {
+            contents.push_back({std::string(), i, state.plain});
         } else if (!state.missing) {
             Logger::Error("SaveDataManager.SaveGame: skipped " + *names[i] + ", which cannot be read: " + state.reason);
         }
     }
     if (slots.empty()) return Failed("no slot can take the save: " + *names[0] + ", " + *names[1] + " and " + *names[2] + " are folders", EISDIR);
 
-    // Every file is written and flushed before any is renamed into place, so a failing write
-    // (a full disk, a size limit, no access) leaves every generation as it was.
+    // An older generation moves down by a rename, so a save writes one file. Only what cannot
+    // move is written afresh: a generation read through a link, or one going to an earlier slot
+    // (past two unreadable ones), whose own slot keeps it. Every file is written and flushed
+    // before anything is renamed, so a failing write (a full disk, a size limit, no access)
+    // leaves every generation as it was.
     const size_t count = std::min(slots.size(), contents.size());
     std::vector<std::unique_ptr<Helper::PendingFile>> pending(count);
+    std::vector<bool> moves(count, false);
     for (size_t k = 0; k < count; ++k) {
         if (contents[k].from == slots[k]) continue;  // already in its place
+        if (contents[k].plain && contents[k].from < slots[k]) {
+            moves[k] = true;
+            continue;
+        }
         if (k == 0) Logger::Info("Helper.WriteDataFile.FILE_WRITE_OK " + *names[slots[k]]);
+        if (k > 0) {
+            auto state = Helper::InspectDataFile(*names[contents[k].from], kMaxBytes);
+            if (!state.text) return Failed("cannot read " + *names[contents[k].from] + ": " + state.reason, EIO);
+            contents[k].text = std::move(*state.text);
+        }
         std::string error;
         int code = 0;
         pending[k] = Helper::PrepareDataFile(contents[k].text, *names[slots[k]], &error, &code);
         if (!pending[k]) return Failed(error, code);
     }
-    // Oldest first: at every moment the first readable slot holds the newest colony saved so far.
+    // Oldest first: at every moment the first readable slot holds the newest colony saved so far,
+    // and each slot a generation moves out of is filled by a newer one after. The colony's own
+    // file comes last; its commit makes every rename durable at once.
     for (size_t k = count; k-- > 0;) {
-        if (!pending[k]) continue;
         std::string error;
         int code = 0;
-        if (!pending[k]->Commit(&error, &code)) return Failed(error, code);
+        bool ok = true;
+        if (moves[k])
+            ok = Helper::MoveDataFile(*names[contents[k].from], *names[slots[k]], &error, &code);
+        else if (pending[k])
+            ok = k == 0 ? pending[k]->Commit(&error, &code) : pending[k]->Place(&error, &code);
+        if (!ok) return Failed(error, code);
     }
     lastFailure_.reset();
     Logger::Info("GAME_SAVED");

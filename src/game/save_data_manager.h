@@ -25,7 +25,8 @@ public:
     // older readable ones behind it: save0.dat -> save1.bak -> save2.bak. A generation that cannot
     // be read (a folder, a FIFO, a device, no permission) is skipped with a log line and is no
     // reason not to save; a folder, which nothing can replace, only takes its slot out of the
-    // rotation. Every file is written before any is put in place, so a failing write changes
+    // rotation. The older generations move down by renames, so a save writes one file and flushes
+    // it and the folder. Every file is written before any is put in place, so a failing write changes
     // nothing: it logs "SaveDataManager.SaveGame: <reason>" and answers false. Logs "GAME_SAVED"
     // on success. With Helper's writes off it writes nothing and answers true.
     bool SaveGame(const SaveData& data);

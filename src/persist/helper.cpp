@@ -67,8 +67,9 @@ std::string ErrnoText(int err) {
 // Whole content of a file; nothing when it is missing (missing set), unreadable or too large
 // (reason set). Only a regular file is opened, and without waiting, so a FIFO put in its place
 // between the look and the open cannot hang the game.
+// With read false, only whether it could be read: an empty text when it could.
 std::optional<std::string> ReadWhole(const fs::path& path, std::uintmax_t maxBytes, bool& missing,
-                                     std::string& reason) {
+                                     std::string& reason, bool read = true) {
     missing = false;
     std::error_code ec;
     const auto status = fs::status(path, ec);
@@ -103,6 +104,7 @@ std::optional<std::string> ReadWhole(const fs::path& path, std::uintmax_t maxByt
         reason = "larger than " + std::to_string(maxBytes) + " bytes";
         return std::nullopt;
     }
+    if (!read) return std::string();
     std::string text;
     text.resize(static_cast<size_t>(size));
     size_t have = 0;
@@ -265,7 +267,7 @@ Helper::PendingFile::~PendingFile() {
     if (lockFd_ >= 0) ::close(lockFd_);
 }
 
-bool Helper::PendingFile::Commit(std::string* error, int* errorCode) {
+bool Helper::PendingFile::Place(std::string* error, int* errorCode) {
     if (done_) return true;
     if (::rename(tmp_.c_str(), target_.c_str()) != 0) {
         const int err = errno;
@@ -278,13 +280,36 @@ bool Helper::PendingFile::Commit(std::string* error, int* errorCode) {
         return false;
     }
     done_ = true;
-    // Make the rename itself durable; a failure here loses nothing already written.
+    return true;
+}
+
+bool Helper::PendingFile::Commit(std::string* error, int* errorCode) {
+    if (done_) return true;
+    if (!Place(error, errorCode)) return false;
+    // Make the rename (and any moves before it) durable; a failure here loses nothing already written.
     const int dfd = ::open(fs::path(target_).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
     return Written(true);
+}
+
+bool Helper::MoveDataFile(const std::string& from, const std::string& to, std::string* error, int* errorCode) {
+    if (!IsPlainName(from, "MoveDataFile") || !IsPlainName(to, "MoveDataFile")) {
+        if (error) *error = "refused file name";
+        if (errorCode) *errorCode = EINVAL;
+        return false;
+    }
+    if (!WritesEnabled()) {
+        Logger::Info("Helper.MoveDataFile: left " + from + " as it is (this run writes nothing)");
+        return true;
+    }
+    if (::rename((DataDir() / from).c_str(), (DataDir() / to).c_str()) == 0) return true;
+    const int err = errno;
+    if (errorCode) *errorCode = err;
+    Report("Helper.MoveDataFile: cannot move " + from + " to " + to + ": " + ErrnoText(err), error);
+    return false;
 }
 
 std::unique_ptr<Helper::PendingFile> Helper::PrepareDataFile(const std::string& text, const std::string& filename,
@@ -307,7 +332,7 @@ std::unique_ptr<Helper::PendingFile> Helper::PrepareDataFile(const std::string& 
     return pending;
 }
 
-Helper::FileState Helper::InspectDataFile(const std::string& filename, std::uintmax_t maxBytes) {
+Helper::FileState Helper::InspectDataFile(const std::string& filename, std::uintmax_t maxBytes, bool withText) {
     FileState state;
     if (!IsPlainName(filename, "InspectDataFile")) {
         state.reason = "refused file name";
@@ -317,8 +342,12 @@ Helper::FileState Helper::InspectDataFile(const std::string& filename, std::uint
     const fs::path path = DataDir() / filename;
     std::error_code ec;
     // rename replaces a symbolic link itself, whatever it points at, but never a folder.
-    state.replaceable = !fs::is_directory(fs::symlink_status(path, ec));
-    state.text = ReadWhole(path, maxBytes, state.missing, state.reason);
+    const auto own = fs::symlink_status(path, ec);
+    state.replaceable = !fs::is_directory(own);
+    state.text = ReadWhole(path, maxBytes, state.missing, state.reason, withText);
+    state.readable = state.text.has_value();
+    if (!withText) state.text.reset();
+    state.plain = state.readable && fs::is_regular_file(own);
     return state;
 }
 

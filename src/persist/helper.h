@@ -44,13 +44,17 @@ struct Helper {
     // What a data-folder file holds, without logging: missing, its text, or the reason it cannot
     // be read (a folder, a FIFO, a device, no permission, larger than maxBytes). Never blocks on a
     // FIFO. replaceable is false when nothing can be renamed over it (a folder).
+    // Without withText, only whether it can be read (readable), as a move of the file needs.
     struct FileState {
         bool missing = false;
+        bool readable = false;
         std::optional<std::string> text;
         std::string reason;
         bool replaceable = true;
+        bool plain = false;  // a regular file itself, not a link to one: it can move to another name as it is
     };
-    static FileState InspectDataFile(const std::string& filename, std::uintmax_t maxBytes = NoLimit);
+    static FileState InspectDataFile(const std::string& filename, std::uintmax_t maxBytes = NoLimit,
+                                     bool withText = true);
 
     // A new content of a data-folder file, already written to a temporary file next to it and
     // flushed to disk; Commit renames it over the file. Dropped uncommitted, the temporary goes.
@@ -61,6 +65,9 @@ struct Helper {
         PendingFile& operator=(const PendingFile&) = delete;
         ~PendingFile();
         bool Commit(std::string* error = nullptr, int* errorCode = nullptr);
+        // Only the rename, as one step of a larger change: neither flushed to disk nor told to the
+        // after-write hook; the change's last Commit does both.
+        bool Place(std::string* error = nullptr, int* errorCode = nullptr);
 
     private:
         std::string tmp_, target_;
@@ -70,6 +77,11 @@ struct Helper {
     // Null on failure, with the reason in *error and the errno value in *errorCode.
     static std::unique_ptr<PendingFile> PrepareDataFile(const std::string& text, const std::string& filename,
                                                         std::string* error = nullptr, int* errorCode = nullptr);
+
+    // Renames a data-folder file over another, as one step of a larger change that a Commit ends
+    // (that makes it durable and tells the hook). False on failure, with the reason and errno.
+    static bool MoveDataFile(const std::string& from, const std::string& to, std::string* error = nullptr,
+                             int* errorCode = nullptr);
 
     // Off for runs that must leave the data folder as they found it (a screenshot): writes,
     // copies and deletions then do nothing, log an information line and count as done.

@@ -16,6 +16,7 @@ struct SaveChecksum {
     static uint32_t Crc32(std::string_view bytes);
     // A one-line JSON object with the member added last: {...,"Checksum":"8 hex digits"}.
     static std::string Seal(const std::string& objectText);
+    static std::string Seal(std::string&& objectText);
     // True when the parsed text carries no checksum or carries the one its bytes give; otherwise
     // false with the reason in *error.
     static bool Check(std::string_view text, const nlohmann::json& parsed, std::string* error = nullptr);

@@ -216,6 +216,23 @@ std::vector<std::shared_ptr<engine::AudioClip>> SynthesiseMusic() {
     return clips;
 }
 
+namespace {
+bool musicHeard = true;
+}  // namespace
+
+void SoundManager::SetMusicHeard(bool heard) { musicHeard = heard; }
+bool SoundManager::MusicHeard() { return musicHeard; }
+
+const std::vector<MusicTracks::value_type>& MusicTracks::Get() const {
+    if (!clips_) {
+        if (SoundManager::MusicHeard())
+            clips_ = SoundManager::CachedMusic();
+        else
+            clips_.emplace();
+    }
+    return *clips_;
+}
+
 const std::vector<std::shared_ptr<engine::AudioClip>>& SoundManager::CachedMusic() {
     static const auto clips = SynthesiseMusic();
     return clips;
@@ -238,9 +255,10 @@ SoundManager& SoundManager::Install(engine::Scene& scene) {
     return scene.AddBehaviour<SoundManager>(scene.canvas());
 }
 
-SoundManager::SoundManager() : MusicClips(CachedMusic()), SoundClips(CachedEffects()) {
+SoundManager::SoundManager() : SoundClips(CachedEffects()) {
     // Which track comes first is not part of the game, so it stays off the game's random draws.
-    if (!MusicClips.empty()) currentMusicIndex = static_cast<int>(std::random_device{}() % MusicClips.size());
+    // Counted from the score, so that no track is made before it is due.
+    currentMusicIndex = static_cast<int>(std::random_device{}() % Tracks().size());
     Settings::Initialize();
     if (Settings::Values) settings = *Settings::Values;
     sourceMusic = std::make_unique<engine::AudioSource>();

@@ -3,7 +3,9 @@
 // through a small pool of sources that take turns, the player's sound and music settings, and the
 // silence of the pause. The clips are synthesised here (the game ships no sound files).
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,27 @@
 // Synthesises the ambient tracks afresh (deterministic: the same samples on every run). Each
 // track fades in from silence and dies away to it, so any can follow any without a click.
 std::vector<std::shared_ptr<engine::AudioClip>> SynthesiseMusic();
+
+// A sound player's ambient tracks, made on first use: a run that cannot play music never makes
+// them (about 4.5 MB and 20 ms), and one that can makes them when the first track is due.
+class MusicTracks {
+public:
+    using value_type = std::shared_ptr<engine::AudioClip>;
+    using const_iterator = std::vector<value_type>::const_iterator;
+    using iterator = const_iterator;
+
+    size_t size() const { return Get().size(); }
+    bool empty() const { return Get().empty(); }
+    const value_type& operator[](size_t i) const { return Get()[i]; }
+    const_iterator begin() const { return Get().begin(); }
+    const_iterator end() const { return Get().end(); }
+    void clear() { clips_.emplace(); }
+    bool operator==(const MusicTracks& other) const { return Get() == other.Get(); }
+
+private:
+    const std::vector<value_type>& Get() const;
+    mutable std::optional<std::vector<value_type>> clips_;
+};
 
 class SoundManager : public engine::Behaviour {
 public:
@@ -32,7 +55,7 @@ public:
     // The effects the game plays, synthesised: "sfx_beep", "sfx_industrial", "sfx_achievement",
     // "sfx_warning_negative", "rocket_start", "alarm".
     // The ambient tracks, in playing order; the effects, found by name.
-    std::vector<std::shared_ptr<engine::AudioClip>> MusicClips;
+    MusicTracks MusicClips;
     std::vector<std::shared_ptr<engine::AudioClip>> SoundClips;
     std::unique_ptr<engine::AudioSource> sourceMusic;
     std::vector<std::unique_ptr<engine::AudioSource>> sourceSounds;
@@ -54,6 +77,10 @@ public:
 
     // What played last (the clip's name), for tests and scripts; empty before the first effect.
     const std::string& LastPlayed() const { return lastPlayed_; }
+
+    // Off for a run that nobody hears (headless, screenshots): its sound players have no tracks.
+    static void SetMusicHeard(bool heard);
+    static bool MusicHeard();
 
     // The game's music and effects, made once per process and shared by every sound player.
     static const std::vector<std::shared_ptr<engine::AudioClip>>& CachedMusic();

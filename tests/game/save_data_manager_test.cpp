@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 #include "game/save_fixture.h"
 #include "game/game_manager.h"
@@ -44,6 +49,112 @@ TEST_F(SaveDataManagerTest, EachSaveRotatesTheOlderGenerations) {
     EXPECT_EQ(logs.back(), Info("GAME_SAVED"));
     EXPECT_EQ(logs[logs.size() - 2], Info("Helper.WriteDataFile.FILE_WRITE_OK save0.dat"));
     EXPECT_EQ(LoadedCredit(), 3.0f);
+}
+
+int afterWrites = 0;
+
+// The older generations move down as they are, by renames: a save writes one file, and the
+// browser's copy to lasting storage follows once per save.
+TEST_F(SaveDataManagerTest, ASaveWritesOneFileAndMovesTheOlderGenerationsDown) {
+    const auto inode = [&](const char* name) {
+        struct stat st {};
+        EXPECT_EQ(::stat((dir / name).c_str(), &st), 0) << name;
+        return st.st_ino;
+    };
+    SaveCredit(1.0f);
+    SaveCredit(2.0f);
+    const std::string c = SaveCredit(3.0f);
+    afterWrites = 0;
+    Helper::SetAfterWrite([] { ++afterWrites; });
+    for (float credit : {4.0f, 5.0f}) {
+        const auto was0 = inode("save0.dat"), was1 = inode("save1.bak");
+        SaveCredit(credit);
+        EXPECT_EQ(inode("save1.bak"), was0) << "after saving " << credit;
+        EXPECT_EQ(inode("save2.bak"), was1) << "after saving " << credit;
+        EXPECT_NE(inode("save0.dat"), was0);
+    }
+    Helper::SetAfterWrite(nullptr);
+    EXPECT_EQ(afterWrites, 2);
+    EXPECT_EQ(Slurp(dir / "save2.bak"), c);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"save0.dat", "save1.bak", "save2.bak"}));
+}
+
+// What cannot move as it is is written afresh, as every generation was before they moved: one
+// read through a link (the link's own file stays as it is), and one going to an earlier slot past
+// two that cannot be read (its own slot keeps it).
+TEST_F(SaveDataManagerTest, AGenerationThatCannotMoveAsItIsIsWrittenAfresh) {
+    const std::filesystem::path outside = dir.string() + "-outside";
+    const std::string a = SaveCredit(1.0f);
+    std::filesystem::rename(dir / "save0.dat", outside);
+    std::filesystem::create_symlink(outside, dir / "save0.dat");
+    SaveCredit(2.0f);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / "save1.bak")));
+    EXPECT_EQ(Slurp(dir / "save1.bak"), a);
+    EXPECT_EQ(Slurp(outside), a);
+    std::filesystem::remove(outside);
+
+    std::filesystem::remove_all(dir);
+    Restart();
+    const std::string oldest = SaveCredit(1.0f);
+    SaveCredit(2.0f);
+    SaveCredit(3.0f);
+    for (const char* name : {"save0.dat", "save1.bak"}) {
+        std::filesystem::remove(dir / name);
+        ASSERT_EQ(::mkfifo((dir / name).c_str(), 0600), 0);
+    }
+    const std::string newest = SaveCredit(4.0f);
+    EXPECT_EQ(Slurp(dir / "save0.dat"), newest);
+    EXPECT_EQ(Slurp(dir / "save1.bak"), oldest);
+    EXPECT_EQ(Slurp(dir / "save2.bak"), oldest);
+}
+
+// A child process saves one colony after another and is killed at a moment that differs from run
+// to run, wherever its save then is. The newest readable generation left is always the last save
+// it finished or the one it was making, and the ones behind it are the saves before, in order.
+TEST_F(SaveDataManagerTest, AKillAtAnyMomentOfASaveLosesNoFinishedSave) {
+    std::mt19937 draw(20261225);
+    for (int run = 0; run < 120; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        std::filesystem::remove_all(dir);
+        Restart();
+        const std::string names[] = {"save0.dat", "save1.bak", "save2.bak"};
+        if (run % 2) {  // half the runs start on three generations already there
+            for (float credit : {1.0f, 2.0f, 3.0f}) SaveCredit(credit);
+        }
+        const int first = run % 2 ? 4 : 1;
+        int done[2];
+        ASSERT_EQ(::pipe(done), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(done[0]);
+            for (int n = first; n < first + 100000; ++n) {
+                colony.data.credit = static_cast<float>(n);
+                if (!saves.SaveGame(colony.data)) ::_exit(3);
+                if (::write(done[1], &n, sizeof n) != sizeof n) ::_exit(4);
+            }
+            ::_exit(0);
+        }
+        ::close(done[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 6000)(draw)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
+        int finished = first - 1, n = 0;
+        while (::read(done[0], &n, sizeof n) == sizeof n) finished = n;
+        ::close(done[0]);
+
+        std::vector<int> have;
+        for (const auto& name : names)
+            if (const auto loaded = SaveDataManager::Load(name)) have.push_back(static_cast<int>(loaded->credit));
+        if (finished == 0 && have.empty()) continue;  // killed in the very first save
+        ASSERT_FALSE(have.empty()) << "finished " << finished;
+        EXPECT_TRUE(have[0] == finished || have[0] == finished + 1) << "newest " << have[0] << ", finished " << finished;
+        for (size_t i = 1; i < have.size(); ++i) EXPECT_LT(have[i], have[i - 1]);
+        // A save in the middle of its renames has one slot empty, never two.
+        EXPECT_GE(have.size(), std::min<size_t>(static_cast<size_t>(finished), 2u)) << "finished " << finished;
+    }
 }
 
 // Generations A, B and C, then one slot turned into something that cannot be read: the next save

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -102,6 +103,39 @@ TEST_F(HelperTest, APreparedFileChangesNothingUntilCommitted) {
     EXPECT_TRUE(kept->Commit());
     EXPECT_EQ(Slurp(dir / "save0.dat"), "new");
     EXPECT_EQ(Names(), std::vector<std::string>{"save0.dat"});
+}
+
+// The steps of a save: moves and placed files change the folder at once, but only the closing
+// commit tells the after-write hook; with writes off a move does nothing.
+int stepHookCalls = 0;
+TEST_F(HelperTest, MovesAndPlacedFilesWaitForTheCommitToTellTheHook) {
+    Put("save0.dat", "a");
+    Put("save1.bak", "b");
+    stepHookCalls = 0;
+    Helper::SetAfterWrite([] { ++stepHookCalls; });
+    std::string error;
+    int code = 0;
+    EXPECT_TRUE(Helper::MoveDataFile("save1.bak", "save2.bak"));
+    EXPECT_TRUE(Helper::MoveDataFile("save0.dat", "save1.bak"));
+    EXPECT_FALSE(Helper::MoveDataFile("save0.dat", "save2.bak", &error, &code));
+    EXPECT_EQ(code, ENOENT);
+    EXPECT_EQ(error, "Helper.MoveDataFile: cannot move save0.dat to save2.bak: No such file or directory");
+    EXPECT_FALSE(Helper::MoveDataFile("save1.bak", "../out"));
+    auto placed = Helper::PrepareDataFile("c", "Settings.json");
+    ASSERT_TRUE(placed);
+    EXPECT_TRUE(placed->Place());
+    EXPECT_EQ(Slurp(dir / "Settings.json"), "c");
+    auto last = Helper::PrepareDataFile("d", "save0.dat");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(stepHookCalls, 0);
+    EXPECT_TRUE(last->Commit());
+    EXPECT_EQ(stepHookCalls, 1);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Settings.json", "save0.dat", "save1.bak", "save2.bak"}));
+    EXPECT_EQ(Slurp(dir / "save1.bak") + Slurp(dir / "save2.bak"), "ab");
+    Helper::SetAfterWrite(nullptr);
+    Helper::SetWritesEnabled(false);
+    EXPECT_TRUE(Helper::MoveDataFile("save1.bak", "save2.bak"));
+    EXPECT_EQ(Slurp(dir / "save1.bak") + Slurp(dir / "save2.bak"), "ab");
 }
 
 TEST_F(HelperTest, WithWritesOffNothingInTheFolderChanges) {

@@ -19,6 +19,12 @@ bool Check(const std::string& text, std::string* error = nullptr) {
 TEST(SaveChecksum, IsTheCrc32OfZlibAndPng) {
     EXPECT_EQ(SaveChecksum::Crc32("123456789"), 0xCBF43926u);
     EXPECT_EQ(SaveChecksum::Crc32(""), 0u);
+    // Long, short and off an eight-byte boundary: zlib's sums of the same bytes.
+    std::string bytes;
+    for (int i = 0; i < 100003; ++i) bytes.push_back(static_cast<char>((i * 7919 + 13) % 251));
+    EXPECT_EQ(SaveChecksum::Crc32(bytes), 0xe21f0654u);
+    EXPECT_EQ(SaveChecksum::Crc32(std::string_view(bytes).substr(0, 5)), 0x70465366u);
+    EXPECT_EQ(SaveChecksum::Crc32(std::string_view(bytes).substr(3, 17)), 0xba590784u);
 }
 
 TEST(SaveChecksum, SealedTextIsTheObjectWithItsChecksumLast) {

@@ -51,7 +51,10 @@ protected:
         Helper::Reset();
         std::filesystem::remove_all(dir);
     }
-    static void Clean() { ResetProcessState(); }
+    static void Clean() {
+        ResetProcessState();
+        SoundManager::SetMusicHeard(true);
+    }
 
     // The colony scene as the game registers it, started on a headless app; `withMapViews` false
     // leaves the slots without pictures, as --seconds does.

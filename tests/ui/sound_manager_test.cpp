@@ -12,6 +12,7 @@
 #include "engine/time.h"
 #include "support/clean_state.h"
 #include "support/log_capture.h"
+#include "ui/colony_fixture.h"
 
 namespace {
 
@@ -211,6 +212,22 @@ TEST_F(SoundManagerTest, TracksAreMadeOnceTheSameEachTimeAndStartAndEndInSilence
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
+}
+
+using UnheardRunTest = ColonySceneTest;
+
+// A run that nobody hears (headless, a screenshot) never makes the tracks: the colony plays on,
+// its effects take their turns, and no music starts.
+TEST_F(UnheardRunTest, MakesNoTracksAndPlaysNoMusic) {
+    SoundManager::SetMusicHeard(false);
+    Start();
+    ASSERT_EQ(Script("wait 6\ncontinue\nwait 2\n"), 0) << err.str();
+    SoundManager& sound = colony->sound();
+    EXPECT_TRUE(sound.settings.Music);
+    EXPECT_TRUE(sound.MusicClips.empty());
+    EXPECT_FALSE(sound.sourceMusic->isPlaying());
+    sound.PlaySound("sfx_beep");
+    EXPECT_EQ(sound.LastPlayed(), "sfx_beep");
 }
 
 }  // namespace
