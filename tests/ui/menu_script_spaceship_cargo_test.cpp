@@ -23,19 +23,10 @@ std::string SlotPath(int i, const std::string& part) {
 
 class CargoMenuTest : public ShipMenusTest {
 protected:
-    // The scene with its loop held, so that no step moves the figures the test sets; the HUD's
-    // warnings written down.
     void SetUp() override {
         ShipMenusTest::SetUp();
-        Start();
-        Game().IsStarted = false;
-        hud.emplace(TheColony());
+        StartHeld();
     }
-    void TearDown() override {
-        hud.reset();
-        ShipMenusTest::TearDown();
-    }
-    MenuManager& Menus() { return colony->menus(); }
 
     // A contract ship on the pad with an order of these lines.
     Spaceship& Contract(std::vector<std::pair<R, float>> lines) {
@@ -59,7 +50,6 @@ protected:
     int SoundTurn() { return colony->sound().indexSourceSound; }
     static int After(int turn, int effects) { return (turn + effects) % SoundManager::kEffectSources; }
 
-    std::optional<RecordingHud> hud;
 };
 
 TEST_F(CargoMenuTest, TheShipButtonsOpenAHiddenPanelSetForTheShip) {

@@ -12,20 +12,11 @@ const std::string U = "MenuSpaceshipUpgrade/";
 
 class UpgradeMenuTest : public ShipMenusTest {
 protected:
-    // The menu open with the loop held (the credits stay as the test sets them), warnings written down.
     void SetUp() override {
         ShipMenusTest::SetUp();
-        Start();
-        Game().IsStarted = false;
-        hud.emplace(TheColony());
+        StartHeld();
     }
-    void TearDown() override {
-        hud.reset();
-        ShipMenusTest::TearDown();
-    }
-    MenuManager& Menus() { return colony->menus(); }
 
-    std::optional<RecordingHud> hud;
 };
 
 TEST_F(UpgradeMenuTest, ShowsEachUpgradesLevelPriceAndBar) {

@@ -3,6 +3,7 @@
 // taps on their nodes through the input path.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/sdl/backend.h"
@@ -27,6 +28,20 @@ protected:
         colony = static_cast<ColonyScene*>(engine::SceneManager::ActiveScene());
         return *colony;
     }
+
+    // The scene with its loop held, so that no step moves the figures a test sets; the warnings
+    // the colony shows written down in `hud`.
+    void StartHeld() {
+        Start();
+        Game().IsStarted = false;
+        hud.emplace(TheColony());
+    }
+    void TearDown() override {
+        hud.reset();
+        ColonySceneTest::TearDown();
+    }
+    MenuManager& Menus() { return colony->menus(); }
+    std::optional<RecordingHud> hud;
 
     MenuScriptSpaceshipCargo& Cargo() { return *colony->cargoMenu(); }
     MenuScriptSpaceshipUpgrade& Upgrade() { return *colony->upgradeMenu(); }

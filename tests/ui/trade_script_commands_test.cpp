@@ -15,19 +15,11 @@ namespace {
 
 class TradeScriptTest : public ShipMenusTest {
 protected:
-    // The scene with its loop held, so that no step moves the figures the test sets.
     void SetUp() override {
         ShipMenusTest::SetUp();
-        Start();
-        Game().IsStarted = false;
-        hud.emplace(TheColony());
+        StartHeld();
         logs.lines.clear();
     }
-    void TearDown() override {
-        hud.reset();
-        ShipMenusTest::TearDown();
-    }
-    MenuManager& Menus() { return colony->menus(); }
 
     // Runs a script; returns its exit status, keeping what it wrote.
     int Play(const std::string& text) {
@@ -49,7 +41,6 @@ protected:
         return calls;
     }
 
-    std::optional<RecordingHud> hud;
 };
 
 TEST_F(TradeScriptTest, BuyOpensTheShipsMenuAndTapsTheSlot) {
