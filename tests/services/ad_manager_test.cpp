@@ -129,7 +129,7 @@ TEST_F(ColonySceneAdsTest, TheSceneHandsItsManagerToItsColony) {
 // A colony scene loaded again is built before the old one goes; its colony asks its own manager.
 TEST_F(ColonySceneAdsTest, ASceneLoadedAgainBringsItsOwnManager) {
     Start(false);
-    const auto load = engine::SceneManager::LoadSceneAsync(0);
+    const auto load = engine::SceneManager::LoadSceneAsync(ColonyScene::BuildIndex);
     for (int i = 0; i < 1000 && !load->isDone; ++i) Frames(1);
     ASSERT_TRUE(load->isDone);
     ColonyScene* newer = ColonyScene::Active();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes.h"
 #include "engine/engine_fixture.h"
 #include "game/session.h"
 #include "persist/helper.h"
@@ -56,15 +57,20 @@ protected:
         SoundManager::SetMusicHeard(true);
     }
 
-    // The colony scene as the game registers it, started on a headless app; `withMapViews` false
-    // leaves the slots without pictures, as --seconds does.
+    // The scenes registered as the game registers them, and the colony scene started on this
+    // backend, as scripts start it.
+    ColonyScene& StartOn(std::unique_ptr<engine::Backend> backend) {
+        RegisterScenes(session);
+        app_ = std::make_unique<engine::App>(std::move(backend));
+        EXPECT_TRUE(app_->Start(ColonyScene::BuildIndex));
+        colony = ColonyScene::Active();
+        EXPECT_NE(colony, nullptr);
+        return *colony;
+    }
+    // Headless; `withMapViews` false leaves the slots without pictures, as --seconds does.
     ColonyScene& Start(bool withMapViews = true, int width = 1080, int height = 1920) {
         session.withMapViews = withMapViews;
-        engine::SceneManager::Register(0, [this] { return std::make_unique<ColonyScene>(session); });
-        app_ = std::make_unique<engine::App>(std::make_unique<engine::HeadlessBackend>(width, height));
-        EXPECT_TRUE(app_->Start(0));
-        colony = static_cast<ColonyScene*>(engine::SceneManager::ActiveScene());
-        return *colony;
+        return StartOn(std::make_unique<engine::HeadlessBackend>(width, height));
     }
     GameView& View() { return colony->view(); }
     GameManager& Game() { return colony->game(); }

@@ -29,12 +29,9 @@ private:
 class ColonyStall : public ColonySceneTest {
 protected:
     void StartClocked() {
-        engine::SceneManager::Register(0, [this] { return std::make_unique<ColonyScene>(session); });
         auto backend = std::make_unique<ClockedBackend>();
         clock = backend.get();
-        app_ = std::make_unique<engine::App>(std::move(backend));
-        ASSERT_TRUE(app_->Start(0));
-        colony = static_cast<ColonyScene*>(engine::SceneManager::ActiveScene());
+        StartOn(std::move(backend));
     }
     engine::App& App() { return *app_; }
     // The steps due by now: step k runs once the scene time reaches k - 1 seconds.

@@ -37,13 +37,10 @@ protected:
             Start(false);
         } else {
             session.withMapViews = true;
-            engine::SceneManager::Register(0, [this] { return std::make_unique<ColonyScene>(session); });
             std::string error;
             auto backend = engine::OffscreenBackend::Create(width, height, error);
             ASSERT_TRUE(backend) << error;
-            app_ = std::make_unique<engine::App>(std::move(backend));
-            ASSERT_TRUE(app_->Start(0));
-            colony = static_cast<ColonyScene*>(engine::SceneManager::ActiveScene());
+            StartOn(std::move(backend));
         }
         Game().IsStarted = false;
         Place(TheColony(), 300, "TOOLSTORAGE").Stored = 300;

@@ -19,14 +19,10 @@ protected:
     ColonyScene& Start(bool pixels = false) {
         if (!pixels) return ColonySceneTest::Start(false);
         session.withMapViews = false;
-        engine::SceneManager::Register(0, [this] { return std::make_unique<ColonyScene>(session); });
         std::string error;
         auto backend = engine::OffscreenBackend::Create(1080, 1920, error);
         EXPECT_TRUE(backend) << error;
-        app_ = std::make_unique<engine::App>(std::move(backend));
-        EXPECT_TRUE(app_->Start(0));
-        colony = static_cast<ColonyScene*>(engine::SceneManager::ActiveScene());
-        return *colony;
+        return StartOn(std::move(backend));
     }
 
     // The scene with its loop held, so that no step moves the figures a test sets; the warnings

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scenes.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -58,9 +60,9 @@ protected:
             run.seed = 11;
             run.resetGame = !c.fullColony;
             run.withMapViews = false;
-            engine::SceneManager::Register(0, [&run] { return std::make_unique<ColonyScene>(run); });
+            RegisterScenes(run);  // as the game registers them
             app_ = std::make_unique<engine::App>(std::make_unique<engine::HeadlessBackend>(1080, 1920));
-            EXPECT_TRUE(app_->Start(0));
+            EXPECT_TRUE(app_->Start(ColonyScene::BuildIndex));
             ColonyScene* scene = ColonyScene::Active();
             EXPECT_TRUE(scene && scene->StartedUp());
             if (!scene) return played;
