@@ -56,9 +56,13 @@ Node& Create(Node& parent, const std::string& name, Vec2 pos, Vec2 size) {
     box.image->color = kBack;
     box.image->raycastTarget = false;
     Label(box, "Title", {16, -6}, {size.x - 32, 44}, 28, engine::TextAlign::Left).text->bold = true;
-    const Vec2 chartSize{size.x - kLabelWidth - 40, size.y - 74};
+    const Vec2 chartSize{size.x - kLabelWidth - 40, size.y - 94};
     Node& chart = Child(box, "Chart", {20, -56}, chartSize);
     chart.chart.emplace();
+    // The time axis: where the period starts, and the right edge the present.
+    const float axisY = -56 - chartSize.y - 2;
+    Label(box, "From", {20, axisY}, {chartSize.x / 2, 26}, 20, engine::TextAlign::TopLeft);
+    Label(box, "To", {20 + chartSize.x / 2, axisY}, {chartSize.x / 2, 26}, 20, engine::TextAlign::TopRight);
     const float x = size.x - kLabelWidth - 8;
     Label(box, "Max", {x, -52}, {kLabelWidth, 40}, 26, engine::TextAlign::Left);
     Label(box, "Now", {x, -56 - chartSize.y / 2 + 22}, {kLabelWidth, 44}, 28, engine::TextAlign::Left).text->bold = true;
@@ -101,6 +105,8 @@ void Fill(Node& box, const std::string& title, const History& history, const std
     }
     const engine::LineChart::Range extent = chart.Extent();
     Fit(box.FindChild("Title"), title, 28);
+    Fit(box.FindChild("From"), Labels::Get(period == Period::Day ? "CHART_DAY_AGO" : "CHART_HOUR_AGO"), 20);
+    Fit(box.FindChild("To"), Labels::Get("CHART_AXIS_NOW"), 20);
     Fit(box.FindChild("Max"), any ? Labels::Get("CHART_MAX", Format::Number(extent.max, format)) : "", 26);
     Fit(box.FindChild("Min"), any ? Labels::Get("CHART_MIN", Format::Number(extent.min, format)) : "", 26);
     Fit(box.FindChild("Now"), any ? Labels::Get("CHART_LATEST", now) : "", 28);

@@ -22,7 +22,8 @@ struct Line {
 };
 
 // A chart box under the parent, its top left at pos: "Title", "Chart" (the line chart), "Max",
-// "Min", "Now" and "Empty" (shown while there is nothing to draw).
+// "Min", "Now" (the latest values), the time axis's "From" and "To", and "Empty" (shown while
+// there is nothing to draw).
 engine::Node& Create(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size);
 
 // Fills a box with these lines over the period; numbers are written in `format`.

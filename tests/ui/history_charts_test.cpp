@@ -54,8 +54,10 @@ TEST_F(HistoryChartsTest, TheResourcesMenuChartsTheRecordedCreditWorkersAndHappi
     EXPECT_EQ(workers.lines[1].values, Recorded().Last(History::Workers, 60));
     EXPECT_EQ(Chart("MenuResources/Charts/Chart3").lines.at(0).values, Recorded().Last(History::Happiness, 60));
 
+    EXPECT_EQ(TextOf("MenuResources/Charts/Chart0/From"), Labels::Get("CHART_HOUR_AGO"));
     TapNode("MenuResources/btnDay");
     EXPECT_EQ(Chart("MenuResources/Charts/Chart0").span, History::kCapacity);
+    EXPECT_EQ(TextOf("MenuResources/Charts/Chart0/From"), Labels::Get("CHART_DAY_AGO"));
     EXPECT_TRUE(Shown("MenuResources/Charts"));
     TapNode("MenuResources/btnDay");  // the lit tab: the rows again
     EXPECT_FALSE(Shown("MenuResources/Charts"));
