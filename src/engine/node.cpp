@@ -53,6 +53,7 @@ std::unique_ptr<Node> Node::Clone() const {
     copy->button = button;
     if (copy->button) copy->button->pressed = false;
     copy->pointer = pointer;
+    copy->chart = chart;
     copy->animator = animator;
     copy->particles = particles;
     if (copy->particles) {

@@ -50,6 +50,7 @@ public:
     std::optional<Text> text;
     std::optional<Button> button;
     std::optional<PointerHandlers> pointer;
+    std::optional<LineChart> chart;
     std::optional<Animator> animator;
     std::optional<ParticleBurst> particles;
 

@@ -52,4 +52,53 @@ std::vector<Vec2> FillShape(FillMethod method, int origin, bool clockwise, float
     return Box(0, 0, 1, 1);
 }
 
+LineChart::Range LineChart::Extent() const {
+    Range r;
+    bool any = false;
+    for (const ChartLine& line : lines)
+        for (float v : line.values) {
+            if (!std::isfinite(v)) continue;
+            r.min = any ? std::min(r.min, v) : v;
+            r.max = any ? std::max(r.max, v) : v;
+            any = true;
+        }
+    return r;
+}
+
+LineChart::Range LineChart::Drawn() const {
+    Range r = Extent();
+    if (withZero) {
+        r.min = std::min(r.min, 0.f);
+        r.max = std::max(r.max, 0.f);
+    }
+    if (r.max - r.min < 1e-6f) {
+        r.min -= 0.5f;
+        r.max += 0.5f;
+    }
+    return r;
+}
+
+float LineChart::Y(float value, const Rect& rect) const {
+    const Range r = Drawn();
+    const float v = std::isfinite(value) ? std::clamp(value, r.min, r.max) : r.min;
+    return rect.y + (v - r.min) / (r.max - r.min) * rect.h;
+}
+
+std::vector<Vec2> LineChart::Points(size_t line, const Rect& rect) const {
+    std::vector<Vec2> points;
+    if (line >= lines.size()) return points;
+    size_t places = span > 0 ? static_cast<size_t>(span) : 0;
+    for (const ChartLine& l : lines) places = std::max(places, span > 0 ? 0 : l.values.size());
+    const std::vector<float>& values = lines[line].values;
+    if (values.empty() || places == 0) return points;
+    // Too many values for the span: the newest are drawn.
+    const size_t n = std::min(values.size(), places);
+    const float step = places > 1 ? rect.w / static_cast<float>(places - 1) : 0.f;
+    const size_t first = places - n;
+    points.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        points.push_back({rect.x + static_cast<float>(first + i) * step, Y(values[values.size() - n + i], rect)});
+    return points;
+}
+
 }  // namespace engine

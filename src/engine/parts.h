@@ -81,6 +81,37 @@ struct Button {
     }
 };
 
+// A line chart over the object's rectangle: each line's values from left (oldest) to right
+// (newest), scaled between the lowest and highest value of all lines, over two axes (left and
+// bottom) and, when 0 lies inside the range, a zero line. The labels are the owner's: Range()
+// and Points() say where they go.
+struct ChartLine {
+    std::vector<float> values;
+    Color color;
+};
+
+struct LineChart {
+    std::vector<ChartLine> lines;
+    // Places across the rectangle; a line with fewer values ends at the right edge. 0: the
+    // longest line's count.
+    int span = 0;
+    float lineWidth = 4;  // in the object's units
+    Color axisColor{1, 1, 1, 0.45f};
+    bool withZero = false;  // keeps 0 inside the range
+
+    struct Range {
+        float min = 0, max = 0;
+    };
+    // The lowest and highest value of all lines (nothing: 0 to 0).
+    Range Extent() const;
+    // The range drawn: the extent, widened to hold 0 when withZero, and to a height of 1 when flat.
+    Range Drawn() const;
+    // A line's points in the rectangle's own space.
+    std::vector<Vec2> Points(size_t line, const Rect& rect) const;
+    // The height of a value in the rectangle.
+    float Y(float value, const Rect& rect) const;
+};
+
 // Pointer-down and pointer-up handlers of an object that is not a button (a map area, say).
 struct PointerHandlers {
     std::vector<std::function<void()>> onDown, onUp;

@@ -115,6 +115,7 @@ void Fields(V& v, T& x) {
     v("msgIndex", x.msgIndex);
     v("objectiveSet", x.objectiveSet);
     v("objectiveStates", x.objectiveStates);
+    v("History", x.history);
 }
 
 template <class T>
@@ -175,6 +176,49 @@ void AppendInteger(std::string& out, T value) {
     out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
+// The history. A day of every minute would outgrow the save file's budget, so the last hour keeps
+// every minute and the day before it every fifth: "Minutes" says how many minutes that older part
+// covers, each kept sample (the newest of its five minutes; the oldest group may be shorter)
+// standing for all of them when read back. Then one member per series, oldest first, each a
+// list of whole numbers: the change from the one before (the first from 0), a run of unchanged
+// samples as 0 and the count of the further unchanged ones.
+constexpr int kHistoryRecent = 60;
+constexpr int kHistoryStride = 5;
+
+void WriteHistory(std::string& out, const History& history) {
+    const int older = std::max(0, history.Size() - kHistoryRecent);
+    std::vector<int> kept;  // the samples written, oldest first
+    for (int end = older; end > 0; end -= kHistoryStride) kept.push_back(end - 1);
+    std::reverse(kept.begin(), kept.end());
+    for (int i = older; i < history.Size(); ++i) kept.push_back(i);
+
+    out += "{\"Minutes\":";
+    AppendInteger(out, older);
+    for (int series = 0; series < History::kSeries; ++series) {
+        out += ",\"";
+        out += History::Name(series);
+        out += "\":[";
+        const auto value = [&](size_t k) { return int64_t{history.At(kept[k])[static_cast<size_t>(series)]}; };
+        int64_t previous = 0;
+        for (size_t k = 0; k < kept.size();) {
+            if (k > 0) out += ',';
+            if (value(k) != previous) {
+                AppendInteger(out, value(k) - previous);
+                previous = value(k);
+                ++k;
+                continue;
+            }
+            size_t run = 1;
+            while (k + run < kept.size() && value(k + run) == previous) ++run;
+            out += "0,";
+            AppendInteger(out, run - 1);
+            k += run;
+        }
+        out += ']';
+    }
+    out += '}';
+}
+
 // Writes a record's members straight into the text, in field order.
 class Writer {
 public:
@@ -198,6 +242,7 @@ public:
     static void Write(std::string& out, E v) {
         AppendInteger(out, static_cast<int32_t>(v));
     }
+    static void Write(std::string& out, const History& history) { WriteHistory(out, history); }
     template <Record T>
     static void Write(std::string& out, const T& record) {
         out += '{';
@@ -346,6 +391,76 @@ private:
             out.clear();
         else
             Fail("is not a text");
+    }
+
+    // A damaged history costs only the history: it is dropped with a log line.
+    void Read(const json& j, History& out) {
+        out.Clear();
+        std::string why;
+        std::vector<History::Sample> samples;
+        bool sized = false;
+        int older = 0;
+        if (!j.is_object())
+            why = "is not an object";
+        else if (const auto m = j.find("Minutes"); m != j.end()) {
+            if (!m->is_number_integer() || m->get<int64_t>() < 0 || m->get<int64_t>() > History::kCapacity)
+                why = "Minutes is not a count of minutes within a day";
+            else
+                older = static_cast<int>(m->get<int64_t>());
+        }
+        for (int series = 0; series < History::kSeries && why.empty(); ++series) {
+            const std::string name = History::Name(series);
+            const auto it = j.find(name);
+            if (it == j.end()) continue;  // a series this file does not hold reads 0
+            why = ReadSeries(*it, series, samples, sized);
+            if (!why.empty()) why = name + " " + why;
+        }
+        // The older part's kept samples, each standing for its five minutes.
+        const int groups = (older + kHistoryStride - 1) / kHistoryStride;
+        if (why.empty() && static_cast<int>(samples.size()) < groups)
+            why = fmt::format("holds {} samples, fewer than its {} minutes need", samples.size(), older);
+        if (why.empty() && older + static_cast<int>(samples.size()) - groups > History::kCapacity)
+            why = fmt::format("holds more than {} minutes", History::kCapacity);
+        if (!why.empty()) {
+            Logger::Error(fmt::format("SaveJson.Read: History.{}; the history is dropped", why));
+            return;
+        }
+        for (int g = 0; g < static_cast<int>(samples.size()); ++g) {
+            const int minutes = g >= groups ? 1 : g > 0 ? kHistoryStride : older - kHistoryStride * (groups - 1);
+            for (int k = 0; k < minutes; ++k) out.Add(samples[static_cast<size_t>(g)]);
+        }
+    }
+
+    // One series into the samples (the first series read decides how many there are).
+    static std::string ReadSeries(const json& j, int series, std::vector<History::Sample>& samples, bool& sized) {
+        if (!j.is_array()) return "is not a list";
+        if (j.size() > 2 * static_cast<size_t>(History::kCapacity)) return fmt::format("holds {} entries, too many", j.size());
+        std::vector<int32_t> values;
+        int64_t value = 0;
+        for (size_t k = 0; k < j.size(); ++k) {
+            if (!j[k].is_number_integer()) return "holds an entry that is not a whole number";
+            const int64_t d = j[k].get<int64_t>();
+            int64_t repeat = 1;
+            if (d == 0) {
+                if (++k >= j.size() || !j[k].is_number_integer()) return "ends a run without its count";
+                repeat += j[k].get<int64_t>();
+                if (repeat < 1) return "holds a negative run";
+            } else {
+                if (d < -(int64_t{1} << 32) || d > (int64_t{1} << 32)) return "holds a change out of range";
+                value += d;
+                if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+                    return "holds a value out of range";
+            }
+            if (static_cast<int64_t>(values.size()) + repeat > History::kCapacity)
+                return fmt::format("holds more than {} samples", History::kCapacity);
+            values.insert(values.end(), static_cast<size_t>(repeat), static_cast<int32_t>(value));
+        }
+        if (!sized) samples.assign(values.size(), History::Sample{});
+        sized = true;
+        if (values.size() != samples.size())
+            return fmt::format("holds {} samples, not {}", values.size(), samples.size());
+        for (size_t i = 0; i < values.size(); ++i) samples[i][static_cast<size_t>(series)] = values[i];
+        return {};
     }
 
     template <Enumeration E>

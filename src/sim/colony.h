@@ -79,6 +79,9 @@ public:
     ActionResult CanHireWorkers();
     void FireWorkers();
 
+    // A sample of this moment's figures into the history (the scene clock's minute).
+    void RecordHistory() { data.history.Add(History::Take(data, resources, kpi)); }
+
     // ---- Building alerts (alerts.cpp)
     void SetBuildingAlert(int buildingIndex, Enums::AlertType msgType, Enums::Resource resourceType);
     void ClearBuildingAlert(int index, Enums::AlertType msgType);

@@ -95,6 +95,7 @@ void SaveData::SetDefaults() {
         Buildings.push_back(std::move(b));
     }
     Alerts = {};
+    history.Clear();
 
     const int starters[] = {230, 232, 233};
     Buildings[230].ID = "SERVER";

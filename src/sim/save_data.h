@@ -12,6 +12,7 @@
 #include "rules/core.h"
 #include "rules/enums.h"
 #include "sim/building.h"
+#include "sim/history.h"
 
 class Colony;
 class Random;
@@ -112,6 +113,7 @@ struct SaveData {
     int msgIndex = 0;
     int objectiveSet = 0;
     std::array<int, ObjectiveCount> objectiveStates{};
+    History history;  // the last day of play, a sample a minute
 
     // Fills this record with the starting colony: three buildings, two contract ships away and
     // the trade ship landed. The caller grants the experience of the three buildings.

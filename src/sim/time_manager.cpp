@@ -11,6 +11,7 @@ TimeManager::TimeManager(Colony& colony) : colony_(colony) {
 }
 
 void TimeManager::everyMinute() {
+    colony_.RecordHistory();  // before the autosave, which then holds it
     if (autosave) autosave();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A colony scene's own play-time clock, from 0:00:00 at each entry into the scene. Its minute
-// handler autosaves (through the function its owner sets); every fifth minute the shareholders
-// take their cut.
+// handler records a history sample and autosaves (through the function its owner sets); every
+// fifth minute the shareholders take their cut.
 
 #include <functional>
 
@@ -18,7 +18,7 @@ public:
 
     float totalSeconds() const { return time.TotalSeconds(); }
     void Tick() { time.Tick(); }
-    void everyMinute();    // autosave
+    void everyMinute();    // history sample, autosave
     void every5minutes();  // shareholder cut
 
 private:

@@ -62,6 +62,18 @@ MenuScriptResourceDetail& MenuScriptResourceDetail::Install(engine::Scene& scene
     m.ProdViewTool = Need(*root, "ProdViewTool");
     m.ProdViewPantenite = Need(*root, "ProdViewPantenite");
     m.ProdViewWater = Need(*root, "ProdViewWater");
+    m.btnHour = Need(*root, "btnHour");
+    m.btnDay = Need(*root, "btnDay");
+    m.Charts = Need(*root, "Charts");
+    if (m.Charts) {
+        const engine::Vec2 size = m.Charts->sizeDelta;
+        m.chartStock = &HistoryChart::Create(*m.Charts, "ChartStock", {0, 0}, {size.x, size.y / 2 - 8});
+        m.chartFlow = &HistoryChart::Create(*m.Charts, "ChartFlow", {0, -size.y / 2}, {size.x, size.y / 2 - 8});
+    }
+    using P = HistoryChart::Period;
+    const std::pair<Node*, P> tabs[] = {{m.btnHour, P::Hour}, {m.btnDay, P::Day}};
+    for (const auto& [tab, p] : tabs)
+        if (tab && tab->button) tab->button->AddListener([&m, p] { m.ShowPeriod(m.period == p ? P::None : p); });
     for (Node* close : {m.btnClose, m.btnClose2})
         if (close && close->button) close->button->AddListener([&m] { ColonyOf(m).menus().CloseMenu(); });
     if (m.btnBack && m.btnBack->button)
@@ -81,6 +93,7 @@ void MenuScriptResourceDetail::Start() {
     SetText(node().Find("txtProdCaption"), Labels::Get("生产"));
     SetText(node().Find("txtStoredCaption"), Labels::Get("Stored"));
     SetText(node().Find("txtStorageCaption"), Labels::Get("存储"));
+    HistoryChart::SetTabs(btnHour, btnDay, period);
 }
 
 void MenuScriptResourceDetail::Set(R type) {
@@ -109,6 +122,29 @@ void MenuScriptResourceDetail::Set(R type) {
         case R::Fuel: shown = ProdViewWater; break;
         default: break;
     }
+    type_ = type;
+    chain_ = shown;
+    ShowPeriod(period);
+}
+
+void MenuScriptResourceDetail::ShowPeriod(HistoryChart::Period shown) {
+    period = shown;
+    const bool charts = period != HistoryChart::Period::None;
     for (Node* view : {ProdViewConcrete, ProdViewTool, ProdViewPantenite, ProdViewWater})
-        if (view) view->SetActive(view == shown);
+        if (view) view->SetActive(!charts && view == chain_);
+    if (Charts) Charts->SetActive(charts);
+    HistoryChart::SetTabs(btnHour, btnDay, period);
+    if (!charts || !ColonyOf(*this).colony().HasData()) return;
+    const History& history = ColonyOf(*this).colony().data.history;
+    using F = History::Figure;
+    const auto series = [this](F figure) { return History::SeriesOf(type_, figure); };
+    if (series(F::Stored) < 0) return;
+    if (chartStock)
+        HistoryChart::Fill(*chartStock, Labels::Get("Stored"), history,
+                           {{series(F::Stored), engine::Color::Bytes(63, 217, 255)}}, period, "0");
+    if (chartFlow)
+        HistoryChart::Fill(*chartFlow, Labels::Get("生产") + " / " + Labels::Get("消费"), history,
+                           {{series(F::Production), engine::Color::Bytes(120, 230, 140)},
+                            {series(F::Consumption), engine::Color::Bytes(255, 110, 100)}},
+                           period, kSigned);
 }

@@ -46,6 +46,20 @@ MenuScriptResources& MenuScriptResources::Install(engine::Scene& scene) {
     m.txtActual0 = Need(*root, "txtActual0");
     m.txtActual1 = Need(*root, "txtActual1");
     m.txtNet = Need(*root, "txtNet");
+    m.btnHour = Need(*root, "btnHour");
+    m.btnDay = Need(*root, "btnDay");
+    m.Charts = Need(*root, "Charts");
+    if (m.Charts) {
+        const engine::Vec2 size = m.Charts->sizeDelta;
+        const float h = size.y / kCharts;
+        for (int i = 0; i < kCharts; ++i)
+            m.chartBoxes[static_cast<size_t>(i)] =
+                &HistoryChart::Create(*m.Charts, "Chart" + std::to_string(i), {0, -h * static_cast<float>(i)}, {size.x, h - 12});
+    }
+    using P = HistoryChart::Period;
+    const std::pair<Node*, P> tabs[] = {{m.btnHour, P::Hour}, {m.btnDay, P::Day}};
+    for (const auto& [tab, p] : tabs)
+        if (tab && tab->button) tab->button->AddListener([&m, p] { m.ShowPeriod(m.period == p ? P::None : p); });
     for (Node* close : {m.BtnClose, m.BtnClose2})
         if (close && close->button) close->button->AddListener([&m] { ColonyOf(m).menus().CloseMenu(); });
     for (int n = 0; n < kRows; ++n) {
@@ -72,10 +86,45 @@ void MenuScriptResources::Start() {
     SetText(txtActual1, actual);
     SetText(txtNet, Labels::Get("Net"));
     if (BtnClose) SetText(BtnClose->Find("Text"), Format::ToUpper(Labels::Get("Close")));
+    ShowPeriod(period);
 }
 
 void MenuScriptResources::SetAndTick() {
     for (int n = 0; n < kRows; ++n) FillItem(n, ColonyOf(*this).colony().resources.Get(kRowResources[static_cast<size_t>(n)]));
+    FillCharts();
+}
+
+void MenuScriptResources::ShowPeriod(HistoryChart::Period shown) {
+    period = shown;
+    const bool charts = period != HistoryChart::Period::None;
+    if (Charts) Charts->SetActive(charts);
+    for (Node* header : {txtName, txtStorage, txtConsumption, txtProduction, txtActual0, txtActual1, txtNet})
+        if (header) header->SetActive(!charts);
+    for (Node* row : rowObjects)
+        if (row) row->SetActive(!charts);
+    HistoryChart::SetTabs(btnHour, btnDay, period);
+    FillCharts();
+}
+
+void MenuScriptResources::FillCharts() {
+    if (period == HistoryChart::Period::None || !ColonyOf(*this).colony().HasData()) return;
+    const History& history = ColonyOf(*this).colony().data.history;
+    using HistoryChart::Line;
+    const engine::Color gold = engine::Color::Bytes(255, 214, 90), cyan = engine::Color::Bytes(63, 217, 255);
+    const engine::Color white = engine::Color::Bytes(235, 245, 255), green = engine::Color::Bytes(120, 230, 140);
+    const struct {
+        std::string title;
+        std::vector<Line> lines;
+        const char* format;
+    } charts[kCharts] = {
+        {Labels::Get("Credits"), {{History::Credit, gold}}, "#,#"},
+        {Labels::Get("CHART_CREDIT_CHANGE"), {{History::Credit, gold, true}}, "+#,#;-#,#;0"},
+        {Labels::Get("CHART_WORKERS"), {{History::WorkersBusy, cyan}, {History::Workers, white}}, "0"},
+        {Labels::Get("Happiness"), {{History::Happiness, green}}, "0"},
+    };
+    for (int i = 0; i < kCharts; ++i)
+        if (Node* box = chartBoxes[static_cast<size_t>(i)])
+            HistoryChart::Fill(*box, charts[i].title, history, charts[i].lines, period, charts[i].format);
 }
 
 void MenuScriptResources::FillItem(int n, const Resource& resource) {

@@ -64,4 +64,35 @@ TEST(Fill, RadialFillGrowsWithTheAmount) {
     EXPECT_EQ(FillShape(FillMethod::Radial360, 2, true, 0.99f).size(), 7u);  // centre, start, 4 corners, end
 }
 
+TEST(LineChart, PointsSpanTheRectangleFromTheOldestToTheNewest) {
+    engine::LineChart chart;
+    chart.lines.push_back({{2, 4, 6}, {}});
+    chart.lines.push_back({{5}, {}});
+    const engine::Rect rect{10, 20, 100, 50};
+    EXPECT_EQ(chart.Points(0, rect), (std::vector<Vec2>{{10, 20}, {60, 45}, {110, 70}}));
+    EXPECT_EQ(chart.Points(1, rect), (std::vector<Vec2>{{110, 57.5f}}));  // the newest at the right
+    EXPECT_EQ(chart.Extent().min, 2);
+    EXPECT_EQ(chart.Extent().max, 6);
+
+    // A span wider than the values: they end at the right edge; narrower: the newest are drawn.
+    chart.span = 5;
+    EXPECT_EQ(chart.Points(0, rect), (std::vector<Vec2>{{60, 20}, {85, 45}, {110, 70}}));
+    chart.span = 2;
+    EXPECT_EQ(chart.Points(0, rect), (std::vector<Vec2>{{10, 45}, {110, 70}}));
+}
+
+TEST(LineChart, TheRangeHoldsZeroWhenAskedAndAFlatLineSitsInTheMiddle) {
+    engine::LineChart chart;
+    chart.lines.push_back({{3, 5}, {}});
+    chart.withZero = true;
+    EXPECT_EQ(chart.Drawn().min, 0);
+    EXPECT_EQ(chart.Drawn().max, 5);
+    chart.withZero = false;
+    chart.lines[0].values = {7, 7};
+    const engine::Rect rect{0, 0, 10, 10};
+    EXPECT_EQ(chart.Points(0, rect), (std::vector<Vec2>{{0, 5}, {10, 5}}));
+    chart.lines.clear();
+    EXPECT_TRUE(chart.Points(0, rect).empty());
+}
+
 }  // namespace

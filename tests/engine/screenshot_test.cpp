@@ -77,6 +77,32 @@ TEST_F(ScreenshotTest, DrawsLayersFillsSpritesAndTextInTheLetterbox) {
     EXPECT_TRUE(target->Save(file, error)) << error;
 }
 
+TEST_F(ScreenshotTest, ALineChartDrawsItsAxesAndLinesThroughItsPoints) {
+    // 1080 x 1920 pixels: one pixel a canvas unit, the canvas centre at (540, 960).
+    engine::Screen::SetSize(1080, 1920);
+    engine::Scene scene;
+    scene.camera().background = Color::Bytes(0, 0, 0);
+    Node& node = scene.canvas().CreateChild("Chart");
+    node.sizeDelta = {800, 400};  // x 140 to 940, y 760 to 1160 on screen
+    node.chart.emplace();
+    node.chart->axisColor = Color::Bytes(255, 255, 255);
+    node.chart->lineWidth = 8;
+    // Rises from the bottom left to the top at the middle, then stays there.
+    node.chart->lines.push_back({{0, 10, 10}, Color::Bytes(0, 255, 0)});
+
+    std::string error;
+    auto target = engine::OffscreenTarget::Create(1080, 1920, error);
+    ASSERT_TRUE(target) << error;
+    target->Draw(scene);
+    const Color white{1, 1, 1, 1}, green = Color::Bytes(0, 255, 0), black{0, 0, 0, 1};
+    EXPECT_TRUE(Near(target->PixelAt(141, 900), white));   // the left axis
+    EXPECT_TRUE(Near(target->PixelAt(300, 1159), white));  // the bottom axis
+    EXPECT_TRUE(Near(target->PixelAt(340, 960), green));   // halfway up the rise
+    EXPECT_TRUE(Near(target->PixelAt(740, 760), green));   // along the top
+    EXPECT_TRUE(Near(target->PixelAt(740, 960), black));   // under the line, nothing
+    EXPECT_TRUE(Near(target->PixelAt(340, 800), black));
+}
+
 TEST_F(ScreenshotTest, TheSecondFrameMakesNoNewPictures) {
     engine::Screen::SetSize(1080, 1920);
     engine::Scene scene;

@@ -85,6 +85,7 @@ void Renderer::DrawTree(Node& node) {
     if (node.image) DrawImage(node);
     if (node.text) DrawText(node);
     if (node.particles) DrawParticles(node);
+    if (node.chart) DrawChart(node);
     if (!node.clipChildren) {
         for (const auto& c : node.children()) DrawTree(*c);
         return;
@@ -614,6 +615,63 @@ void Renderer::DrawText(Node& node) {
     }
     Quad(&pic, {x, y, bw, bh}, {0, 0, static_cast<float>(pic.w), static_cast<float>(pic.h)}, m,
          {1, 1, 1, node.view.alpha});
+}
+
+void Renderer::Polyline(const std::vector<Vec2>& screen, float width, Color color) {
+    if (screen.size() < 2 || width <= 0) return;
+    const SDL_Color c = Sdl(color);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> indices;
+    v.reserve(screen.size() * 4);
+    for (size_t i = 0; i + 1 < screen.size(); ++i) {
+        const Vec2 a = screen[i], b = screen[i + 1];
+        const float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+        if (len <= 0) continue;
+        // Each segment a quad, lengthened by half the width so the joints close.
+        const float ux = dx / len * width / 2, uy = dy / len * width / 2;
+        const float nx = -uy, ny = ux;
+        const int k = static_cast<int>(v.size());
+        v.push_back({{a.x - ux + nx, a.y - uy + ny}, c, {0, 0}});
+        v.push_back({{b.x + ux + nx, b.y + uy + ny}, c, {0, 0}});
+        v.push_back({{b.x + ux - nx, b.y + uy - ny}, c, {0, 0}});
+        v.push_back({{a.x - ux - nx, a.y - uy - ny}, c, {0, 0}});
+        indices.insert(indices.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
+    }
+    if (indices.empty()) return;
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(sdl_, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    ++stats_.draws;
+}
+
+void Renderer::DrawChart(Node& node) {
+    const LineChart& chart = *node.chart;
+    const Rect r = node.LocalRect();
+    const Affine2& m = node.view.toScreen;
+    if (Outside(r, m)) return;
+    // Widths scale with the object, as its pictures do.
+    const Vec2 o = m.Apply({0, 0}), e = m.Apply({1, 0});
+    const float unit = std::sqrt((e.x - o.x) * (e.x - o.x) + (e.y - o.y) * (e.y - o.y));
+    const auto toScreen = [&m](std::vector<Vec2> points) {
+        for (Vec2& p : points) p = m.Apply(p);
+        return points;
+    };
+    Color axis = chart.axisColor;
+    axis.a *= node.view.alpha;
+    const float axisWidth = std::max(1.f, chart.lineWidth * unit / 2);
+    Polyline(toScreen({{r.x, r.y + r.h}, {r.x, r.y}, {r.x + r.w, r.y}}), axisWidth, axis);
+    const LineChart::Range range = chart.Drawn();
+    if (range.min < 0 && range.max > 0) {
+        const float y0 = chart.Y(0, r);
+        Polyline(toScreen({{r.x, y0}, {r.x + r.w, y0}}), axisWidth, axis);
+    }
+    for (size_t i = 0; i < chart.lines.size(); ++i) {
+        Color c = chart.lines[i].color;
+        c.a *= node.view.alpha;
+        std::vector<Vec2> points = toScreen(chart.Points(i, r));
+        if (points.size() == 1) points.push_back({points[0].x + 0.01f, points[0].y});  // one sample: a dot
+        Polyline(points, std::max(1.f, chart.lineWidth * unit), c);
+    }
 }
 
 void Renderer::DrawParticles(Node& node) {

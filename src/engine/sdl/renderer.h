@@ -77,6 +77,9 @@ private:
     void DrawImage(Node& node);
     void DrawText(Node& node);
     void DrawParticles(Node& node);
+    void DrawChart(Node& node);
+    // A band of this width in pixels along a polyline of screen points.
+    void Polyline(const std::vector<Vec2>& screen, float width, Color color);
     // A textured (or, with no picture, flat) quad: a rectangle of the node's space mapped through
     // toScreen, showing the source rectangle of the whole picture (pixels, y down). Of a trimmed
     // picture only the part its texture holds is drawn, at the place it has in the whole.
