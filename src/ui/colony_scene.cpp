@@ -187,7 +187,9 @@ void ColonyScene::RunSteps(engine::App& app, long long steps) {
     GameManager* game = scene->game_.get();
     // timeKeeper counts this scene's steps.
     const double target = static_cast<double>(game->timeKeeper) + static_cast<double>(steps);
-    while (game->IsStarted && !engine::Application::QuitRequested() && static_cast<double>(game->timeKeeper) < target)
+    // A paused game would never get there.
+    while (game->IsStarted && scene->view_->Speed() > 0 && !engine::Application::QuitRequested() &&
+           static_cast<double>(game->timeKeeper) < target)
         app.Frame();
 }
 
@@ -196,7 +198,8 @@ void ColonyScene::RunStepsUnseen(engine::App& app, long long steps) {
     if (!scene || !scene->game_) return;
     GameManager* game = scene->game_.get();
     const double target = static_cast<double>(game->timeKeeper) + static_cast<double>(steps);
-    while (game->IsStarted && !engine::Application::QuitRequested() && static_cast<double>(game->timeKeeper) < target) {
+    while (game->IsStarted && scene->view_->Speed() > 0 && !engine::Application::QuitRequested() &&
+           static_cast<double>(game->timeKeeper) < target) {
         app.SkipFrame();
         scene->FrameRules();
     }

@@ -373,7 +373,8 @@ void MenuManager::CloseMenu() {
             break;
         case M::Settings:
             scene.sound().UnMute();
-            engine::Time::SetTimeScale(1);
+            // Back to the player's speed: a game paused on the HUD stays paused.
+            engine::Time::SetTimeScale(static_cast<float>(view.Speed()));
             scene.game().IsStarted = true;
             break;
         default: break;
