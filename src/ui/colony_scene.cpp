@@ -5,6 +5,7 @@
 #include "persist/labels.h"
 #include "persist/logger.h"
 #include "persist/settings.h"
+#include "ui/desktop_keys.h"
 #include "ui/game_view.h"
 #include "ui/hud_manager.h"
 #include "ui/menu_button_labels.h"
@@ -116,6 +117,7 @@ void ColonyScene::BuildScreen() {
     // Before the menus: MenuManager::Install registers the alerts menu it finds.
     alerts_ = &MenuScriptAlerts::Install(*this);
     menus_ = &MenuManager::Install(*this);
+    DesktopKeys::Install(*this);
     // Last on the canvas: the menu buttons' names show over everything.
     MenuButtonLabels::Install(*this);
 }
