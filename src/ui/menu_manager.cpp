@@ -17,6 +17,7 @@
 #include "ui/colony_scene.h"
 #include "ui/game_view.h"
 #include "ui/menu_script_alerts.h"
+#include "ui/menu_script_settings.h"
 #include "ui/pan_zoom_manager.h"
 #include "ui/sound_manager.h"
 
@@ -372,6 +373,7 @@ void MenuManager::CloseMenu() {
             if (nextMenuType != M::Detail) view.SetBuildingImageSelected(-1);
             break;
         case M::Settings:
+            if (MenuScriptSettings* settings = scene.settingsMenu()) settings->CloseKeys();
             scene.sound().UnMute();
             // Back to the player's speed: a game paused on the HUD stays paused.
             engine::Time::SetTimeScale(static_cast<float>(view.Speed()));
