@@ -426,7 +426,7 @@ void MenuManager::BringTradeShipIntoView() {
         float lo, hi;
     };
     std::vector<Span> covered;
-    for (const char* name : {"HudTop", "HudBottom", "MessageBox", "animReveal"}) {
+    for (const char* name : {"HudTop", "HudSpeed", "HudBottom", "MessageBox", "animReveal"}) {
         const Node* n = scene.canvas().Find(name);
         const bool always = std::string_view(name) != "animReveal";
         if (!n || !(always || n->activeInHierarchy())) continue;
