@@ -1,7 +1,8 @@
 #include "engine/input.h"
 
 #include <algorithm>
-
+#include <array>
+#include <string_view>
 
 namespace engine {
 
@@ -16,8 +17,8 @@ struct Pointer {
 };
 
 struct Queued {
-    enum class Kind { Down, Move, Up, Scroll, Back } kind;
-    int id;
+    enum class Kind { Down, Move, Up, Scroll, Back, KeyDown, KeyUp, ReleaseKeys } kind;
+    int id;  // the key for the key kinds
     Vec2 position;
     float steps;
 };
@@ -30,6 +31,12 @@ struct State {
     Vec2 mouse;
     float scroll = 0;
     bool back = false;
+    std::array<bool, kKeyCount> held{}, pressed{};
+};
+
+constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
+    "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "Left", "Right", "Up", "Down",
+    "A", "D", "S", "W", "Plus", "Minus", "Space", "F11",
 };
 
 State& S() {
@@ -45,6 +52,20 @@ const std::vector<Touch>& Input::touches() { return S().touches; }
 Vec2 Input::mousePosition() { return S().mouse; }
 float Input::mouseScrollDelta() { return S().scroll; }
 bool Input::BackPressed() { return S().back; }
+bool Input::GetKey(Key key) { return S().held[static_cast<size_t>(key)]; }
+bool Input::GetKeyDown(Key key) { return S().pressed[static_cast<size_t>(key)]; }
+
+const char* KeyName(Key key) { return kKeyNames[static_cast<size_t>(key)].data(); }
+
+bool KeyFromName(const std::string& name, Key& key) {
+    for (size_t i = 0; i < kKeyNames.size(); ++i) {
+        if (kKeyNames[i] == name) {
+            key = static_cast<Key>(i);
+            return true;
+        }
+    }
+    return false;
+}
 const std::vector<PointerEvent>& Input::Events() { return S().events; }
 void Input::Reset() { S() = State{}; }
 
@@ -63,6 +84,10 @@ void Input::QueueMove(int id, Vec2 position) { S().queue.push_back({Queued::Kind
 void Input::QueueUp(int id, Vec2 position) { S().queue.push_back({Queued::Kind::Up, id, position, 0}); }
 void Input::QueueScroll(float steps) { S().queue.push_back({Queued::Kind::Scroll, 0, {}, steps}); }
 void Input::QueueBack() { S().queue.push_back({Queued::Kind::Back, 0, {}, 0}); }
+void Input::QueueKey(Key key, bool down) {
+    S().queue.push_back({down ? Queued::Kind::KeyDown : Queued::Kind::KeyUp, static_cast<int>(key), {}, 0});
+}
+void Input::QueueReleaseKeys() { S().queue.push_back({Queued::Kind::ReleaseKeys, 0, {}, 0}); }
 
 void Input::BeginFrame() {
     State& s = S();
@@ -74,6 +99,7 @@ void Input::BeginFrame() {
     s.events.clear();
     s.scroll = 0;
     s.back = false;
+    s.pressed.fill(false);
 
     auto find = [&](int id) -> Pointer* {
         for (auto& p : s.pointers) {
@@ -83,6 +109,7 @@ void Input::BeginFrame() {
     };
     for (const Queued& q : s.queue) {
         if (q.id == kMouse && q.kind <= Queued::Kind::Up) s.mouse = q.position;
+        const auto key = static_cast<size_t>(std::clamp(q.id, 0, kKeyCount - 1));
         switch (q.kind) {
             case Queued::Kind::Down:
                 if (Pointer* p = find(q.id)) {
@@ -110,6 +137,17 @@ void Input::BeginFrame() {
                 break;
             case Queued::Kind::Back:
                 s.back = true;
+                break;
+            case Queued::Kind::KeyDown:
+                // A press and release within one frame still counts as a press.
+                if (!s.held[key]) s.pressed[key] = true;
+                s.held[key] = true;
+                break;
+            case Queued::Kind::KeyUp:
+                s.held[key] = false;
+                break;
+            case Queued::Kind::ReleaseKeys:
+                s.held.fill(false);
                 break;
         }
     }

@@ -195,6 +195,15 @@ Vec2 Scene::ScreenCenter(const Node& node) const {
     return {p.x, static_cast<float>(Screen::height()) - p.y};
 }
 
+bool Scene::ClickAsTap(Node& node) {
+    if (!node.button || !node.button->interactable) return false;
+    UpdateView();
+    if (!node.view.shown || node.view.alpha <= 0) return false;
+    if (PointerTarget(ScreenCenter(node)) != &node) return false;
+    node.button->Click();
+    return true;
+}
+
 void Scene::DispatchPointers(const std::vector<PointerEvent>& events) {
     for (const PointerEvent& ev : events) {
         switch (ev.kind) {

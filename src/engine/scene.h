@@ -108,6 +108,10 @@ public:
     // The object a tap at that point reaches: the nearest node with a button or pointer handlers at
     // or above the topmost hit, or nothing.
     Node* PointerTarget(Vec2 screenPosition) const;
+    // Clicks a button as a tap on its centre would: only while it is shown and interactable and a
+    // tap there reaches it, so what covers it from a finger covers it from this too (a key that
+    // stands for a button). False when nothing was clicked.
+    bool ClickAsTap(Node& node);
     // The centre of a node's rectangle on screen (pixels, origin bottom left), hidden or not.
     Vec2 ScreenCenter(const Node& node) const;
     // Screen pixels per canvas unit.

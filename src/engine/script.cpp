@@ -92,6 +92,16 @@ std::vector<ScriptCommand> BuiltIns() {
                      r.Frames(1);
                      return true;
                  }});
+    c.push_back({"key", {Arg::Word}, "key NAME", [](ScriptRunner& r, const auto& a) {
+                     Key key;
+                     if (!KeyFromName(a[0], key)) return r.Fail(fmt::format("key: no key named '{}'", a[0]));
+                     // Held for one frame, as a tap is.
+                     Input::QueueKey(key, true);
+                     r.Frames(1);
+                     Input::QueueKey(key, false);
+                     r.Frames(1);
+                     return true;
+                 }});
     c.push_back({"screenshot", {Arg::PngFile}, "screenshot FILE.png", [](ScriptRunner& r, const auto& a) {
                      std::string error;
                      if (!r.app().Screenshot(a[0], error)) return r.Fail("screenshot: " + error);

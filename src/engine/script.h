@@ -9,6 +9,8 @@
 //   pinch X Y FACTOR      two fingers 200 pixels apart around (X, Y) spread to FACTOR times that
 //                         distance over 10 frames, then lift
 //   back                  the back key
+//   key NAME              press a key for one frame and release it: 0 to 9, Left, Right, Up,
+//                         Down, A, D, S, W, Plus, Minus, Space, F11
 //   screenshot FILE.png   write the screen as it stands
 //   text PATH             print the node's text
 //   visible PATH          print "visible" or "hidden"
@@ -18,7 +20,7 @@
 // lines and lines starting with '#' are skipped; "double quotes" keep spaces in an argument.
 // Commands run between frames: the first after the scene's start-up, before frame 0. A tap
 // presses, runs a frame, releases and runs another, so the next command sees the click's effect;
-// a drag or pinch runs 12 frames, back one. Headless, frame n is at n / 30 seconds exactly.
+// a key two; a drag or pinch runs 12 frames, back one. Headless, frame n is at n / 30 seconds exactly.
 // An error names the file and line ("demo.script:4: ...") and stops the run with exit status 1.
 //
 // Later layers add their own commands to the same language with ScriptCommands::Register.

@@ -17,6 +17,8 @@ struct Clock {
     int segmentFrame = 0;
     double segmentBase = 0;
     double levelTime = 0;
+    double lastLevelTime = 0;  // the level time of the frame before
+    float frameScale = 1;      // the scale this frame ran at
     double unscaled = 0;
     float delta = 0;
     float unscaledDelta = 0;
@@ -35,6 +37,14 @@ float Time::timeSinceLevelLoad() { return static_cast<float>(C().levelTime); }
 float Time::unscaledDeltaTime() { return C().unscaledDelta; }
 double Time::unscaledTime() { return C().unscaled; }
 float Time::timeScale() { return C().scale; }
+float Time::frameTimeScale() { return C().frameScale; }
+
+float Time::timeSinceLevelLoadAt(double fraction) {
+    const Clock& c = C();
+    if (fraction >= 1) return static_cast<float>(c.levelTime);
+    // Worked out in double, so a part that falls on a whole second lands on it after the cast.
+    return static_cast<float>(c.lastLevelTime + (c.levelTime - c.lastLevelTime) * std::max(fraction, 0.0));
+}
 int Time::frameCount() { return std::max(C().frame, 0); }
 int Time::framesSinceLevelLoad() { return std::max(C().levelFrame, 0); }
 bool Time::FixedStep() { return C().rate > 0; }
@@ -65,6 +75,8 @@ void Time::BeginFrame(double realSeconds) {
     Clock& c = C();
     ++c.frame;
     ++c.levelFrame;
+    c.lastLevelTime = c.levelFrame == 0 ? 0.0 : c.levelTime;
+    c.frameScale = c.scale;
     if (c.rate > 0) {
         c.unscaledDelta = 1.f / static_cast<float>(c.rate);
         c.delta = c.scale / static_cast<float>(c.rate);
@@ -86,6 +98,7 @@ void Time::LevelLoaded() {
     Clock& c = C();
     c.levelFrame = -1;
     c.levelTime = 0;
+    c.lastLevelTime = 0;
     c.segmentFrame = 0;
     c.segmentBase = 0;
     c.fixedDone = 0;

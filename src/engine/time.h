@@ -18,6 +18,12 @@ public:
     static double unscaledTime();
     static float timeScale();
     static void SetTimeScale(float scale);  // takes effect from the next frame; negative counts as 0
+    // The time scale this frame's times were worked out with.
+    static float frameTimeScale();
+    // Scaled seconds since the scene was loaded at `fraction` of the way through this frame: 0 is
+    // the last frame's time, 1 exactly timeSinceLevelLoad(). For work split into even parts of a
+    // frame, each part seeing the time it would have seen in a frame of its own.
+    static float timeSinceLevelLoadAt(double fraction);
     static int frameCount();                // frames since the process started
     static int framesSinceLevelLoad();
     static constexpr float fixedDeltaTime = 0.02f;  // the fixed physics step

@@ -5,6 +5,7 @@
 #include "persist/labels.h"
 #include "persist/logger.h"
 #include "persist/settings.h"
+#include "ui/desktop_keys.h"
 #include "ui/game_view.h"
 #include "ui/hud_manager.h"
 #include "ui/menu_button_labels.h"
@@ -116,6 +117,7 @@ void ColonyScene::BuildScreen() {
     // Before the menus: MenuManager::Install registers the alerts menu it finds.
     alerts_ = &MenuScriptAlerts::Install(*this);
     menus_ = &MenuManager::Install(*this);
+    DesktopKeys::Install(*this);
     // Last on the canvas: the menu buttons' names show over everything.
     MenuButtonLabels::Install(*this);
 }
@@ -187,7 +189,9 @@ void ColonyScene::RunSteps(engine::App& app, long long steps) {
     GameManager* game = scene->game_.get();
     // timeKeeper counts this scene's steps.
     const double target = static_cast<double>(game->timeKeeper) + static_cast<double>(steps);
-    while (game->IsStarted && !engine::Application::QuitRequested() && static_cast<double>(game->timeKeeper) < target)
+    // A paused game would never get there.
+    while (game->IsStarted && scene->view_->Speed() > 0 && !engine::Application::QuitRequested() &&
+           static_cast<double>(game->timeKeeper) < target)
         app.Frame();
 }
 
@@ -196,7 +200,8 @@ void ColonyScene::RunStepsUnseen(engine::App& app, long long steps) {
     if (!scene || !scene->game_) return;
     GameManager* game = scene->game_.get();
     const double target = static_cast<double>(game->timeKeeper) + static_cast<double>(steps);
-    while (game->IsStarted && !engine::Application::QuitRequested() && static_cast<double>(game->timeKeeper) < target) {
+    while (game->IsStarted && scene->view_->Speed() > 0 && !engine::Application::QuitRequested() &&
+           static_cast<double>(game->timeKeeper) < target) {
         app.SkipFrame();
         scene->FrameRules();
     }

@@ -1,5 +1,8 @@
 #include "ui/game_view.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/input.h"
@@ -83,9 +86,34 @@ void GameView::Update() {
     GameManager& game = scene.game();
     // Escape is the desktop's back key: it pauses a running game, after this frame's step.
     const bool pause = game.IsStarted && engine::Input::BackPressed();
-    game.Frame(engine::Time::timeSinceLevelLoad());
+    // As many parts as the scale this frame's time moved by; a frame under the settings' pause
+    // runs its one part as ever, a paused game none.
+    int parts = static_cast<int>(std::lround(engine::Time::frameTimeScale()));
+    if (parts < 1) parts = speed_ == 0 ? 0 : 1;
+    if (!game.IsStarted) parts = std::min(parts, 1);
+    for (int part = 1; part <= parts; ++part) {
+        if (part < parts) {
+            game.Frame(engine::Time::timeSinceLevelLoadAt(static_cast<double>(part) / parts));
+            // The last part's pour is the HUD's own of this frame.
+            scene.hud().PourExperience();
+        } else {
+            game.Frame(engine::Time::timeSinceLevelLoad());
+        }
+    }
     if (pause) scene.menus().OpenMenu(Enums::Menu::Settings);
 }
+
+void GameView::SetSpeed(int speed) {
+    if (std::find(std::begin(kSpeeds), std::end(kSpeeds), speed) == std::end(kSpeeds)) return;
+    ColonyScene& scene = ColonyOf(*this);
+    speed_ = speed;
+    if (speed > 0) lastSpeed_ = speed;
+    // The settings menu gives the time scale back when it closes.
+    if (scene.menus().currentMenuType != Enums::Menu::Settings) engine::Time::SetTimeScale(static_cast<float>(speed));
+    scene.hud().ShowSpeed(speed);
+}
+
+void GameView::TogglePause() { SetSpeed(speed_ == 0 ? lastSpeed_ : 0); }
 
 BuildingScript* GameView::View(int index) const {
     if (index < 0 || index >= static_cast<int>(BuildingViews.size())) return nullptr;

@@ -40,7 +40,18 @@ public:
     static engine::Vec3 SlotPosition(int index);
     static engine::Vec3 GroundPosition(int row, int column);
 
+    // A frame's play: at speed N each frame plays N parts, each as a frame of its own at x1 would
+    // (the loop's step when one is due at that part's time, and between parts the experience
+    // pour the HUD gives every frame), so faster play meets the same rules in the same order.
     void Update() override;
+
+    // The game speed: 0 (paused), 1, 2 or 4 (others are ignored). It is the time scale, from the
+    // next frame on; while the settings menu holds the game still it is kept for when it closes.
+    // A scene always starts at 1: the speed is not saved.
+    static constexpr int kSpeeds[] = {0, 1, 2, 4};
+    int Speed() const { return speed_; }
+    void SetSpeed(int speed);
+    void TogglePause();  // between paused and the last speed played
 
     // Slot drawing.
     void SetBuildingImage(int index);
@@ -73,6 +84,8 @@ public:
     void MoveBuildingUI(int buildingIndex, const std::string& buildingID);
 
 private:
+    int speed_ = 1;
+    int lastSpeed_ = 1;  // the speed the pause toggle goes back to
     BuildingScript* View(int index) const;
     BuildingButtonScript* Button(int index) const;
 };

@@ -22,6 +22,7 @@
 #include "ui/colony_scene.h"
 #include "ui/colors.h"
 #include "ui/extensions.h"
+#include "ui/game_view.h"
 #include "ui/icon_sprites.h"
 #include "ui/menu_manager.h"
 #include "ui/sound_manager.h"
@@ -208,6 +209,9 @@ void HudManager::Find(Node& root) {
                              "btnMenuResources", "btnMenuSettings"}) {
         if (Node* b = root.Find(name)) menuButtons.push_back(b);
     }
+    for (int speed : GameView::kSpeeds) {
+        if (Node* b = root.Find("btnSpeed" + std::to_string(speed))) speedButtons.push_back({speed, b});
+    }
 }
 
 void HudManager::Start() {
@@ -219,6 +223,11 @@ void HudManager::Start() {
     if (btnAnimRevealClose && btnAnimRevealClose->button)
         btnAnimRevealClose->button->AddListener([this] { HideRevealAnimation(); });
     if (animReveal) animReveal->SetActive(false);
+    for (const SpeedButton& b : speedButtons) {
+        SetText(b.node->FindChild("Text"), Labels::Get(b.speed == 0 ? "SPEED_PAUSE" : "SPEED_X" + std::to_string(b.speed)));
+        if (b.node->button) b.node->button->AddListener([this, speed = b.speed] { ColonyOf(*this).view().SetSpeed(speed); });
+    }
+    ShowSpeed(ColonyOf(*this).view().Speed());
     buildingSprites = engine::Assets::SpritesUnder("Sprites/building");
     iconSprites = engine::Assets::SpritesUnder("Sprites/icon");
     // Figures are refreshed once per step. A colony loaded already shows at once; reading none
@@ -226,9 +235,19 @@ void HudManager::Start() {
     if (ColonyOf(*this).colony().HasData()) UpdateHUD();
 }
 
+void HudManager::ShowSpeed(int speed) {
+    for (const SpeedButton& b : speedButtons) {
+        const bool chosen = b.speed == speed;
+        if (Node* mark = b.node->FindChild("Mark")) mark->SetActive(chosen);
+        SetColor(b.node->FindChild("Text"), chosen ? engine::Color::Bytes(255, 211, 77) : engine::Color::Bytes(230, 242, 255));
+    }
+}
+
 // ---- Figures
 
-void HudManager::Update() {
+void HudManager::Update() { PourExperience(); }
+
+void HudManager::PourExperience() {
     // The colony tells what moved (ShowExperience).
     Experience::PourFrame(ColonyOf(*this).colony());
 }

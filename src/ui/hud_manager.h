@@ -52,6 +52,7 @@ public:
 
     void Start() override;
     void Update() override;  // the experience pour, also while the game is paused
+    void PourExperience();   // one frame's pour
 
     void UpdateHUD();
     // The message box shows what the colony's queue holds: these go through the colony.
@@ -71,6 +72,14 @@ public:
     void SetMenuButtonsActive(bool active);
     // The construction button's picture: a sprite asset under "Sprites/".
     void SetConstructionButtonSprite(const std::string& name);
+
+    // The game speed buttons (pause, x1, x2, x4): the chosen one carries a mark under its text.
+    void ShowSpeed(int speed);
+    struct SpeedButton {
+        int speed;
+        engine::Node* node;
+    };
+    std::vector<SpeedButton> speedButtons;
 
     void BtnHelpClicked();
     void HideRevealAnimation();

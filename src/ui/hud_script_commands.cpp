@@ -1,10 +1,13 @@
 #include "ui/hud_script_commands.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/script.h"
 #include "rules/enums.h"
 #include "ui/colony_scene.h"
+#include "ui/game_view.h"
 #include "ui/hud_manager.h"
 
 namespace {
@@ -50,5 +53,16 @@ void RegisterHudScriptCommands() {
                  if (b.menu == *menu) return r.TapNode(b.button);
              return r.Fail("open " + a[0] + ": the HUD has no button for this menu (its buttons open " + ButtonMenus() +
                            ")");
+         }});
+    engine::ScriptCommands::Register(
+        {"speed", {Arg::Count}, "speed N", [](engine::ScriptRunner& r, const std::vector<std::string>& a) {
+             ColonyScene* colony = ColonyScene::Active();
+             if (!colony) return r.Fail("speed: no colony is running");
+             const auto* speed = std::find_if(std::begin(GameView::kSpeeds), std::end(GameView::kSpeeds),
+                                              [&](int s) { return std::to_string(s) == a[0]; });
+             if (speed == std::end(GameView::kSpeeds)) return r.Fail("speed " + a[0] + ": the speeds are 0 (paused), 1, 2 and 4");
+             // As the HUD's button does; the new speed runs from the next frame.
+             colony->view().SetSpeed(*speed);
+             return true;
          }});
 }

@@ -17,6 +17,7 @@
 #include "ui/colony_scene.h"
 #include "ui/game_view.h"
 #include "ui/menu_script_alerts.h"
+#include "ui/menu_script_settings.h"
 #include "ui/pan_zoom_manager.h"
 #include "ui/sound_manager.h"
 
@@ -372,8 +373,10 @@ void MenuManager::CloseMenu() {
             if (nextMenuType != M::Detail) view.SetBuildingImageSelected(-1);
             break;
         case M::Settings:
+            if (MenuScriptSettings* settings = scene.settingsMenu()) settings->CloseKeys();
             scene.sound().UnMute();
-            engine::Time::SetTimeScale(1);
+            // Back to the player's speed: a game paused on the HUD stays paused.
+            engine::Time::SetTimeScale(static_cast<float>(view.Speed()));
             scene.game().IsStarted = true;
             break;
         default: break;
@@ -423,7 +426,7 @@ void MenuManager::BringTradeShipIntoView() {
         float lo, hi;
     };
     std::vector<Span> covered;
-    for (const char* name : {"HudTop", "HudBottom", "MessageBox", "animReveal"}) {
+    for (const char* name : {"HudTop", "HudSpeed", "HudBottom", "MessageBox", "animReveal"}) {
         const Node* n = scene.canvas().Find(name);
         const bool always = std::string_view(name) != "animReveal";
         if (!n || !(always || n->activeInHierarchy())) continue;

@@ -13,6 +13,7 @@
 #include "ui/extensions.h"
 #include "ui/menu_manager.h"
 #include "ui/sound_manager.h"
+#include "ui/text_fit.h"
 
 using engine::Node;
 using Extensions::SetText;
@@ -27,6 +28,12 @@ Node* Required(Node& root, const std::string& name) {
 
 void OnClick(Node* node, std::function<void()> handler) {
     if (node && node->button) node->button->AddListener(std::move(handler));
+}
+
+// The layout's size is the largest a keys' panel text gets; a longer one shrinks into its box.
+void Fit(Node* label, const std::string& text, float largest) {
+    SetText(label, text);
+    if (label && label->text) label->text->fontSize = FitFontSize(*label->text, largest, label->Size(), 22);
 }
 
 // The toggle's picture is its child "Image".
@@ -52,6 +59,8 @@ MenuScriptSettings& MenuScriptSettings::Install(engine::Scene& scene) {
     menu.txtMusic = Required(*root, "txtMusic");
     menu.txtSaveAndExit = Required(*root, "txtSaveAndExit");
     menu.txtTitle = Required(*root, "txtTitle");
+    menu.btnKeys = Required(*root, "btnKeys");
+    menu.panelKeys = Required(*root, "PanelKeys");
     return menu;
 }
 
@@ -64,6 +73,8 @@ void MenuScriptSettings::Start() {
     OnClick(btnClose, [this] { ColonyOf(*this).menus().CloseMenu(); });
     OnClick(btnSound, [this] { ToggleSound(); });
     OnClick(btnMusic, [this] { ToggleMusic(); });
+    OnClick(btnKeys, [this] { OpenKeys(); });
+    if (panelKeys) OnClick(panelKeys->Find("btnKeysClose"), [this] { CloseKeys(); });
     SetImageBtnSound();
     SetImageBtnMusic();
 }
@@ -74,6 +85,27 @@ void MenuScriptSettings::SetTexts() {
     SetText(txtMusic, Labels::Get("Music"));
     SetText(txtSaveAndExit, Format::ToUpper(Labels::Get("SaveAndExit")));
     if (btnClose) SetText(btnClose->FindChild("Text"), Format::ToUpper(Labels::Get("Close")));
+    if (btnKeys) SetText(btnKeys->Find("txtKeys"), Format::ToUpper(Labels::Get("KEYS")));
+    if (!panelKeys) return;
+    SetText(panelKeys->Find("txtKeysTitle"), Format::ToUpper(Labels::Get("KEYS_TITLE")));
+    if (Node* close = panelKeys->Find("btnKeysClose")) SetText(close->FindChild("Text"), Format::ToUpper(Labels::Get("Close")));
+    for (const KeysRow& row : kKeysRows) {
+        Node* node = panelKeys->Find(row.node);
+        if (!node) continue;
+        Fit(node->Find("txtKey"), Labels::Get(std::string(row.label) + "_KEY"), 40);
+        Fit(node->Find("txtAction"), Labels::Get(row.label), 36);
+    }
+}
+
+void MenuScriptSettings::OpenKeys() {
+    if (!panelKeys) return;
+    SetTexts();
+    panelKeys->SetActive(true);
+    ColonyOf(*this).sound().PlaySound("sfx_beep");
+}
+
+void MenuScriptSettings::CloseKeys() {
+    if (panelKeys) panelKeys->SetActive(false);
 }
 
 void MenuScriptSettings::ToggleSound() {

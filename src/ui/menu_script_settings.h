@@ -1,6 +1,7 @@
 #pragma once
 // The colony's settings panel, opened as the Settings menu (which pauses the game): the sound and
-// music toggles, a close button, and save-and-exit back to the title screen.
+// music toggles, a close button, save-and-exit back to the title screen, and the keys button that
+// shows the desktop's keys on a panel of their own over this one.
 
 #include "engine/scene.h"
 
@@ -20,6 +21,8 @@ public:
     engine::Node* txtMusic = nullptr;
     engine::Node* txtSaveAndExit = nullptr;
     engine::Node* txtTitle = nullptr;
+    engine::Node* btnKeys = nullptr;
+    engine::Node* panelKeys = nullptr;  // the keys' panel, closed with its own button
 
     // The first time the panel shows: texts, click handlers and both button images.
     void Start() override;
@@ -35,4 +38,17 @@ public:
     // the colony cannot be saved and the player was not yet told in this scene, the menu closes
     // under the warning banner instead.
     void ExitGame();
+
+    void OpenKeys();
+    void CloseKeys();  // also when the settings menu closes, so that it opens on its own panel
+    // Each row of the keys' panel: its node under panelKeys and its label ids' stem ("KEYS_PAN":
+    // the key "KEYS_PAN_KEY", what it does "KEYS_PAN").
+    struct KeysRow {
+        const char* node;
+        const char* label;
+    };
+    static constexpr KeysRow kKeysRows[] = {
+        {"KeysRowMenus", "KEYS_MENUS"}, {"KeysRowPan", "KEYS_PAN"},     {"KeysRowZoom", "KEYS_ZOOM"},
+        {"KeysRowPause", "KEYS_PAUSE"}, {"KeysRowFullScreen", "KEYS_FULLSCREEN"}, {"KeysRowBack", "KEYS_BACK"},
+    };
 };

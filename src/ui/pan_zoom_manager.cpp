@@ -54,6 +54,27 @@ void PanZoomManager::Update() {
         }
     }
     if (Input::mouseScrollDelta() != 0 && !IsPointerOverUIObject()) Zoom(Input::mouseScrollDelta() * wheelZoom);
+    Keys();
+}
+
+void PanZoomManager::Keys() {
+    using engine::Key;
+    const auto held = [](Key a, Key b) { return Input::GetKey(a) || Input::GetKey(b) ? 1.f : 0.f; };
+    const engine::Vec2 dir{held(Key::Right, Key::D) - held(Key::Left, Key::A), held(Key::Up, Key::W) - held(Key::Down, Key::S)};
+    const int zoom = (Input::GetKeyDown(Key::Plus) ? 1 : 0) - (Input::GetKeyDown(Key::Minus) ? 1 : 0);
+    if (dir == engine::Vec2{} && zoom == 0) return;
+    MovedByPlayer();
+    gameStart = false;  // the opening zoom would undo the key's
+    engine::Camera& camera = scene().camera();
+    if (zoom != 0) Zoom(static_cast<float>(zoom) * wheelZoom);
+    // Real time, so the map moves while the game is paused too; faster the wider the view.
+    const float step = kKeyPanViews * camera.orthographicSize * engine::Time::unscaledDeltaTime();
+    const engine::Vec3 p = camera.position;
+    float x = p.x + dir.x * step;
+    float y = p.y + dir.y * step;
+    if (x >= limitX || x <= -limitX) x = p.x;
+    if (y >= limitY || y <= -limitY) y = p.y;
+    camera.position = {x, y, p.z};
 }
 
 PanZoomManager::Place PanZoomManager::Here() const {

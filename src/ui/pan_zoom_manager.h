@@ -4,7 +4,7 @@
 // staying under it (each axis held inside its limit on its own), and two fingers pinch. Gestures
 // that start over a heads-up display element ("Hud" in its name) are left to the interface, and
 // everything waits while Lock is set (the menus set it). On the desktop the mouse wheel zooms as
-// well. The walkthrough can glide the camera to a place and later back.
+// well, the arrows and W A S D pan while held and + and - zoom a wheel step. The walkthrough can glide the camera to a place and later back.
 
 #include <optional>
 
@@ -22,6 +22,8 @@ public:
     float limitY = 18;
     float orthographicSize = 1;  // the zoom last applied
     float wheelZoom = 1;         // orthographic size per wheel step (desktop)
+    // A held pan key moves the camera this many orthographic sizes a second.
+    static constexpr float kKeyPanViews = 1.5f;
 
     void Update() override;
     // Closer by `increment` (wider when negative), held inside [zoomOutMin, zoomOutMax].
@@ -48,6 +50,7 @@ private:
         Place from, to;
         float t = 0;  // 0 to 1
     };
+    void Keys();
     Place Here() const;
     void StepGlide();
     void MovedByPlayer();

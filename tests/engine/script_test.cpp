@@ -30,7 +30,7 @@ const ParseCase kParse[] = {
     {"wait 1e9\n", "t.script:1: wait: '1e9' is more than 10000000 seconds (wait SECONDS)"},
     {"wait 71582789\n", "t.script:1: wait: '71582789' is more than 10000000 seconds"},
     {"frames 2.5\n", "t.script:1: frames: '2.5' is not a whole number of 0 or more"},
-    {"\n\n  jump 3\n", "t.script:3: unknown command 'jump' (commands: back, drag, frames, pinch, quit, screenshot, tap, text, visible, wait)"},
+    {"\n\n  jump 3\n", "t.script:3: unknown command 'jump' (commands: back, drag, frames, key, pinch, quit, screenshot, tap, text, visible, wait)"},
     {"tap a b\n", "t.script:1: tap takes 1 argument: tap PATH"},
     {"back now\n", "t.script:1: back takes 0 arguments: back"},
     {"screenshot shot.jpg\n", "t.script:1: screenshot: 'shot.jpg' is not a .png file name"},
@@ -91,9 +91,15 @@ public:
         covered.button.emplace();
         Box(canvas(), "Cover", {0, -500}, {400, 300});
     }
-    void Update() override { ++frames; }
+    void Update() override {
+        ++frames;
+        // What each frame sees of the Space key: "D" pressed now (and held), "H" held, "-" up.
+        keys += engine::Input::GetKeyDown(engine::Key::Space) ? 'D' : engine::Input::GetKey(engine::Key::Space) ? 'H' : '-';
+        if (engine::Input::GetKeyDown(engine::Key::Space) && !engine::Input::GetKey(engine::Key::Space)) keys += '!';
+    }
     void OnApplicationQuit() override { ++quits; }
     int clicks = 0, frames = 0, quits = 0;
+    std::string keys;
 };
 
 class ScriptRun : public EngineTest {
@@ -118,6 +124,27 @@ TEST_F(ScriptRun, TapsGoThroughTheInputAndTextIsPrinted) {
     EXPECT_EQ(b.quits, 1);   // the end of the script ends the application
 }
 
+TEST_F(ScriptRun, KeysGoThroughTheInputAsPlatformFreeEvents) {
+    Board& b = Run<Board>();
+    // A script's key is down for one frame, as a tap is.
+    EXPECT_EQ(Play("key Space\nframes 1\n"), 0) << err.str();
+    EXPECT_EQ(b.keys, "D--");
+    // Held over frames; a press and release between two frames still counts as a press; the
+    // window losing the keyboard lets go of every key.
+    b.keys.clear();
+    engine::Input::QueueKey(engine::Key::Space, true);
+    Frames(3);
+    engine::Input::QueueKey(engine::Key::Space, false);
+    engine::Input::QueueKey(engine::Key::Space, true);
+    engine::Input::QueueKey(engine::Key::Space, false);
+    Frames(1);
+    engine::Input::QueueKey(engine::Key::Space, true);
+    Frames(1);
+    engine::Input::QueueReleaseKeys();
+    Frames(1);
+    EXPECT_EQ(b.keys, "DHHD!D-");
+}
+
 TEST_F(ScriptRun, WaitRunsThirtyFramesASecond) {
     Board& b = Run<Board>();
     EXPECT_EQ(Play("wait 1\nframes 5\nwait 0.05\nwait 0\n"), 0);
@@ -136,6 +163,7 @@ const FailCase kFails[] = {
     {"tap Panel/nothing\n", "t.script:1: no node at the path 'Panel/nothing'\n"},
     {"text Panel\n", "t.script:1: text Panel: the node has no text\n"},
     {"tap txtA\n", "t.script:1: tap txtA: nothing at its centre (540, 960) takes taps"},
+    {"key Banana\n", "t.script:1: key: no key named 'Banana'\n"},
 };
 
 void PrintTo(const FailCase& c, std::ostream* os) { *os << c.error; }

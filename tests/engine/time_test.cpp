@@ -26,6 +26,25 @@ TEST_F(TimeTest, FixedStepFrameNIsAtNOverThirtyExactly) {
     EXPECT_EQ(Time::framesSinceLevelLoad(), 3000);
 }
 
+TEST_F(TimeTest, PartsOfAFasterFrameFallOnTheTimesOfSlowerFrames) {
+    // Frames at x1, then at x4 (from the frame after the change): each quarter of an x4 frame is
+    // at the time of one x1 frame, exactly, whole seconds included.
+    for (int n = 0; n < 7; ++n) Time::BeginFrame(0);
+    EXPECT_EQ(Time::frameTimeScale(), 1.f);
+    Time::SetTimeScale(4);
+    EXPECT_EQ(Time::frameTimeScale(), 1.f) << "this frame ran at the old scale";
+    int x1Frame = 6;
+    for (int n = 0; n < 3000; ++n) {
+        Time::BeginFrame(0);
+        ASSERT_EQ(Time::frameTimeScale(), 4.f);
+        for (int part = 1; part <= 4; ++part) {
+            ++x1Frame;
+            ASSERT_EQ(Time::timeSinceLevelLoadAt(part / 4.0), static_cast<float>(x1Frame / 30.0)) << "x1 frame " << x1Frame;
+        }
+        ASSERT_EQ(Time::timeSinceLevelLoadAt(1.0), Time::timeSinceLevelLoad());
+    }
+}
+
 TEST_F(TimeTest, TimeScaleStopsAndSpeedsSceneTime) {
     for (int n = 0; n <= 30; ++n) Time::BeginFrame(0);
     Time::SetTimeScale(0);  // a pause from the next frame on

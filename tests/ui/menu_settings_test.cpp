@@ -120,7 +120,32 @@ TEST_F(MenuSettingsTest, TextsFitInEveryLanguage) {
         EXPECT_EQ(menu.txtSaveAndExit->text->text, Format::ToUpper(Labels::Get("SaveAndExit")));
         fit.Check(menu.node(), code);
     }
-    EXPECT_EQ(fit.checked, 3 * 5);
+    EXPECT_EQ(fit.checked, 3 * 6);  // title, two toggles, exit, keys, close
+}
+
+TEST_F(MenuSettingsTest, TheKeysButtonOpensTheKeysPanelAndItsCloseButtonClosesIt) {
+    MenuScriptSettings& menu = OpenSettings();
+    ASSERT_FALSE(menu.panelKeys->activeSelf());
+    TextFitCheck fit;
+    for (const char* code : Settings::LanguageCodes) {
+        Settings::Values->Language = code;
+        Labels::Initialize();
+        menu.SetTexts();
+        ASSERT_EQ(Script("tap MenuSettings/btnKeys\n"), 0) << err.str();
+        EXPECT_TRUE(Shown("MenuSettings/PanelKeys")) << code;
+        EXPECT_EQ(TextOf("PanelKeys/KeysRowPause/txtKey"), Labels::Get("KEYS_PAUSE_KEY"));
+        EXPECT_EQ(TextOf("PanelKeys/KeysRowPause/txtAction"), Labels::Get("KEYS_PAUSE"));
+        fit.Check(*menu.panelKeys, code);
+        ASSERT_EQ(Script("tap PanelKeys/btnKeysClose\n"), 0) << err.str();
+        EXPECT_FALSE(Shown("MenuSettings/PanelKeys")) << code;
+        EXPECT_EQ(colony->menus().CurrentMenu(), Enums::Menu::Settings) << "back on the settings panel";
+    }
+    EXPECT_EQ(fit.checked, 3 * 14);  // the title, six rows of two, close
+
+    // Left open when the settings menu closes, it is gone the next time the menu opens.
+    ASSERT_EQ(Script("tap MenuSettings/btnKeys\ntap btnMenuSettings\nopen Settings\n"), 0) << err.str();
+    EXPECT_EQ(colony->menus().CurrentMenu(), Enums::Menu::Settings);
+    EXPECT_FALSE(Shown("MenuSettings/PanelKeys"));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ protected:
             ASSERT_TRUE(Shown(seen)) << seen;
             const engine::Rect r = OnScreen(seen);
             EXPECT_TRUE(Inside(r, vp)) << seen << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
-            for (const std::string hud : {"HudTop", "HudBottom", "MessageBox", "animReveal", "btnHelp", "btnReward"}) {
+            for (const std::string hud : {"HudTop", "HudSpeed", "HudBottom", "MessageBox", "animReveal", "btnHelp", "btnReward"}) {
                 if (!Shown(hud)) continue;
                 EXPECT_FALSE(Overlap(r, OnScreen(hud))) << seen << " is under " << hud;
             }

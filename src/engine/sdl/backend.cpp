@@ -171,6 +171,48 @@ int WindowBackend::Finger(long long sdlFinger) {
     return fingers_[sdlFinger] = nextFinger_++;
 }
 
+namespace {
+bool KeyOf(SDL_Keycode sym, Key& key) {
+    if (sym >= SDLK_1 && sym <= SDLK_9) {
+        key = static_cast<Key>(static_cast<int>(Key::Digit1) + (sym - SDLK_1));
+        return true;
+    }
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) {
+        key = static_cast<Key>(static_cast<int>(Key::Digit1) + (sym - SDLK_KP_1));
+        return true;
+    }
+    switch (sym) {
+        case SDLK_0:
+        case SDLK_KP_0: key = Key::Digit0; return true;
+        case SDLK_LEFT: key = Key::Left; return true;
+        case SDLK_RIGHT: key = Key::Right; return true;
+        case SDLK_UP: key = Key::Up; return true;
+        case SDLK_DOWN: key = Key::Down; return true;
+        case SDLK_a: key = Key::A; return true;
+        case SDLK_d: key = Key::D; return true;
+        case SDLK_s: key = Key::S; return true;
+        case SDLK_w: key = Key::W; return true;
+        // "+" shares a key with "=" on most layouts.
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS: key = Key::Plus; return true;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: key = Key::Minus; return true;
+        case SDLK_SPACE: key = Key::Space; return true;
+        case SDLK_F11: key = Key::F11; return true;
+        default: return false;
+    }
+}
+}  // namespace
+
+void WindowBackend::ToggleFullScreen() {
+    if (!window_) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warn(std::string("full screen: ") + SDL_GetError());
+    }
+}
+
 void WindowBackend::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -180,7 +222,10 @@ void WindowBackend::PollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    focused_ = false;
+                    Input::QueueReleaseKeys();  // their releases go to another window
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -213,10 +258,21 @@ void WindowBackend::PollEvents() {
                 break;
             }
             case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
-                    Input::QueueBack();
+            case SDL_KEYUP: {
+                const bool down = e.type == SDL_KEYDOWN;
+                if (down && e.key.repeat) break;
+                const SDL_Keycode sym = e.key.keysym.sym;
+                if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) {
+                    if (down) Input::QueueBack();
+                    break;
                 }
+                Key key;
+                if (!KeyOf(sym, key)) break;
+                // Full screen is the window's own business; the game sees the key as well.
+                if (key == Key::F11 && down) ToggleFullScreen();
+                Input::QueueKey(key, down);
                 break;
+            }
             default:
                 break;
         }

@@ -107,6 +107,7 @@ private:
     WindowBackend() = default;
     Vec2 ToScreen(float windowX, float windowY) const;  // window coordinates to Input's pixels
     int Finger(long long sdlFinger);
+    void ToggleFullScreen();  // F11: the desktop's full screen and back
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
