@@ -120,7 +120,7 @@ TEST_F(MenuSettingsTest, TextsFitInEveryLanguage) {
         EXPECT_EQ(menu.txtSaveAndExit->text->text, Format::ToUpper(Labels::Get("SaveAndExit")));
         fit.Check(menu.node(), code);
     }
-    EXPECT_EQ(fit.checked, 3 * 5);
+    EXPECT_EQ(fit.checked, 3 * 7);  // title, three toggles with the motion state, save-and-exit, close
 }
 
 }  // namespace
