@@ -32,7 +32,7 @@ namespace {
 
 constexpr const char* kSigned = "+#.#;-#.#;0.0";
 constexpr float kRepairOfferBelow = Core::LOW_MAINTENANCE_ALERT_LIMIT + 10;
-constexpr float kSmallestFont = 18;
+constexpr float kSmallestFont = kLegibleFontSize;
 
 // The label's size from the layout is the largest it gets.
 void FitText(Node& node, float largest) {
