@@ -49,11 +49,13 @@ Look AnimBinding::LookNow() const {
     switch (effect) {
         case Effect::Flash: {
             if (!on) return Rest(*this, false);
+            if (Animator::reducedMotion) return {1.f, 1.f, {}};
             const float wave = 0.5f + 0.5f * std::cos(tau * phase / period);
             return {Lerp(minAlpha, 1.f, wave), 1.f, {}};
         }
         case Effect::Pulse: {
             if (!on) return Rest(*this, false);
+            if (Animator::reducedMotion) return {1.f, 1.f + amount, {}};
             const float wave = 0.5f - 0.5f * std::cos(tau * phase / period);
             return {1.f, 1.f + amount * wave, {}};
         }

@@ -48,6 +48,11 @@ struct AnimBinding {
 
 class Animator {
 public:
+    // Reduced motion (the player's choice, for the whole process): a flash or a pulse that is on
+    // holds still at its most marked look (fully shown, at its peak scale), so what it points at
+    // stays marked and nothing blinks or breathes.
+    static inline bool reducedMotion = false;
+
     std::vector<AnimBinding> bindings;
 
     void SetInteger(const std::string& name, int value);

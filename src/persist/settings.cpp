@@ -49,6 +49,7 @@ void Settings::Read() {
             Setting s;
             bool intact = ReadBool(j, "Music", s.Music);
             intact = ReadBool(j, "Sound", s.Sound) && intact;
+            intact = ReadBool(j, "ReducedMotion", s.ReducedMotion) && intact;
             const auto lang = j.find("Language");
             if (lang != j.end()) {
                 if (lang->is_string() && IsLanguageCode(lang->get<std::string>())) {
@@ -76,6 +77,7 @@ void Settings::Save() {
     j["Music"] = Values->Music;
     j["Sound"] = Values->Sound;
     j["Language"] = Values->Language;
+    if (Values->ReducedMotion) j["ReducedMotion"] = true;
     Helper::WriteDataFile(j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), kFile);
 }
 

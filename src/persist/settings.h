@@ -8,6 +8,7 @@ struct Setting {
     bool Music = true;
     bool Sound = true;
     std::string Language = "ENG";
+    bool ReducedMotion = false;  // flashes and pulses hold still
 
     bool operator==(const Setting&) const = default;
 };
@@ -21,7 +22,10 @@ struct Settings {
     // 64 KiB) gives the defaults, written at once. Missing members, members of the wrong type and an
     // unknown Language take their defaults; other members are ignored.
     static void Read();
-    static void Save();  // writes Values compactly, members in order (reads the file first if need be)
+    // Writes Values compactly, members in order (reads the file first if need be). Members added
+    // after the first three are written only when they are not their default, so a file of the
+    // defaults stays the one older versions wrote and read.
+    static void Save();
 
     // The language codes in the order the title screen steps through them.
     static constexpr const char* LanguageCodes[] = {"ENG", "RUS", "DEU"};

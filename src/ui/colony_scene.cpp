@@ -4,6 +4,7 @@
 #include "engine/application.h"
 #include "persist/labels.h"
 #include "persist/logger.h"
+#include "engine/animator.h"
 #include "persist/settings.h"
 #include "ui/desktop_keys.h"
 #include "ui/game_view.h"
@@ -159,6 +160,7 @@ void ColonyScene::StartUp() {
     engine::Application::SetTargetFrameRate(30);
     engine::Screen::SetNeverSleep(true);
     Settings::Initialize();
+    engine::Animator::reducedMotion = Settings::Values->ReducedMotion;
     // A colony the last scene left in memory goes on unless a save is loaded over it. Taken
     // here, not in Build: the last scene goes only once this one is running.
     if (session_.lastColony) colony_->data = *session_.lastColony;

@@ -17,3 +17,12 @@ engine::Color Colors::Of(ColorName name) {
     }
     return GREEN;
 }
+
+std::string Colors::Warned(const std::string& text, bool warn, const std::string& gap) {
+    std::string plain = text;
+    if (plain.starts_with(WARN_SIGN)) {
+        plain.erase(0, WARN_SIGN.size());
+        if (plain.starts_with(gap)) plain.erase(0, gap.size());
+    }
+    return warn ? WARN_SIGN + gap + plain : plain;
+}

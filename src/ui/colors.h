@@ -1,6 +1,8 @@
 #pragma once
 // The named colours of the colony screens and the colour of a fill fraction.
 
+#include <string>
+
 #include "engine/geometry.h"
 #include "ui/alert_look.h"
 
@@ -15,4 +17,10 @@ struct Colors {
     static engine::Color COLOR_BY_FILL(float val);
     // The colour the core names for an alert.
     static engine::Color Of(ColorName name);
+
+    // A warning figure is told by a sign as well as by its red, for players who do not see red:
+    // `text` with the sign (and `gap`) in front when `warn`, without them otherwise, so a label
+    // can be marked again each refresh.
+    static inline const std::string WARN_SIGN = "!";
+    static std::string Warned(const std::string& text, bool warn, const std::string& gap = " ");
 };

@@ -268,7 +268,7 @@ void HudManager::UpdateHUD() {
     SetText(txtCredit, Format::Number(data.credit, "#,#"));
 
     const float cpu = resources.Get(R::CPU).StoredPercent();
-    SetText(txtCPU, Whole(cpu) + "%");
+    SetText(txtCPU, Colors::Warned(Whole(cpu) + "%", cpu >= 80.0f, ""));
 
     SetText(txtHappiness, Whole(kpi.Happiness));
     SetColor(txtHappiness, Colors::COLOR_BY_FILL(kpi.Happiness / 100.0f));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/application.h"
 #include "engine/assets.h"
@@ -23,6 +24,7 @@
 #include "ui/extensions.h"
 #include "ui/icon_sprites.h"
 #include "ui/script_camera.h"
+#include "ui/colors.h"
 #include "ui/text_fit.h"
 
 using engine::Node;
@@ -347,10 +349,19 @@ void MenuScriptConstruction::UpdateItemReqColors(int i) {
     const bool toolsShort = ColonyOf(*this).colony().resources.Get(R::Tools).Stored < -data->ConstructionTools;
     const bool concreteShort = ColonyOf(*this).colony().resources.Get(R::Concrete).Stored < -data->ConstructionConcrete;
     const bool creditShort = ColonyOf(*this).colony().data.credit + data->ConstructionCredit < 0;
-    SetColor(Item(i, "TextMemory"), cpuShort ? kRed : kWhite);
-    SetColor(Item(i, "TextTools"), toolsShort ? kRed : kWhite);
-    SetColor(Item(i, "TextConcrete"), concreteShort ? kRed : kWhite);
-    SetColor(Item(i, "TextCredit"), creditShort ? kRed : kWhite);
+    bool changed = false;
+    const std::pair<const char*, bool> costs[] = {
+        {"TextMemory", cpuShort}, {"TextTools", toolsShort}, {"TextConcrete", concreteShort}, {"TextCredit", creditShort}};
+    for (auto [name, isShort] : costs) {
+        Node* cost = Item(i, name);
+        if (!cost || !cost->text) continue;
+        isShort = isShort && cost->text->text != "--";  // a locked entry shows no cost to be short of
+        SetColor(cost, isShort ? kRed : kWhite);
+        const std::string marked = Colors::Warned(cost->text->text, isShort);
+        changed = changed || marked != cost->text->text;
+        SetText(cost, marked);
+    }
+    if (changed) FitTexts(i);
 }
 
 void MenuScriptConstruction::BuildMenuItemClicked(int i) {

@@ -32,7 +32,7 @@ namespace {
 
 constexpr const char* kSigned = "+#.#;-#.#;0.0";
 constexpr float kRepairOfferBelow = Core::LOW_MAINTENANCE_ALERT_LIMIT + 10;
-constexpr float kSmallestFont = 18;
+constexpr float kSmallestFont = kLegibleFontSize;
 
 // The label's size from the layout is the largest it gets.
 void FitText(Node& node, float largest) {
@@ -314,6 +314,9 @@ void MenuScriptDetail::SetAlert() {
     Show(pnlAlarm, true);
     if (Node* n = pnlAlarm->Find("Image"); n && n->image)
         n->image->color = Colors::Of(AlertLook::AlertColor(type));
+    // The strip's colour says how grave it is; the sign says it too, as on the map and in the list.
+    if (Node* n = pnlAlarm->Find("Sign"); n && n->image)
+        n->image->SetSprite(IconSprites::Resolve(AlertLook::AlertIcon(type)));
     SetText(pnlAlarm->Find("Text"), AlertLook::AlertDescription(type, resource));
 }
 

@@ -8,6 +8,7 @@
 #include "persist/helper.h"
 #include "persist/labels.h"
 #include "ui/colony_scene.h"
+#include "ui/colors.h"
 #include "ui/extensions.h"
 #include "ui/icon_sprites.h"
 #include "ui/menu_manager.h"
@@ -139,13 +140,15 @@ void MenuScriptResources::FillItem(int n, const Resource& resource) {
     // No storage at all: an empty bar.
     if (Node* fill = row->FindChild("ImageFill"); fill && fill->image)
         fill->image->fillAmount = c > 0.0f ? std::clamp(s / c, 0.0f, 1.0f) : 0.0f;
-    SetText(row->FindChild("TextStored"), Helper::FloatToString(s, "0.0") + " / " + Helper::FloatToString(c, "0.0"));
+    const bool low = c > 0.0f && s < c * 0.1f;
+    SetText(row->FindChild("TextStored"),
+            Colors::Warned(Helper::FloatToString(s, "0.0") + " / " + Helper::FloatToString(c, "0.0"), low));
     SetText(row->FindChild("TextCons0"), Helper::FloatToString(resource.Consumption, kSigned));
     SetText(row->FindChild("TextCons1"), Helper::FloatToString(resource.ConsumptionCapacity, kSigned));
     SetText(row->FindChild("TextProd0"), Helper::FloatToString(resource.Production, kSigned));
     SetText(row->FindChild("TextProd1"), Helper::FloatToString(resource.ProductionCapacity, kSigned));
     SetText(row->FindChild("TextTotal"), Helper::FloatToString(resource.Production + resource.Consumption, kSigned));
-    if (row->image) row->image->color = (c > 0.0f && s < c * 0.1f) ? kRowLow : kRowNormal;
+    if (row->image) row->image->color = low ? kRowLow : kRowNormal;
 }
 
 void MenuScriptResources::OpenMenuDetail(Enums::Resource type) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animator.h"
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/time.h"
@@ -54,9 +55,12 @@ MenuScriptSettings& MenuScriptSettings::Install(engine::Scene& scene) {
     menu.btnClose = Required(*root, "btnClose");
     menu.btnSound = Required(*root, "btnSound");
     menu.btnMusic = Required(*root, "btnMusic");
+    menu.btnMotion = Required(*root, "btnMotion");
     menu.btnExit = Required(*root, "btnExit");
     menu.txtSound = Required(*root, "txtSound");
     menu.txtMusic = Required(*root, "txtMusic");
+    menu.txtMotion = Required(*root, "txtMotion");
+    menu.txtMotionState = Required(*root, "txtMotionState");
     menu.txtSaveAndExit = Required(*root, "txtSaveAndExit");
     menu.txtTitle = Required(*root, "txtTitle");
     menu.btnKeys = Required(*root, "btnKeys");
@@ -75,6 +79,7 @@ void MenuScriptSettings::Start() {
     OnClick(btnMusic, [this] { ToggleMusic(); });
     OnClick(btnKeys, [this] { OpenKeys(); });
     if (panelKeys) OnClick(panelKeys->Find("btnKeysClose"), [this] { CloseKeys(); });
+    OnClick(btnMotion, [this] { ToggleMotion(); });
     SetImageBtnSound();
     SetImageBtnMusic();
 }
@@ -83,6 +88,8 @@ void MenuScriptSettings::SetTexts() {
     SetText(txtTitle, Format::ToUpper(Labels::Get("PANEL_Settings")));
     SetText(txtSound, Labels::Get("Sound"));
     SetText(txtMusic, Labels::Get("Music"));
+    SetText(txtMotion, Labels::Get("SETTINGS_REDUCED_MOTION"));
+    SetMotionState();
     SetText(txtSaveAndExit, Format::ToUpper(Labels::Get("SaveAndExit")));
     if (btnClose) SetText(btnClose->FindChild("Text"), Format::ToUpper(Labels::Get("Close")));
     if (btnKeys) SetText(btnKeys->Find("txtKeys"), Format::ToUpper(Labels::Get("KEYS")));
@@ -130,6 +137,21 @@ void MenuScriptSettings::SetImageBtnSound() {
 void MenuScriptSettings::SetImageBtnMusic() {
     Settings::Initialize();
     SetToggleImage(btnMusic, Settings::Values->Music ? "Sprites/mainmenu/btn_nav_music1" : "Sprites/mainmenu/btn_nav_music0");
+}
+
+void MenuScriptSettings::ToggleMotion() {
+    Settings::Initialize();
+    Settings::Values->ReducedMotion = !Settings::Values->ReducedMotion;
+    engine::Animator::reducedMotion = Settings::Values->ReducedMotion;
+    SetMotionState();
+}
+
+void MenuScriptSettings::SetMotionState() {
+    Settings::Initialize();
+    const bool on = Settings::Values->ReducedMotion;
+    SetText(txtMotionState, Labels::Get(on ? "SETTINGS_ON" : "SETTINGS_OFF"));
+    if (txtMotionState && txtMotionState->image)
+        txtMotionState->image->color = on ? engine::Color::Bytes(63, 217, 255, 80) : engine::Color::Bytes(255, 255, 255, 18);
 }
 
 void MenuScriptSettings::ExitGame() {

@@ -1,7 +1,7 @@
 #pragma once
 // The colony's settings panel, opened as the Settings menu (which pauses the game): the sound and
-// music toggles, a close button, save-and-exit back to the title screen, and the keys button that
-// shows the desktop's keys on a panel of their own over this one.
+// music toggles, reduced motion, a close button, save-and-exit back to the title screen, and the keys
+// button that shows the desktop's keys on a panel of their own over this one.
 
 #include "engine/scene.h"
 
@@ -16,9 +16,12 @@ public:
     engine::Node* btnClose = nullptr;
     engine::Node* btnSound = nullptr;
     engine::Node* btnMusic = nullptr;
+    engine::Node* btnMotion = nullptr;
     engine::Node* btnExit = nullptr;
     engine::Node* txtSound = nullptr;
     engine::Node* txtMusic = nullptr;
+    engine::Node* txtMotion = nullptr;
+    engine::Node* txtMotionState = nullptr;  // the toggle's state, in words
     engine::Node* txtSaveAndExit = nullptr;
     engine::Node* txtTitle = nullptr;
     engine::Node* btnKeys = nullptr;
@@ -34,6 +37,9 @@ public:
     void ToggleMusic();
     void SetImageBtnSound();
     void SetImageBtnMusic();
+    // Reduced motion holds the scene's flashes and pulses still at once; saved with the others.
+    void ToggleMotion();
+    void SetMotionState();
     // Save-and-exit: the settings, the colony, the time scale back to 1, then the title scene. When
     // the colony cannot be saved and the player was not yet told in this scene, the menu closes
     // under the warning banner instead.

@@ -9,6 +9,10 @@
 #include "engine/geometry.h"
 #include "engine/parts.h"
 
+// The smallest text anyone should have to read: canvas units at the 1080 x 1920 reference (the
+// canvas scales with the window, so it stays the same share of the screen everywhere).
+inline constexpr float kLegibleFontSize = 22;
+
 // The largest font size from `largest` down to `smallest` (in steps of half a unit) at which
 // `text` fits `box` when drawn at `pixelsPerUnit` screen pixels per unit. `smallest` when even
 // that is too big; `largest` when there is nothing to measure with.

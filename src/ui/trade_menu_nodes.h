@@ -39,7 +39,7 @@ inline engine::Node& NeedButton(engine::Node& root, const std::string& name) {
 
 // A text that must stay inside its box in every language: the layout's size is the largest it
 // gets, and a longer text (German, Russian) shrinks until it fits.
-inline constexpr float kSmallestFont = 16;
+inline constexpr float kSmallestFont = kLegibleFontSize;
 inline void SetFitted(engine::Node& node, const std::string& text, float largest) {
     if (!node.text) return;
     node.text->text = text;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animator.h"
 #include "engine/app.h"
 #include "engine/application.h"
 #include "engine/assets.h"
@@ -38,6 +39,7 @@ protected:
         engine::ScriptCommands::Reset();
         engine::Audio::Reset();
         engine::Assets::Reset();
+        engine::Animator::reducedMotion = false;
         engine::Assets::SetRoot(REGOLITH_SOURCE_ASSETS);
     }
 

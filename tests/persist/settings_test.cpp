@@ -42,6 +42,25 @@ TEST_F(SettingsTest, ChangesReachTheFileOnlyOnSave) {
     EXPECT_EQ(Slurp(dir / "Settings.json"), R"({"Music":false,"Sound":true,"Language":"RUS"})");
 }
 
+// Reduced motion is a member after the first three: written only when chosen, so a file of the
+// defaults is the older one, and an older file loads with it off.
+TEST_F(SettingsTest, ReducedMotionIsSavedWhenChosenAndAnOlderFileLoadsWithItOff) {
+    Put("Settings.json", R"({"Music":false,"Sound":true,"Language":"DEU"})");
+    Settings::Read();
+    EXPECT_FALSE(Settings::Values->ReducedMotion);
+    Settings::Values->ReducedMotion = true;
+    Settings::Save();
+    const char* const saved = R"({"Music":false,"Sound":true,"Language":"DEU","ReducedMotion":true})";
+    EXPECT_EQ(Slurp(dir / "Settings.json"), saved);
+    Settings::Reset();
+    Settings::Read();
+    EXPECT_TRUE(Settings::Values->ReducedMotion);
+    EXPECT_EQ(Slurp(dir / "Settings.json"), saved) << "read as it is";
+    Settings::Values->ReducedMotion = false;
+    Settings::Save();
+    EXPECT_EQ(Slurp(dir / "Settings.json"), R"({"Music":false,"Sound":true,"Language":"DEU"})");
+}
+
 // A file that cannot be ours is replaced by the defaults, so it does not stay damaged.
 TEST_F(SettingsTest, DamagedFileGivesAndWritesTheDefaults) {
     const std::string huge = R"({"Music":false,"Pad":")" + std::string(70 * 1024, 'x') + "\"}";
@@ -77,6 +96,9 @@ TEST_F(SettingsTest, OddMembersTakeTheirDefaults) {
         {R"({"Language":"FRA"})", {true, true, "ENG"}, 1, kDefaults},
         {R"({"Language":"eng"})", {true, true, "ENG"}, 1, kDefaults},
         {R"({"Language":7})", {true, true, "ENG"}, 1, kDefaults},
+        {R"({"ReducedMotion":true})", {true, true, "ENG", true}, 0, R"({"ReducedMotion":true})"},
+        {R"({"Music":false,"ReducedMotion":"yes"})", {false, true, "ENG"}, 1,
+         R"({"Music":false,"Sound":true,"Language":"ENG"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

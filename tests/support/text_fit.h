@@ -1,6 +1,7 @@
 #pragma once
 // Every shown text label under a node measured with the real font at its size, wrapped where it
-// wraps, against its rectangle; a label still showing the missing-text marker fails too.
+// wraps, against its rectangle, and held to the legible size; a label still showing the
+// missing-text marker fails too.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "engine/node.h"
 #include "engine/sdl/text_render.h"
+#include "ui/text_fit.h"
 
 class TextFitCheck {
 public:
@@ -22,6 +24,10 @@ public:
             for (const auto& c : n->children())
                 if (c->activeSelf()) stack.push_back(c.get());
             if (!n->text || n->text->text.empty()) continue;
+            // Not shrunk below legibility: its size on the canvas, through every scale above it.
+            float scale = 1;
+            for (const engine::Node* p = n; p; p = p->parent()) scale *= p->localScale.y;
+            EXPECT_GE(n->text->fontSize * scale, kLegibleFontSize) << where << " " << n->Path() << ": " << n->text->text;
             EXPECT_EQ(n->text->text.find("?N/A?"), std::string::npos) << where << " " << n->Path();
             const engine::Vec2 box = n->Size();
             SDL_Surface* s = measure_.Render(*n->text, 1.0f, n->text->wrap ? box.x : 0.0f);

@@ -112,14 +112,14 @@ TEST_F(HudManagerTest, HappinessIconAndColourFollowTheThresholds) {
     EXPECT_EQ(TextOf("txtHappiness"), "25");
 }
 
-TEST_F(HudManagerTest, CpuAtEightyPerCentIsRedJustBelowGreen) {
+TEST_F(HudManagerTest, CpuAtEightyPerCentIsRedAndSignedJustBelowGreenAndPlain) {
     ColonyScene& scene = Start();
     Resource& cpu = Get(R::CPU);
     cpu.IsStorageInfinite = false;
     cpu.SetStorage(1000);
     cpu.Stored = 800;
     scene.hud().UpdateHUD();
-    EXPECT_EQ(TextOf("txtCPU"), "80%");
+    EXPECT_EQ(TextOf("txtCPU"), "!80%");
     EXPECT_EQ(Node("txtCPU").text->color.g, engine::Color::Bytes(255, 61, 59).g);
     cpu.Stored = 799;
     scene.hud().UpdateHUD();

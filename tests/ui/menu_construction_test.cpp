@@ -344,13 +344,15 @@ TEST_F(MenuConstruction, TheMemoryShareIsOfTheColonysCapacity) {
     Res(R::CPU).SetStorage(0);
     menu->Set(0);
     for (int i = 0; i < 10; ++i) {
-        if (BuildingDatas::CanConstruct(menu->buildingIDs[static_cast<size_t>(i)], data->Xp.Level)) {
-            EXPECT_EQ(Text(i, "TextMemory"), "0%") << menu->buildingIDs[static_cast<size_t>(i)];
+        const std::string& id = menu->buildingIDs[static_cast<size_t>(i)];
+        if (BuildingDatas::CanConstruct(id, data->Xp.Level)) {
+            // No capacity: every entry that needs memory is short of it, and signed so.
+            EXPECT_EQ(Text(i, "TextMemory"), BuildingDatas::Get(id)->ConstructionCPU > 0 ? "! 0%" : "0%") << id;
         }
     }
 }
 
-TEST_F(MenuConstruction, CostsTheColonyCannotPayTurnRedOnTheNextTick) {
+TEST_F(MenuConstruction, CostsTheColonyCannotPayTurnRedAndSignedOnTheNextTick) {
     Wealthy();
     menu->Set(0);  // the solar array: 20 CPU, 25 tools, 75 concrete, 300 credits
     for (const char* cost : {"TextMemory", "TextTools", "TextConcrete", "TextCredit"})
@@ -371,9 +373,11 @@ TEST_F(MenuConstruction, CostsTheColonyCannotPayTurnRedOnTheNextTick) {
         c.set(TheColony(), c.enough);
         menu->Tick();
         EXPECT_EQ(Colour(0, c.text), kWhite) << c.text;
+        EXPECT_NE(Text(0, c.text).front(), '!') << c.text;
         c.set(TheColony(), c.shortOf);
         menu->Tick();
         EXPECT_EQ(Colour(0, c.text), kRed) << c.text;
+        EXPECT_EQ(Text(0, c.text).front(), '!') << c.text;
         c.set(TheColony(), 100000);
         if (std::string(c.text) == "TextMemory") Res(R::CPU).Stored = 0;
         menu->Tick();
@@ -386,9 +390,9 @@ TEST_F(MenuConstruction, CostsTheColonyCannotPayTurnRedOnTheNextTick) {
     // A tick recolours only: the share stays as the last Set wrote it until the next one.
     Res(R::CPU).SetStorage(20);
     menu->Tick();
-    EXPECT_EQ(Text(0, "TextMemory"), "2%");
+    EXPECT_EQ(Text(0, "TextMemory"), "! 2%");
     menu->Set(-1);
-    EXPECT_EQ(Text(0, "TextMemory"), "100%");
+    EXPECT_EQ(Text(0, "TextMemory"), "! 100%");
 }
 
 TEST_F(MenuConstruction, TheWalkthroughsEntryFlashesOnItsTabOnlyUntilAnUnlockedEntryIsTapped) {

@@ -71,6 +71,13 @@ protected:
         TapNode(path.substr(path.find('/') + 1));  // below the canvas
     }
     static bool Visible(const engine::Node* n) { return n && n->activeInHierarchy(); }
+    // The alarm strip's colour is told by the alert's sign as well, shown beside its text.
+    void ExpectSign(const std::string& path) {
+        const engine::Node* sign = menu->pnlAlarm->Find("Sign");
+        ASSERT_TRUE(Visible(sign));
+        ASSERT_TRUE(sign->image && sign->image->sprite);
+        EXPECT_EQ(sign->image->sprite->path, path);
+    }
     static std::string TextOf(const engine::Node* n) { return n && n->text ? n->text->text : "<no text>"; }
     static std::string RowValue(const engine::Node* row) { return TextOf(row->Find("TextValue")); }
     static float RowFill(const engine::Node* row) { return row->Find("ImageFill")->image->fillAmount; }
@@ -349,6 +356,7 @@ TEST_F(MenuDetail, PausedWithAnAlertShowsItsColourAndText) {
     EXPECT_TRUE(Visible(menu->pnlAlarm));
     EXPECT_EQ(TextOf(menu->pnlAlarm->Find("Text")), Labels::Get("NOT_ENOUGH_XX0", Labels::Get("Tools")));
     EXPECT_EQ(menu->pnlAlarm->Find("Image")->image->color, engine::Color::Bytes(255, 61, 59));
+    ExpectSign("Sprites/icons/icon_alert_Warning");
     EXPECT_EQ(RowValue(menu->objProd0), "0/+7");
     EXPECT_TRUE(Visible(menu->btnPower)) << "a paused building can be switched off";
 
@@ -370,6 +378,7 @@ TEST_F(MenuDetail, TheOffSwitchStopsAndTheOnSwitchStarts) {
     EXPECT_TRUE(Visible(menu->pnlAlarm));
     EXPECT_EQ(TextOf(menu->pnlAlarm->Find("Text")), Labels::Get("Stopped"));
     EXPECT_EQ(menu->pnlAlarm->Find("Image")->image->color, engine::Color::Bytes(48, 138, 226));
+    ExpectSign("Sprites/icons/icon_alert_Stopped");
     EXPECT_EQ(TextOf(menu->btnPower->Find("Text")), Labels::Get("DETAIL_POWER_ON"));
     EXPECT_EQ(menu->btnPower->image->sprite->name, "btn_detail_power0");
 

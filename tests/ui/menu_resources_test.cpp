@@ -89,7 +89,7 @@ TEST_F(MenuResourcesTest, NoStorageShowsZerosAnEmptyBarAndNoRed) {
     EXPECT_FLOAT_EQ(N(row).image->color.a, 15.0f / 255.0f);
 }
 
-TEST_F(MenuResourcesTest, ARowTurnsRedBelowATenthOfItsStorageAndFollowsTheRefresh) {
+TEST_F(MenuResourcesTest, ARowTurnsRedAndSignedBelowATenthOfItsStorageAndFollowsTheRefresh) {
     Resource& water = TheColony().resources.Get(R::Water);
     water.SetStorage(500);
     struct Case {
@@ -103,7 +103,9 @@ TEST_F(MenuResourcesTest, ARowTurnsRedBelowATenthOfItsStorageAndFollowsTheRefres
         const engine::Color color = N(Row(R::Water)).image->color;
         EXPECT_FLOAT_EQ(color.r, c.red ? 1.0f : 220.0f / 255.0f) << c.stored;
         EXPECT_FLOAT_EQ(color.a, (c.red ? 60.0f : 15.0f) / 255.0f) << c.stored;
-        EXPECT_EQ(Text(Row(R::Water) + "/TextStored"), Helper::FloatToString(c.stored, "0.0") + " / 500.0");
+        // Red alone is lost on players who do not see it: the low stock carries a sign too.
+        EXPECT_EQ(Text(Row(R::Water) + "/TextStored"),
+                  (c.red ? "! " : "") + Helper::FloatToString(c.stored, "0.0") + " / 500.0");
     }
 }
 
@@ -192,7 +194,7 @@ TEST_F(MenuResourcesTest, TheListFollowsProductionCyclesAndTheDetailDoesNot) {
     Run("wait 3\n");
     EXPECT_EQ(Text("MenuResourceDetail/txtStored"), "123") << "filled once, when it opened";
     N("MenuResourceDetail/btnBack").button->Click();  // the walkthrough's message may lie over it by now
-    EXPECT_EQ(Text(Row(R::Concrete) + "/TextStored"), "50.0 / " + capacity);
+    EXPECT_EQ(Text(Row(R::Concrete) + "/TextStored"), "! 50.0 / " + capacity) << "below a tenth: low";
     Run("tap " + Row(R::Concrete) + "/Button\n");
     EXPECT_EQ(Text("MenuResourceDetail/txtStored"), "50");
 }
