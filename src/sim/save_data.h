@@ -112,6 +112,7 @@ struct SaveData {
     int msgIndex = 0;
     int objectiveSet = 0;
     std::array<int, ObjectiveCount> objectiveStates{};
+    bool pinsExplained = false;  // the tip on the pins over buildings has been shown
 
     // Fills this record with the starting colony: three buildings, two contract ships away and
     // the trade ship landed. The caller grants the experience of the three buildings.
