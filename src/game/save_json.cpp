@@ -115,6 +115,7 @@ void Fields(V& v, T& x) {
     v("msgIndex", x.msgIndex);
     v("objectiveSet", x.objectiveSet);
     v("objectiveStates", x.objectiveStates);
+    v("pinsExplained", x.pinsExplained);
     v("History", x.history);
 }
 

@@ -1,5 +1,6 @@
 #include "progress/objective_check.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -11,9 +12,14 @@
 
 // ---- The check after each production cycle
 
+namespace {
+constexpr const char* kPinsTip = "TIP_BUILDING_PINS";
+}  // namespace
+
 void ObjectiveCheck::CheckObjectives(Colony& colony) {
     SaveData& data = colony.data;
     ColonyEvents& events = colony.events();
+    ExplainPins(colony);
     if (data.IsObjectivesCompleted()) {
         events.Guide(GuideCue::ObjectivesComplete);
         return;
@@ -59,6 +65,24 @@ void ObjectiveCheck::CheckObjectives(Colony& colony) {
             for (int i = 0; i < SaveData::ObjectiveCount; ++i) CompleteObjective(colony, i);
             break;
     }
+}
+
+bool ObjectiveCheck::ShowsPin(const Building& b) {
+    using S = Enums::BuildingState;
+    if (b.ID.empty() || b.State == S::CONSTRUCTING) return false;
+    return b.State == S::STOPPED || b.Alert.Type != Enums::AlertType::NONE ||
+           (b.State == S::STARTED && !b.Productions().empty());
+}
+
+void ObjectiveCheck::ExplainPins(Colony& colony) {
+    SaveData& data = colony.data;
+    // Unsigned, as in the walkthrough's own switch: a negative step counts as finished.
+    if (static_cast<unsigned>(data.msgIndex) < 8 || data.pinsExplained) return;
+    if (std::none_of(data.Buildings.begin(), data.Buildings.end(), ShowsPin)) return;
+    // Kept in the save: the pins stand in every established colony, and the tip would come back
+    // each time the game opens.
+    data.pinsExplained = true;
+    colony.ShowTip(kPinsTip);
 }
 
 bool ObjectiveCheck::ShowObjectiveMsg(Colony& colony) {

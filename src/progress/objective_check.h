@@ -6,12 +6,19 @@
 #include "sim/action_result.h"
 
 class Colony;
+struct Building;
 
 struct ObjectiveCheck {
     // Tests the current set's objectives. While SaveData.msgIndex is below 8 it runs the
     // walkthrough one step at a time; a step whose message cannot be shown yet (a message is
     // open) is taken again, with its effects, at the next check.
     static void CheckObjectives(Colony& colony);
+    // Once the walkthrough is over, the first pin over a building (its product while it runs, or
+    // a warning sign) brings the tip that explains them: shown earlier, it would hold the
+    // walkthrough's next step back. Once per colony (SaveData.pinsExplained).
+    static void ExplainPins(Colony& colony);
+    // Whether the map shows a pin over a slot's building.
+    static bool ShowsPin(const Building& b);
     // Shows walkthrough message "S0-<msgIndex>" and moves to the next step, unless a message is
     // open; true when it showed.
     static bool ShowObjectiveMsg(Colony& colony);

@@ -113,6 +113,7 @@ struct SaveData {
     int msgIndex = 0;
     int objectiveSet = 0;
     std::array<int, ObjectiveCount> objectiveStates{};
+    bool pinsExplained = false;  // the tip on the pins over buildings has been shown
     History history;  // the last day of play, a sample a minute
 
     // Fills this record with the starting colony: three buildings, two contract ships away and

@@ -98,14 +98,15 @@ void MenuScriptSpaceshipCargo::Wire() {
 }
 
 void MenuScriptSpaceshipCargo::Captions() {
-    texts_.Set(*txtTitle, Labels::Get("SpaceshipCargo"));
+    // Title and buttons in capitals, as every other panel has them.
+    texts_.Set(*txtTitle, Format::ToUpper(Labels::Get("SpaceshipCargo")));
     texts_.Set(*txtFuel, Labels::Get("Fuel"));
-    texts_.Caption(*btnBuy, Labels::Get("CARGO_BUY"));
-    texts_.Caption(*btnSell, Labels::Get("CARGO_SELL"));
-    texts_.Caption(*btnRefuel, Labels::Get("CARGO_REFUEL"));
-    texts_.Caption(*btnLaunch, Labels::Get("CARGO_LAUNCH"));
-    texts_.Caption(*BtnUpgrade, Labels::Get("CARGO_UPGRADE"));
-    texts_.Caption(*BtnClose2, Labels::Get("CARGO_CLOSE"));
+    texts_.Caption(*btnBuy, Format::ToUpper(Labels::Get("CARGO_BUY")));
+    texts_.Caption(*btnSell, Format::ToUpper(Labels::Get("CARGO_SELL")));
+    texts_.Caption(*btnRefuel, Format::ToUpper(Labels::Get("CARGO_REFUEL")));
+    texts_.Caption(*btnLaunch, Format::ToUpper(Labels::Get("CARGO_LAUNCH")));
+    texts_.Caption(*BtnUpgrade, Format::ToUpper(Labels::Get("CARGO_UPGRADE")));
+    texts_.Caption(*BtnClose2, Format::ToUpper(Labels::Get("CARGO_CLOSE")));
     const std::string colony = Labels::Get("CARGO_COLONY"), ship = Labels::Get("CARGO_SHIP");
     for (engine::Node* view : slots) {
         if (engine::Node* c = view->Find("CaptionColony")) texts_.Set(*c, colony);

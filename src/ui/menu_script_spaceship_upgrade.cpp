@@ -49,13 +49,14 @@ MenuScriptSpaceshipUpgrade& MenuScriptSpaceshipUpgrade::Install(engine::Scene& s
 
 
 void MenuScriptSpaceshipUpgrade::Captions() {
-    texts_.Set(*txtTitle, Labels::Get("SpaceshipUpgrade"));
-    texts_.Caption(*BtnCargo, Labels::Get("UPGRADE_CARGO"));
-    texts_.Caption(*BtnClose2, Labels::Get("CARGO_CLOSE"));
+    // Title and buttons in capitals, as every other panel has them.
+    texts_.Set(*txtTitle, Format::ToUpper(Labels::Get("SpaceshipUpgrade")));
+    texts_.Caption(*BtnCargo, Format::ToUpper(Labels::Get("UPGRADE_CARGO")));
+    texts_.Caption(*BtnClose2, Format::ToUpper(Labels::Get("CARGO_CLOSE")));
     for (int i = 0; i < kUpgrades; ++i) {
         texts_.Set(*txtTitles[i], Labels::Get("SPACESHIP_UPGRADE_NAME" + std::to_string(i)));
         texts_.Set(*txtDesc[i], Labels::Get("SPACESHIP_UPGRADE_DESC" + std::to_string(i)));
-        texts_.Caption(*btnUpgrade[i], Labels::Get("UPGRADE_BUY"));
+        texts_.Caption(*btnUpgrade[i], Format::ToUpper(Labels::Get("UPGRADE_BUY")));
     }
 }
 

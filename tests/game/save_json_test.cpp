@@ -31,7 +31,7 @@ TEST_F(SaveJsonTest, ANewColonyIsOneLineWithTheFieldsInDeclarationOrder) {
     using V = std::vector<std::string>;
     EXPECT_EQ(OrderedKeys(j), (V{"Time", "Spaceship0", "Spaceship1", "Spaceship2", "Buildings", "Alerts", "Xp",
                                  "credit", "buildMenuFlashSet", "buildMenuFlashItem", "msgIndex", "objectiveSet",
-                                 "objectiveStates", "History"}));
+                                 "objectiveStates", "pinsExplained", "History"}));
     EXPECT_EQ(OrderedKeys(j["Time"]), (V{"seconds", "minutes", "hours"}));
     EXPECT_EQ(OrderedKeys(j["Spaceship2"]),
               (V{"Index", "State", "TimeTotal", "TimeRemain", "FuelAmount", "CreditPenalty", "UpgradeSlotCapacity",
@@ -173,6 +173,20 @@ TEST_F(SaveJsonTest, NumbersThatAreNotFloatsAreMendedOnWriting) {
     EXPECT_EQ(back->credit, 0.0f);
     EXPECT_EQ(back->Xp.Value, std::numeric_limits<float>::max());
     EXPECT_EQ(back->Time.hours, -std::numeric_limits<float>::max());
+}
+
+TEST_F(SaveJsonTest, TheShownPinsTipIsKeptAndAFileFromBeforeItReadsAsNotShown) {
+    colony.data.pinsExplained = true;
+    auto j = json::parse(SaveJson::Encode(colony.data));
+    EXPECT_EQ(j["pinsExplained"], true);
+    std::string error;
+    auto back = SaveJson::FromJson(j, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_TRUE(back->pinsExplained);
+    j.erase("pinsExplained");
+    back = SaveJson::FromJson(j, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_FALSE(back->pinsExplained);
 }
 
 TEST_F(SaveJsonTest, MissingMembersTakeConstructorValuesAndUnknownOnesAreIgnored) {

@@ -59,7 +59,7 @@ TEST_F(ColonyMenus, EachOfTheElevenMenusShowsItsControllersContent) {
          [](Colony& c) { return c.data.Buildings[230].Title(); }},
         // The landing pads lie off the opening view: the map is dragged until the trade ship shows.
         {Menu::SpaceshipCargo2, "drag 100 800 1000 1300\ndrag 200 800 1040 800\ntap btnSpaceship2\n", "MenuSpaceshipCargo", "txtTitle",
-         [](Colony&) { return Labels::Get("SpaceshipCargo"); }},
+         [](Colony&) { return Upper("SpaceshipCargo"); }},
         {Menu::SpaceshipUpgrade, "tap btnSpaceship2\ntap MenuSpaceshipCargo/BtnUpgrade\n", "MenuSpaceshipUpgrade",
          "txtTitle0", [](Colony&) { return Labels::Get("SPACESHIP_UPGRADE_NAME0"); }},
         {Menu::Settings, "open Settings\n", "MenuSettings", "txtSaveAndExit", [](Colony&) { return Upper("SaveAndExit"); }},
@@ -87,6 +87,51 @@ TEST_F(ColonyMenus, EachOfTheElevenMenusShowsItsControllersContent) {
         colony->menus().CloseMenu();
         Frames(1);
         ASSERT_EQ(colony->menus().CurrentMenu(), Menu::None);
+    }
+}
+
+// One frame style for all: each panel, opened by the player's taps, titles itself in capitals and
+// so do its close buttons' captions (a corner cross has none).
+TEST_F(ColonyMenus, EveryPanelsTitleAndCloseCaptionsAreInCapitals) {
+    Start();
+    ASSERT_EQ(Script("wait 6\ncontinue\n"), 0) << err.str();
+    const std::pair<const char*, const char*> panels[] = {
+        {"open Experience\n", "MenuExperience"},
+        {"open Objectives\n", "MenuObjectives"},
+        {"open Alerts\n", "MenuAlerts"},
+        {"open LifeSupport\n", "MenuLifeSupport"},
+        {"open Resources\n", "MenuResources"},
+        {"open Resources\ntap MenuResources/Row0/Button\n", "MenuResourceDetail"},
+        {"open Construction\n", "MenuConstruction"},
+        {"tapslot 230\n", "MenuDetail"},
+        {"drag 100 800 1000 1300\ndrag 200 800 1040 800\ntap btnSpaceship2\n", "MenuSpaceshipCargo"},
+        {"tap btnSpaceship2\ntap MenuSpaceshipCargo/BtnUpgrade\n", "MenuSpaceshipUpgrade"},
+        {"open Settings\n", "MenuSettings"},
+    };
+    for (const auto& [open, name] : panels) {
+        SCOPED_TRACE(name);
+        std::istringstream lines(open);
+        for (std::string line; std::getline(lines, line);) {
+            if (colony->hud().isMessageBoxActive) {
+                ASSERT_EQ(Script("continue\n"), 0) << err.str();
+            }
+            ASSERT_EQ(Script(line + "\n"), 0) << err.str();
+        }
+        engine::Node* panel = colony->canvas().FindChild(name);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->activeSelf());
+        const engine::Node* title = panel->Find("txtTitle");
+        ASSERT_TRUE(title && title->text);
+        EXPECT_FALSE(title->text->text.empty());
+        EXPECT_EQ(title->text->text, Format::ToUpper(title->text->text));
+        for (const char* close : {"BtnClose", "btnClose", "BtnClose2"}) {
+            const engine::Node* button = panel->Find(close);
+            const engine::Node* caption = button ? button->Find("Text") : nullptr;
+            if (!caption || !caption->text) continue;
+            EXPECT_EQ(caption->text->text, Format::ToUpper(caption->text->text)) << close;
+        }
+        colony->menus().CloseMenu();
+        Frames(1);
     }
 }
 

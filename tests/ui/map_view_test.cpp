@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "progress/objective_check.h"
 #include "rules/core.h"
 #include "sim/save_data.h"
 #include "ui/colors.h"
@@ -184,6 +185,24 @@ TEST(Colors, ColorByFillRunsFromRedThroughYellowToGreen) {
     for (const auto& c : cases) EXPECT_EQ(Colors::COLOR_BY_FILL(c.fill), c.color) << c.fill;
     EXPECT_EQ(Colors::RED, engine::Color::Bytes(255, 61, 59));
     EXPECT_EQ(Colors::Of(ColorName::BLUE), Colors::BLUE);
+}
+
+// The core's idea of a pin, which brings the tip on them, is what the map draws: a product over a
+// running building, a warning sign over one with an alert.
+TEST_F(MapView, TheSlotsThatTheCoreCountsAsPinnedShowAPin) {
+    Start();
+    ASSERT_EQ(Script("construct SOLARARRAY 231\nconstruct BATTERY 234\nconstruct MINERALMINER 228\nwait 26\n"), 0)
+        << err.str();
+    int products = 0, signs = 0;
+    for (int i = 0; i < Core::GridTotal; ++i) {
+        const bool product = Slot(i).imgFloat->activeSelf() && Flash(Slot(i).imgFloat) == 1;
+        const bool sign = Flash(Slot(i).imgAlert) == 1;
+        products += product;
+        signs += sign;
+        EXPECT_EQ(ObjectiveCheck::ShowsPin(Data().Buildings[static_cast<size_t>(i)]), product || sign) << "slot " << i;
+    }
+    EXPECT_GE(products, 1);
+    EXPECT_GE(signs, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "persist/format.h"
 #include "persist/helper.h"
 #include "rules/resources.h"
 #include "ship_menus_fixture.h"
@@ -56,7 +57,7 @@ TEST_F(CargoMenuTest, TheShipButtonsOpenAHiddenPanelSetForTheShip) {
     EXPECT_FALSE(ShownNow(P + "txtTitle"));
     Menus().OpenMenu(Menu::SpaceshipCargo2);
     EXPECT_TRUE(ShownNow(P + "txtTitle"));
-    EXPECT_EQ(TextOf(P + "txtTitle"), Labels::Get("SpaceshipCargo"));
+    EXPECT_EQ(TextOf(P + "txtTitle"), Format::ToUpper(Labels::Get("SpaceshipCargo")));
     EXPECT_EQ(Cargo().currentSpaceship, &Ship(2));
     EXPECT_EQ(Cargo().mode, MenuScriptSpaceshipCargo::kModeBuy);
     // Buy mode over the new game's trade ship: workers first, 20 aboard, at their price.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "persist/format.h"
 #include "ship_menus_fixture.h"
 
 using Menu = Enums::Menu;
@@ -23,7 +24,7 @@ TEST_F(UpgradeMenuTest, ShowsEachUpgradesLevelPriceAndBar) {
     Ship(2).UpgradeFuelCapacity = 2;
     Ship(2).UpgradeTime = 5;
     Menus().OpenMenu(Menu::SpaceshipUpgrade);
-    EXPECT_EQ(TextOf(U + "txtTitle"), Labels::Get("SpaceshipUpgrade"));
+    EXPECT_EQ(TextOf(U + "txtTitle"), Format::ToUpper(Labels::Get("SpaceshipUpgrade")));
     const char* levels[] = {"0/5", "2/5", "0/5", "5/5"};
     const char* prices[] = {"-5000", "-15000", "-5000", "-30000"};  // level 5 still shows a sixth step
     const float fills[] = {0.0f, 0.4f, 0.0f, 1.0f};
