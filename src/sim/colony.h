@@ -57,8 +57,10 @@ public:
     void AddXp(Enums::ExperienceType type, float _amount);
 
     // ---- The message box
-    // Shows a text, or queues it while another is shown.
+    // Shows a text, or queues it while another is shown. Each text asked for goes into the log.
     void ShowMessage(const std::string& text);
+    // The same for a label with its arguments; the log keeps the id.
+    void ShowLabel(const std::string& id, const std::vector<std::string>& args = {});
     // The player closed the shown text: the next queued one shows, else the box closes.
     void CloseMessage();
     bool IsMessageShown() const { return messageShown_; }
@@ -67,8 +69,15 @@ public:
     void ShowTip(const std::string& id);
     // A warning for the banner (with a resource's help when given).
     void Warn(const std::string& text, Enums::Resource help = Enums::Resource::None);
+    // The same for a label (no arguments); the log keeps the id.
+    void WarnLabel(const std::string& id, Enums::Resource help = Enums::Resource::None);
+    // An entry at the scene clock's time; the oldest beyond SaveData::LogLength goes (log.cpp).
+    void AddLogEntry(LogEntry entry);
     // The refusal of a spending check, as the player is told it.
     static ActionResult Refusal(const Shortfall& shortfall, const std::string& reason);
+    // A refusal whose warning is a label without arguments.
+    static ActionResult RefusedWith(const std::string& reason, const std::string& id,
+                                    Enums::Resource help = Enums::Resource::None);
 
     // ---- Accounting (accounting.cpp)
     float UpdateStorages(Enums::Resource type, float signed_value);
@@ -94,6 +103,7 @@ public:
 private:
     ColonyEvents quiet_;
     ColonyEvents* events_ = &quiet_;
+    void Display(const std::string& text);
     bool messageShown_ = false;
     std::string shownMessage_;
     std::vector<std::string> messageQueue_;

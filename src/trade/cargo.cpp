@@ -23,7 +23,7 @@ ActionResult Cargo::Buy(Colony& colony, Spaceship& ship, int x) {
     if (!IsSlot(ship.SlotsBuy, x)) return NoSlot(x);
     SpaceshipSlot& slot = ship.SlotsBuy[x];
     const R goods = slot.ResourceType;
-    if (slot.Stored == 0.0f) return ActionResult::Refused("the slot is empty", Labels::Get("MSG_SPACESHIP_SLOT_EMPTY"));
+    if (slot.Stored == 0.0f) return Colony::RefusedWith("the slot is empty", "MSG_SPACESHIP_SLOT_EMPTY");
     float amount = goods == R::Workers ? WorkersPerTap : ship.SlotAddValue();
     amount = std::min(amount, slot.Stored);
     // A refusal to hire also shows its message.
