@@ -22,7 +22,7 @@ protected:
 TEST_F(MessageLogSave, ASavedLogLoadsBack) {
     colony.sceneTime.Tick();
     colony.ShowLabel("MSG_FAILED_ORDER", {"-900"});
-    colony.Warn("Composed warning");
+    colony.Warn("Нет места: \"склад\"");  // composed, in the language of its moment
     colony.SetBuildingAlert(230, Enums::AlertType::LOW_MAINTENANCE, Enums::Resource::Maintenance);
     ASSERT_EQ(colony.data.Log.size(), 3u);
     ASSERT_TRUE(saves.SaveGame(colony.data));
@@ -35,7 +35,7 @@ TEST_F(MessageLogSave, ASavedLogLoadsBack) {
     EXPECT_EQ(log[0].Args, std::vector<std::string>{"-900"});
     EXPECT_EQ(log[0].TimeString(), "00:00:01");
     EXPECT_EQ(log[1].Kind, LogEntry::Warning);
-    EXPECT_EQ(log[1].Text, "Composed warning");
+    EXPECT_EQ(log[1].Text, "Нет места: \"склад\"");
     EXPECT_EQ(log[2].Kind, LogEntry::AlertRaised);
     EXPECT_EQ(log[2].Alert.BuildingIndex, 230);
     EXPECT_EQ(log[2].Alert.BuildingID, colony.data.Buildings[230].ID);
