@@ -73,6 +73,9 @@ public:
     void WarnLabel(const std::string& id, Enums::Resource help = Enums::Resource::None);
     // An entry at the scene clock's time; the oldest beyond SaveData::LogLength goes (log.cpp).
     void AddLogEntry(LogEntry entry);
+    // Moves on with every entry added, so a screen can tell a full log that changed from one that
+    // did not.
+    uint64_t LogVersion() const { return logVersion_; }
     // The refusal of a spending check, as the player is told it.
     static ActionResult Refusal(const Shortfall& shortfall, const std::string& reason);
     // A refusal whose warning is a label without arguments.
@@ -104,6 +107,7 @@ private:
     ColonyEvents quiet_;
     ColonyEvents* events_ = &quiet_;
     void Display(const std::string& text);
+    uint64_t logVersion_ = 0;
     bool messageShown_ = false;
     std::string shownMessage_;
     std::vector<std::string> messageQueue_;

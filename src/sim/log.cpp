@@ -27,6 +27,7 @@ std::string LogEntry::TimeString() const {
 
 void Colony::AddLogEntry(LogEntry entry) {
     entry.Time = sceneTime.totalSeconds();
+    ++logVersion_;
     auto& log = data.Log;
     log.push_back(std::move(entry));
     if (log.size() > SaveData::LogLength) log.erase(log.begin(), log.end() - SaveData::LogLength);

@@ -113,7 +113,7 @@ void MenuScriptAlerts::ShowLog(bool shown) {
     if (txtNone && shown) txtNone->SetActive(false);
     SetTexts();
     scroll_ = 0;
-    shown_.clear();  // filled afresh, in the language of the moment
+    filled_.reset();  // filled afresh, in the language of the moment
     SetAndTick();
 }
 
@@ -151,20 +151,23 @@ void MenuScriptAlerts::FillItem(int i, const Alert& alert) {
 
 // ---- The message log
 
+MenuScriptAlerts::Filled MenuScriptAlerts::Now() const {
+    const Colony& colony = ColonyOf(*this).colony();
+    return {colony.data.Log.data(), colony.data.Log.size(), colony.LogVersion()};
+}
+
 void MenuScriptAlerts::FillLog() {
+    // Once a second while open: rows are measured again only when the entries changed.
+    if (filled_ == Now()) return;
+    filled_ = Now();
     const auto& log = ColonyOf(*this).colony().data.Log;
     const size_t rows = std::min(log.size(), logRows.size());
-    // Once a second while open: rows are measured again only when the entries changed.
-    std::vector<const LogEntry*> now;
-    for (size_t i = 0; i < rows; ++i) now.push_back(&log[log.size() - 1 - i]);
-    if (now == shown_ && !now.empty()) return;
-    shown_ = now;
     float y = 0;
     for (size_t i = 0; i < logRows.size(); ++i) {
         Node* row = logRows[i];
         row->SetActive(i < rows);
         if (i >= rows) continue;
-        FillLogRow(*row, *now[i]);
+        FillLogRow(*row, log[log.size() - 1 - i]);
         row->anchoredPosition.y = -y;
         y += row->sizeDelta.y + kRowGap;
     }
@@ -200,8 +203,11 @@ void MenuScriptAlerts::FillLogRow(Node& row, const LogEntry& entry) {
 }
 
 void MenuScriptAlerts::LogRowTapped(int row) {
-    if (row < 0 || row >= static_cast<int>(shown_.size())) return;
-    const LogEntry& entry = *shown_[static_cast<size_t>(row)];
+    // A log that changed since the rows were filled is shown again; the tap was on an old row.
+    if (filled_ != Now()) return FillLog();
+    const auto& log = ColonyOf(*this).colony().data.Log;
+    if (row < 0 || row >= static_cast<int>(log.size())) return;
+    const LogEntry& entry = log[log.size() - 1 - static_cast<size_t>(row)];
     if (entry.Kind != LogEntry::AlertRaised || entry.Alert.BuildingID.empty()) return;
     ColonyScene& scene = ColonyOf(*this);
     const auto& buildings = scene.colony().data.Buildings;

@@ -5,6 +5,8 @@
 // shows that building on the map.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/scene.h"
@@ -52,7 +54,15 @@ private:
     engine::Node* entries_ = nullptr;  // the entries, moved up by the scroll
     engine::Node* scrollBar_ = nullptr;
     engine::Node* txtLogNone_ = nullptr;
-    std::vector<const LogEntry*> shown_;  // the entry of each row filled
+    // What the rows were filled from: the log's place, length and version.
+    struct Filled {
+        const LogEntry* data = nullptr;
+        size_t size = 0;
+        uint64_t version = 0;
+        bool operator==(const Filled&) const = default;
+    };
+    Filled Now() const;
+    std::optional<Filled> filled_;
     float content_ = 0;  // the entries' height
     float scroll_ = 0;
     DragScroll drag_;

@@ -102,6 +102,16 @@ TEST_F(MessageLogPanel, AnEmptyLogSaysSo) {
     EXPECT_EQ(TextOf(Row(0) + "/TextBody"), "Now one");
 }
 
+TEST_F(MessageLogPanel, AFullLogShowsANewEntryAtTheNextStep) {
+    for (int i = 0; i < 100; ++i) Add(LogEntry::Message, "Entry " + std::to_string(i), 0);
+    OpenLog();
+    EXPECT_EQ(TextOf(Row(0) + "/TextBody"), "Entry 99");
+    Add(LogEntry::Warning, "Entry 100", 0);
+    Menus().UpdateCurrentMenu();
+    EXPECT_EQ(TextOf(Row(0) + "/TextBody"), "Entry 100");
+    EXPECT_EQ(TextOf(Row(99) + "/TextBody"), "Entry 1");
+}
+
 TEST_F(MessageLogPanel, ALongLogScrollsUnderADragAndStopsAtItsEnd) {
     for (int i = 0; i < 40; ++i) Add(LogEntry::Message, "Entry " + std::to_string(i), 1);
     OpenLog();
