@@ -90,6 +90,7 @@ void Fields(V& v, T& x) {
     v("Time", x.Time);
     v("Label", x.Label);
     v("Args", x.Args);
+    v("ArgsAreLabels", x.ArgsAreLabels);
     v("Text", x.Text);
     v("Alert", x.Alert);
 }

@@ -119,21 +119,28 @@ void Colony::Warn(const std::string& text, R help) {
     events().Warning(text, help);
 }
 
-void Colony::WarnLabel(const std::string& id, R help) {
+void Colony::WarnLabel(const std::string& id, R help, const std::string& argLabel) {
     LogEntry entry;
     entry.Kind = LogEntry::Warning;
     entry.Label = id;
+    if (!argLabel.empty()) {
+        entry.Args = {argLabel};
+        entry.ArgsAreLabels = true;
+    }
+    const std::string text = entry.Shown();
     AddLogEntry(std::move(entry));
-    events().Warning(Labels::Get(id), help);
+    events().Warning(text, help);
 }
 
 ActionResult Colony::Refusal(const Shortfall& shortfall, const std::string& reason) {
     return RefusedWith(reason, shortfall.label, shortfall.resource);
 }
 
-ActionResult Colony::RefusedWith(const std::string& reason, const std::string& id, R help) {
-    ActionResult r = ActionResult::Refused(reason, Labels::Get(id), help);
+ActionResult Colony::RefusedWith(const std::string& reason, const std::string& id, R help,
+                                 const std::string& argLabel) {
+    ActionResult r = ActionResult::Refused(reason, argLabel.empty() ? Labels::Get(id) : Labels::Get(id, Labels::Get(argLabel)), help);
     r.label = id;
+    r.labelArg = argLabel;
     return r;
 }
 

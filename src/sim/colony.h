@@ -69,8 +69,10 @@ public:
     void ShowTip(const std::string& id);
     // A warning for the banner (with a resource's help when given).
     void Warn(const std::string& text, Enums::Resource help = Enums::Resource::None);
-    // The same for a label (no arguments); the log keeps the id.
-    void WarnLabel(const std::string& id, Enums::Resource help = Enums::Resource::None);
+    // The same for a label, with the label whose text stands for its "XX0" when given; the log
+    // keeps the ids.
+    void WarnLabel(const std::string& id, Enums::Resource help = Enums::Resource::None,
+                   const std::string& argLabel = {});
     // An entry at the scene clock's time; the oldest beyond SaveData::LogLength goes (log.cpp).
     void AddLogEntry(LogEntry entry);
     // Moves on with every entry added, so a screen can tell a full log that changed from one that
@@ -78,9 +80,9 @@ public:
     uint64_t LogVersion() const { return logVersion_; }
     // The refusal of a spending check, as the player is told it.
     static ActionResult Refusal(const Shortfall& shortfall, const std::string& reason);
-    // A refusal whose warning is a label without arguments.
+    // A refusal whose warning is a label, with the label whose text stands for its "XX0".
     static ActionResult RefusedWith(const std::string& reason, const std::string& id,
-                                    Enums::Resource help = Enums::Resource::None);
+                                    Enums::Resource help = Enums::Resource::None, const std::string& argLabel = {});
 
     // ---- Accounting (accounting.cpp)
     float UpdateStorages(Enums::Resource type, float signed_value);

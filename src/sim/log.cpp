@@ -11,8 +11,9 @@ std::string LogEntry::Shown() const {
     if (Kind == AlertRaised) return AlertDescription(Alert.Type, Alert.ResourceType);
     if (Label.empty()) return Text;
     if (Args.empty()) return Labels::Get(Label);
-    if (Args.size() == 1) return Labels::Get(Label, Args[0]);
-    return Labels::Get(Label, Args[0], Args[1]);
+    const auto arg = [this](size_t i) { return ArgsAreLabels ? Labels::Get(Args[i]) : Args[i]; };
+    if (Args.size() == 1) return Labels::Get(Label, arg(0));
+    return Labels::Get(Label, arg(0), arg(1));
 }
 
 std::string LogEntry::TimeString() const {

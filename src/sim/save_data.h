@@ -104,6 +104,7 @@ struct LogEntry {
     float Time = 0.0f;  // seconds of the scene clock
     std::string Label;  // empty: Text is shown as it is
     std::vector<std::string> Args;  // at most two, as Labels::Get takes them
+    bool ArgsAreLabels = false;     // each argument is itself a label id (a resource's name)
     std::string Text;
     ::Alert Alert;  // an alert entry's alert, its building's slot in BuildingIndex
 

@@ -213,7 +213,7 @@ void ColonyScene::ShowResult(const ActionResult& result) {
     if (result || result.alert.empty()) return;
     // Through the colony, which logs it and tells its listener, as every warning goes.
     if (!result.label.empty())
-        colony_->WarnLabel(result.label, result.help);
+        colony_->WarnLabel(result.label, result.help, result.labelArg);
     else
         colony_->Warn(result.alert, result.help);
 }

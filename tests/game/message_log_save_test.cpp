@@ -24,13 +24,14 @@ TEST_F(MessageLogSave, ASavedLogLoadsBack) {
     colony.ShowLabel("MSG_FAILED_ORDER", {"-900"});
     colony.Warn("Нет места: \"склад\"");  // composed, in the language of its moment
     colony.SetBuildingAlert(230, Enums::AlertType::LOW_MAINTENANCE, Enums::Resource::Maintenance);
-    ASSERT_EQ(colony.data.Log.size(), 3u);
+    colony.WarnLabel("NOT_ENOUGH_XX0", Enums::Resource::Water, "Water");
+    ASSERT_EQ(colony.data.Log.size(), 4u);
     ASSERT_TRUE(saves.SaveGame(colony.data));
 
     colony.data = SaveData{};
     colony.Load(SaveDataManager::LoadGame(false));
     const auto& log = colony.data.Log;
-    ASSERT_EQ(log.size(), 3u);
+    ASSERT_EQ(log.size(), 4u);
     EXPECT_EQ(log[0].Label, "MSG_FAILED_ORDER");
     EXPECT_EQ(log[0].Args, std::vector<std::string>{"-900"});
     EXPECT_EQ(log[0].TimeString(), "00:00:01");
@@ -39,6 +40,9 @@ TEST_F(MessageLogSave, ASavedLogLoadsBack) {
     EXPECT_EQ(log[2].Kind, LogEntry::AlertRaised);
     EXPECT_EQ(log[2].Alert.BuildingIndex, 230);
     EXPECT_EQ(log[2].Alert.BuildingID, colony.data.Buildings[230].ID);
+    EXPECT_TRUE(log[3].ArgsAreLabels);
+    EXPECT_EQ(log[3].Shown(), Labels::Get("NOT_ENOUGH_XX0", Labels::Get("Water")));
+    EXPECT_FALSE(log[0].ArgsAreLabels);
 }
 
 TEST_F(MessageLogSave, AFileWithoutALogLoadsWithAnEmptyOne) {

@@ -61,11 +61,15 @@ TEST_F(MessageLog, EachKindIsRecordedWithItsPlayTime) {
 
 TEST_F(MessageLog, ALabelledEntryReadsInTheLanguageChosenLater) {
     colony.ShowLabel("MSG_SHAREHOLDER_CUT", {"-150"});
-    const std::string english = log().back().Shown();
+    colony.WarnLabel("NOT_ENOUGH_XX0", R::Water, "Water");
+    const std::string message = log()[0].Shown(), warning = log()[1].Shown();
+    EXPECT_EQ(warning, Labels::Get("NOT_ENOUGH_XX0", Labels::Get("Water")));
     Settings::Values->Language = "DEU";
     Labels::Reset();
-    EXPECT_EQ(log().back().Shown(), Labels::Get("MSG_SHAREHOLDER_CUT", "-150"));
-    EXPECT_NE(log().back().Shown(), english);
+    EXPECT_EQ(log()[0].Shown(), Labels::Get("MSG_SHAREHOLDER_CUT", "-150"));
+    EXPECT_NE(log()[0].Shown(), message);
+    EXPECT_EQ(log()[1].Shown(), Labels::Get("NOT_ENOUGH_XX0", Labels::Get("Water")));
+    EXPECT_NE(log()[1].Shown(), warning);
 }
 
 TEST_F(MessageLog, TheNewestHundredAreKept) {
