@@ -91,6 +91,8 @@ def main():
         save(icons.indicator_icon(name), "icon/icon_" + name)
     for name, fn in icons.ALERTS.items():
         save(fn(), "icons/" + name)
+    for name, fn in icons.LOG_SIGNS.items():
+        save(fn(), "icons/" + name)
     # buttons of the colony screen
     save(ui.round_button(ui.g_build), "buttons/btn_nav_build")
     save(ui.round_button(ui.g_close, face="#a8323a", edge="#ff8a80"), "buttons/btn_nav_close")

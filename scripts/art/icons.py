@@ -369,6 +369,50 @@ def stopped_icon():
     return s
 
 
+# ---------------------------------------------------------------- message log signs (shapes apart from the alerts')
+
+def log_message():
+    """A speech bubble: a message box text."""
+    s = new()
+    col = "#4f7fc9"
+    bubble = Path().M(22, 20).L(106, 20).Q(116, 20, 116, 30).L(116, 80).Q(116, 90, 106, 90).L(58, 90).L(34, 112) \
+        .L(38, 90).L(22, 90).Q(12, 90, 12, 80).L(12, 30).Q(12, 20, 22, 20).Z()
+    sticker(s, bubble, col)
+    for y in (42, 58, 74):
+        s.rect(30, y - 4, 68 if y < 74 else 44, 8, rx=4, fill="#ffffff")
+    return s
+
+
+def log_tip():
+    """A light bulb: a tip."""
+    s = new()
+    col = "#e0b62a"
+    bulb = Path().M(64, 10).A(40, 40, 0, 0, 1, 88, 82).L(86, 96).L(42, 96).L(40, 82).A(40, 40, 0, 0, 1, 64, 10).Z()
+    sticker(s, bulb, col)
+    s.rect(44, 100, 40, 9, rx=4, fill="#dfe6ee", stroke="#3a4350", stroke_width=2)
+    s.rect(48, 110, 32, 9, rx=4, fill="#dfe6ee", stroke="#3a4350", stroke_width=2)
+    s.path(Path().M(54, 80).L(54, 58).L(64, 68).L(74, 58).L(74, 80), fill="none", stroke="#ffffff", stroke_width=6,
+           stroke_linejoin="round", stroke_linecap="round")
+    return s
+
+
+def log_warning():
+    """A diamond with an exclamation mark: a warning of the banner."""
+    s = new()
+    col = ORANGE
+    sticker(s, Path().poly([(64, 8), (120, 64), (64, 120), (8, 64)]), col)
+    s.path(Path().M(57, 32).L(71, 32).L(68, 72).L(60, 72).Z(), fill="#ffffff")
+    s.circle(64, 88, 7.5, fill="#ffffff")
+    return s
+
+
+LOG_SIGNS = {
+    "icon_log_Message": log_message,
+    "icon_log_Tip": log_tip,
+    "icon_log_Warning": log_warning,
+}
+
+
 ALERTS = {
     "icon_alert_Maintenance": alert_maintenance,
     "icon_alert_Info": alert_info,

@@ -84,6 +84,17 @@ void Fields(V& v, T& x) {
     v("BuildingCount", x.BuildingCount);
 }
 
+template <class V, Is<LogEntry> T>
+void Fields(V& v, T& x) {
+    v("Kind", x.Kind);
+    v("Time", x.Time);
+    v("Label", x.Label);
+    v("Args", x.Args);
+    v("ArgsAreLabels", x.ArgsAreLabels);
+    v("Text", x.Text);
+    v("Alert", x.Alert);
+}
+
 template <class V, Is<Building> T>
 void Fields(V& v, T& x) {
     v("ID", x.ID);
@@ -116,12 +127,13 @@ void Fields(V& v, T& x) {
     v("objectiveSet", x.objectiveSet);
     v("objectiveStates", x.objectiveStates);
     v("pinsExplained", x.pinsExplained);
+    v("Log", x.Log);
     v("History", x.history);
 }
 
 template <class T>
 concept Record = Is<T, GameClock> || Is<T, XP> || Is<T, SpaceshipSlot> || Is<T, Spaceship> || Is<T, Alert> ||
-                 Is<T, Building> || Is<T, SaveData>;
+                 Is<T, LogEntry> || Is<T, Building> || Is<T, SaveData>;
 
 template <class T>
 concept Enumeration = std::is_enum_v<T>;
@@ -505,6 +517,34 @@ private:
         }
     }
 
+    // The message log is the player's record, not the colony: a damaged one is dropped with a log
+    // line and the colony still loads. Beyond its length only the newest entries are kept.
+    void Read(const json& j, std::vector<LogEntry>& out) {
+        Reader inner;
+        inner.buildings_ = buildings_;
+        inner.path_ = path_;
+        std::vector<LogEntry> list;
+        if (!j.is_array()) inner.Fail("is not a list");
+        for (size_t i = 0; inner.Ok() && i < j.size(); ++i) {
+            list.emplace_back();
+            inner.ReadEntry(j[i], i, list.back());
+        }
+        if (!inner.Ok()) {
+            Logger::Error("SaveJson.Read: " + inner.Error() + "; the message log is dropped");
+            out.clear();
+            return;
+        }
+        if (list.size() > SaveData::LogLength) list.erase(list.begin(), list.end() - SaveData::LogLength);
+        out = std::move(list);
+    }
+
+    void Read(const json& j, std::vector<std::string>& out) {
+        if (!j.is_array() || j.size() > 2) return Fail("is not a list of up to two texts");
+        std::vector<std::string> list(j.size());
+        for (size_t i = 0; i < j.size() && Ok(); ++i) ReadEntry(j[i], i, list[i]);
+        if (Ok()) out = std::move(list);
+    }
+
     bool ReadLength(const json& j, size_t want) {
         if (!j.is_array())
             Fail("is not a list");
@@ -541,7 +581,8 @@ private:
     // is gone no longer counts: it only serves to find the building's entries again.
     void Check(Alert& alert) {
         if (alert.BuildingIndex >= 0 && alert.BuildingIndex < Core::GridTotal) return;
-        const bool listed = !path_.empty() && path_.front().name == std::string_view("Alerts");
+        const bool listed = !path_.empty() && (path_.front().name == std::string_view("Alerts") ||
+                                               path_.front().name == std::string_view("Log"));
         int slot = 0;
         if (listed && buildings_ && alert.Type != Enums::AlertType::NONE) {
             const auto it = std::find_if(buildings_->begin(), buildings_->end(), [&](const Building& b) {
@@ -556,6 +597,10 @@ private:
         }
         Mended("BuildingIndex", alert.BuildingIndex, slot);
         alert.BuildingIndex = slot;
+    }
+    void Check(const LogEntry& entry) {
+        if (entry.Kind < LogEntry::Message || entry.Kind > LogEntry::AlertRaised)
+            FailAt("Kind", fmt::format("is {}, which names no kind", entry.Kind));
     }
     template <class T>
     void Check(const T&) {}

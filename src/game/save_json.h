@@ -3,7 +3,8 @@
 // fields, named as the fields and in declaration order; enumerations are numbers, strings are
 // never null, floats are written in the shortest form that reads back to the same 32-bit value.
 // Reading takes the constructor value for a missing member and ignores unknown members, but
-// refuses a document that is not a colony (see FromJson).
+// refuses a document that is not a colony (see FromJson). The message log, the last member, is
+// the player's record rather than the colony: a damaged one is dropped with a log line.
 
 #include <nlohmann/json.hpp>
 

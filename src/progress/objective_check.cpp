@@ -90,7 +90,7 @@ bool ObjectiveCheck::ShowObjectiveMsg(Colony& colony) {
     SaveData& data = colony.data;
     // The messages belong to the first set's walkthrough, also when its last step comes after
     // that set has been claimed.
-    colony.ShowMessage(Labels::Get("S0-" + std::to_string(data.msgIndex)));
+    colony.ShowLabel("S0-" + std::to_string(data.msgIndex));
     if (data.msgIndex < std::numeric_limits<int>::max()) data.msgIndex += 1;
     return true;
 }

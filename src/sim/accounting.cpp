@@ -162,12 +162,12 @@ void Colony::UpdateWorkers() {
 
 ActionResult Colony::CanHireWorkers() {
     if (data.credit < 0.0f) {
-        ShowMessage(Labels::Get("MSG_CANT_HIRE_WORKERS2"));
-        return ActionResult::Refused("no workers are hired in debt", Labels::Get("MSG_CANT_HIRE_WORKERS0"));
+        ShowLabel("MSG_CANT_HIRE_WORKERS2");
+        return RefusedWith("no workers are hired in debt", "MSG_CANT_HIRE_WORKERS0");
     }
     if (data.objectiveSet >= 8 && kpi.Happiness < 50.0f) {
-        ShowMessage(Labels::Get("MSG_CANT_HIRE_WORKERS3"));
-        return ActionResult::Refused("no workers come to an unhappy colony", Labels::Get("MSG_CANT_HIRE_WORKERS1"));
+        ShowLabel("MSG_CANT_HIRE_WORKERS3");
+        return RefusedWith("no workers come to an unhappy colony", "MSG_CANT_HIRE_WORKERS1");
     }
     return ActionResult::Done();
 }
@@ -176,7 +176,7 @@ void Colony::FireWorkers() {
     const float product = resources.Workers() * 0.15f;
     const int n = static_cast<int>(product) + 1;
     if (n < 4) return;
-    ShowMessage(Labels::Get("MSG_WORKERS_LEAVE", std::to_string(n)));
+    ShowLabel("MSG_WORKERS_LEAVE", {std::to_string(n)});
     const float leaving = static_cast<float>(n);
     if (resources.WorkersIdle() >= leaving) {
         UpdateStorages(R::Workers, -leaving);

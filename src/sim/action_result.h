@@ -10,6 +10,8 @@ struct ActionResult {
     std::string reason;  // why it was refused, in plain English for scripts and logs
     std::string alert;   // the warning the player sees (in the player's language); empty: none
     Enums::Resource help = Enums::Resource::None;  // the resource whose help goes with the warning
+    std::string label;     // the warning's label id, where it has one (the log keeps it)
+    std::string labelArg;  // the label id whose text stands for its "XX0"; empty: none
     float amount = 0.0f;  // what a done action moved or paid, where it has such a figure
 
     explicit operator bool() const { return done; }

@@ -86,6 +86,10 @@ void Colony::RaiseAlert(int buildingIndex, A msgType, R resourceType, bool alway
     b->Alert = ::Alert{msgType, resourceType, 0, b->ID, b->Count};
     events().AlertRaised(buildingIndex, msgType, resourceType, halted);
     data.AddAlert(msgType, resourceType, buildingIndex);
+    LogEntry entry;
+    entry.Kind = LogEntry::AlertRaised;
+    entry.Alert = ::Alert{msgType, resourceType, buildingIndex, b->ID, b->Count};
+    AddLogEntry(std::move(entry));
 }
 
 void Colony::ClearBuildingAlert(int index, A msgType) {

@@ -62,6 +62,22 @@ void Colony::AddXp(Enums::ExperienceType type, float _amount) {
 // ---- The message box
 
 void Colony::ShowMessage(const std::string& text) {
+    LogEntry entry;
+    entry.Text = text;
+    AddLogEntry(std::move(entry));
+    Display(text);
+}
+
+void Colony::ShowLabel(const std::string& id, const std::vector<std::string>& args) {
+    LogEntry entry;
+    entry.Label = id;
+    entry.Args = args;
+    const std::string text = entry.Shown();
+    AddLogEntry(std::move(entry));
+    Display(text);
+}
+
+void Colony::Display(const std::string& text) {
     if (messageShown_) {
         messageQueue_.push_back(text);
         return;
@@ -88,13 +104,44 @@ void Colony::ShowTip(const std::string& id) {
     for (const auto& shown : shownTips_)
         if (shown == id) return;
     shownTips_.push_back(id);
-    ShowMessage(Labels::Get(id));
+    LogEntry entry;
+    entry.Kind = LogEntry::Tip;
+    entry.Label = id;
+    AddLogEntry(std::move(entry));
+    Display(Labels::Get(id));
 }
 
-void Colony::Warn(const std::string& text, R help) { events().Warning(text, help); }
+void Colony::Warn(const std::string& text, R help) {
+    LogEntry entry;
+    entry.Kind = LogEntry::Warning;
+    entry.Text = text;
+    AddLogEntry(std::move(entry));
+    events().Warning(text, help);
+}
+
+void Colony::WarnLabel(const std::string& id, R help, const std::string& argLabel) {
+    LogEntry entry;
+    entry.Kind = LogEntry::Warning;
+    entry.Label = id;
+    if (!argLabel.empty()) {
+        entry.Args = {argLabel};
+        entry.ArgsAreLabels = true;
+    }
+    const std::string text = entry.Shown();
+    AddLogEntry(std::move(entry));
+    events().Warning(text, help);
+}
 
 ActionResult Colony::Refusal(const Shortfall& shortfall, const std::string& reason) {
-    return ActionResult::Refused(reason, Labels::Get(shortfall.label), shortfall.resource);
+    return RefusedWith(reason, shortfall.label, shortfall.resource);
+}
+
+ActionResult Colony::RefusedWith(const std::string& reason, const std::string& id, R help,
+                                 const std::string& argLabel) {
+    ActionResult r = ActionResult::Refused(reason, argLabel.empty() ? Labels::Get(id) : Labels::Get(id, Labels::Get(argLabel)), help);
+    r.label = id;
+    r.labelArg = argLabel;
+    return r;
 }
 
 // ---- The loop's sim work

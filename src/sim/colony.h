@@ -57,8 +57,10 @@ public:
     void AddXp(Enums::ExperienceType type, float _amount);
 
     // ---- The message box
-    // Shows a text, or queues it while another is shown.
+    // Shows a text, or queues it while another is shown. Each text asked for goes into the log.
     void ShowMessage(const std::string& text);
+    // The same for a label with its arguments; the log keeps the id.
+    void ShowLabel(const std::string& id, const std::vector<std::string>& args = {});
     // The player closed the shown text: the next queued one shows, else the box closes.
     void CloseMessage();
     bool IsMessageShown() const { return messageShown_; }
@@ -67,8 +69,20 @@ public:
     void ShowTip(const std::string& id);
     // A warning for the banner (with a resource's help when given).
     void Warn(const std::string& text, Enums::Resource help = Enums::Resource::None);
+    // The same for a label, with the label whose text stands for its "XX0" when given; the log
+    // keeps the ids.
+    void WarnLabel(const std::string& id, Enums::Resource help = Enums::Resource::None,
+                   const std::string& argLabel = {});
+    // An entry at the scene clock's time; the oldest beyond SaveData::LogLength goes (log.cpp).
+    void AddLogEntry(LogEntry entry);
+    // Moves on with every entry added, so a screen can tell a full log that changed from one that
+    // did not.
+    uint64_t LogVersion() const { return logVersion_; }
     // The refusal of a spending check, as the player is told it.
     static ActionResult Refusal(const Shortfall& shortfall, const std::string& reason);
+    // A refusal whose warning is a label, with the label whose text stands for its "XX0".
+    static ActionResult RefusedWith(const std::string& reason, const std::string& id,
+                                    Enums::Resource help = Enums::Resource::None, const std::string& argLabel = {});
 
     // ---- Accounting (accounting.cpp)
     float UpdateStorages(Enums::Resource type, float signed_value);
@@ -97,6 +111,8 @@ public:
 private:
     ColonyEvents quiet_;
     ColonyEvents* events_ = &quiet_;
+    void Display(const std::string& text);
+    uint64_t logVersion_ = 0;
     bool messageShown_ = false;
     std::string shownMessage_;
     std::vector<std::string> messageQueue_;

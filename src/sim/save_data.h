@@ -96,8 +96,28 @@ struct Spaceship {
     void FinishLand(const Colony& colony);
 };
 
+// One line of the message log: a message box text, a tip, a warning or an alert raised, with the
+// scene clock's time. A text with a label id keeps the id and its arguments, so the log reads in
+// the language chosen when it is shown; a text composed elsewhere keeps its words.
+struct LogEntry {
+    enum Kinds { Message = 0, Tip = 1, Warning = 2, AlertRaised = 3 };
+    int Kind = Message;
+    float Time = 0.0f;  // seconds of the scene clock
+    std::string Label;  // empty: Text is shown as it is
+    std::vector<std::string> Args;  // at most two, as Labels::Get takes them
+    bool ArgsAreLabels = false;     // each argument is itself a label id (a resource's name)
+    std::string Text;
+    ::Alert Alert;  // an alert entry's alert, its building's slot in BuildingIndex
+
+    // The text in the language now chosen (log.cpp).
+    std::string Shown() const;
+    // The time as the game writes play time: "00:05:09".
+    std::string TimeString() const;
+};
+
 struct SaveData {
     static constexpr int AlertCount = 8;
+    static constexpr size_t LogLength = 100;  // the message log keeps the newest entries
     static constexpr int ObjectiveCount = 4;
 
     GameClock Time;
@@ -114,6 +134,7 @@ struct SaveData {
     int objectiveSet = 0;
     std::array<int, ObjectiveCount> objectiveStates{};
     bool pinsExplained = false;  // the tip on the pins over buildings has been shown
+    std::vector<LogEntry> Log;  // oldest first; at most LogLength
     History history;  // the last day of play, a sample a minute
 
     // Fills this record with the starting colony: three buildings, two contract ships away and

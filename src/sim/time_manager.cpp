@@ -21,5 +21,5 @@ void TimeManager::every5minutes() {
                       Core::SHAREHOLDER_DIVIDEND_BASE;
     if (cut < 0.0f) return;
     data.AddCredit(-cut);  // even into debt
-    colony_.ShowMessage(Labels::Get("MSG_SHAREHOLDER_CUT", Format::Number(-cut, "0")));
+    colony_.ShowLabel("MSG_SHAREHOLDER_CUT", {Format::Number(-cut, "0")});
 }

@@ -23,7 +23,7 @@ ActionResult Cargo::Buy(Colony& colony, Spaceship& ship, int x) {
     if (!IsSlot(ship.SlotsBuy, x)) return NoSlot(x);
     SpaceshipSlot& slot = ship.SlotsBuy[x];
     const R goods = slot.ResourceType;
-    if (slot.Stored == 0.0f) return ActionResult::Refused("the slot is empty", Labels::Get("MSG_SPACESHIP_SLOT_EMPTY"));
+    if (slot.Stored == 0.0f) return Colony::RefusedWith("the slot is empty", "MSG_SPACESHIP_SLOT_EMPTY");
     float amount = goods == R::Workers ? WorkersPerTap : ship.SlotAddValue();
     amount = std::min(amount, slot.Stored);
     // A refusal to hire also shows its message.
@@ -35,8 +35,8 @@ ActionResult Cargo::Buy(Colony& colony, Spaceship& ship, int x) {
     // A colony holding more than it can store (storages demolished) has no room either; a
     // negative purchase would pay the colony for goods it gives away.
     if (free <= 0.0f)
-        return ActionResult::Refused("no free storage for " + Enums::Name(goods),
-                                     Labels::Get("NOT_ENOUGH_STORAGE", Labels::Get(Enums::Name(goods))));
+        return Colony::RefusedWith("no free storage for " + Enums::Name(goods), "NOT_ENOUGH_STORAGE", R::None,
+                                   Enums::Name(goods));
     amount = std::min(amount, free);
     const float price = res.PriceBuy;
 
@@ -60,8 +60,8 @@ ActionResult Cargo::Sell(Colony& colony, Spaceship& ship, int x) {
     const Resource& res = colony.resources.Get(goods);
     if (amount > res.Stored && res.Stored > 0.0f) amount = res.Stored;
     if (!colony.resources.CanConsume(goods, -amount))
-        return ActionResult::Refused("the colony has no " + Enums::Name(goods),
-                                     Labels::Get("NOT_ENOUGH_XX0", Labels::Get(Enums::Name(goods))));
+        return Colony::RefusedWith("the colony has no " + Enums::Name(goods), "NOT_ENOUGH_XX0", R::None,
+                                   Enums::Name(goods));
     if (goods == R::Workers) return ActionResult::Refused("workers are never sold");
     const float price = res.PriceSell;
 

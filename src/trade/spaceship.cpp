@@ -76,7 +76,7 @@ void Spaceship::Tick(Colony& colony) {
             const auto speed = static_cast<float>(Core::SPACESHIP_REFUEL_SPEED);
             if (const auto shortfall = colony.resources.CheckCost(R::Fuel, -speed)) {
                 // Refuelling stops and the player hears why.
-                colony.Warn(Labels::Get(shortfall->label), shortfall->resource);
+                colony.WarnLabel(shortfall->label, shortfall->resource);
                 State = State::LANDED;
                 TimeRemain = 0;
                 break;
@@ -108,10 +108,10 @@ void Spaceship::Tick(Colony& colony) {
             if (!IsSpaceshipContract) break;
             if (old == kAlarmAt) {
                 colony.events().SoundPlayed("alarm");
-                colony.ShowMessage(Labels::Get("MSG_ALARM_ORDER"));
+                colony.ShowLabel("MSG_ALARM_ORDER");
             } else if (old == 1) {
                 colony.data.AddCredit(CreditPenalty);
-                colony.ShowMessage(Labels::Get("MSG_FAILED_ORDER", Format::Number(CreditPenalty, "0")));
+                colony.ShowLabel("MSG_FAILED_ORDER", {Format::Number(CreditPenalty, "0")});
                 StartLaunch(colony);
             }
             break;

@@ -218,8 +218,11 @@ void ColonyScene::FrameRules() {
 
 void ColonyScene::ShowResult(const ActionResult& result) {
     if (result || result.alert.empty()) return;
-    // Through the colony's listener, as every warning goes.
-    colony_->events().Warning(result.alert, result.help);
+    // Through the colony, which logs it and tells its listener, as every warning goes.
+    if (!result.label.empty())
+        colony_->WarnLabel(result.label, result.help, result.labelArg);
+    else
+        colony_->Warn(result.alert, result.help);
 }
 
 // ---- What the colony tells

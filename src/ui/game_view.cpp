@@ -275,6 +275,7 @@ void GameView::SlotClicked(int index) {
                     menus.OpenMenu(Enums::Menu::Detail);
                 SetBuildingImageSelected(index);
             } else {
+                SetBuildingImageSelected(-1);  // a slot the message log showed
                 menus.CloseMenu();
             }
             break;

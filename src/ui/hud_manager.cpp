@@ -398,7 +398,7 @@ void HudManager::RewardEarned(float val) {
     SaveData& data = ColonyOf(*this).colony().data;
     data.AddCredit(val);
     SetText(txtCredit, Format::Number(data.credit, "#,#"));
-    ShowMessageBox(Labels::Get("MSG_CREDITS_EARNED", Format::Number(val, "0")));
+    ColonyOf(*this).colony().ShowLabel("MSG_CREDITS_EARNED", {Format::Number(val, "0")});
 }
 
 // ---- Menu buttons

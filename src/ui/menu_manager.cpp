@@ -142,7 +142,7 @@ MenuManager& MenuManager::Install(engine::Scene& scene) {
     MenuManager& menus = scene.AddBehaviour<MenuManager>(scene.canvas());
     menus.Wire(scene);
     if (MenuScriptAlerts* alerts = scene.FindBehaviour<MenuScriptAlerts>())
-        menus.Register(M::Alerts, {[alerts] { alerts->SetAndTick(); }, [alerts] { alerts->SetAndTick(); }});
+        menus.Register(M::Alerts, {[alerts] { alerts->Opened(); }, [alerts] { alerts->SetAndTick(); }});
     return menus;
 }
 
@@ -402,6 +402,27 @@ void MenuManager::ShowTradeShipArrow() {
     if (!imgArrow2) return;
     imgArrow2->SetActive(true);
     BringTradeShipIntoView();
+}
+
+void MenuManager::ShowSlotOnMap(int index) {
+    ColonyScene& scene = ColonyOf(*this);
+    GameView& view = scene.view();
+    CloseMenu();
+    PanZoomManager* pan = scene.panZoom();
+    if (index < 0 || index >= static_cast<int>(view.BuildingButtons.size()) || !pan) return;
+    const Node& slot = view.BuildingButtons[static_cast<size_t>(index)]->node();
+    scene.UpdateView();
+    const engine::Camera& camera = scene.camera();
+    const int screenHeight = engine::Screen::height();
+    const engine::Rect vp = engine::ViewportPixels(camera.viewport, engine::Screen::width(), screenHeight);
+    if (camera.orthographicSize <= 0 || vp.h <= 0) return;
+    const float ppu = vp.h / (2 * camera.orthographicSize);  // screen pixels per world unit
+    // The slot's middle in the world, from where it stands on the screen now.
+    const engine::Vec2 at = scene.ScreenCenter(slot);
+    const engine::Vec2 mid{vp.Center().x, static_cast<float>(screenHeight) - vp.Center().y};
+    const engine::Vec3 p = camera.position;
+    pan->GlideTo({p.x + (at.x - mid.x) / ppu, p.y + (at.y - mid.y) / ppu}, camera.orthographicSize);
+    view.SetBuildingImageSelected(index);
 }
 
 void MenuManager::BringTradeShipIntoView() {

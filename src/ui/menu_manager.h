@@ -43,6 +43,9 @@ public:
     // which the camera then brings into view.
     void ShowConstructionArrow();
     void ShowTradeShipArrow();
+    // Closes the menus, glides the camera until the slot stands in the middle of the view and
+    // selects it on the map (the message log's alert entries).
+    void ShowSlotOnMap(int index);
     // The objectives button's attention animation ("Param": 1 pulses, 0 stops).
     void SetObjectivesButtonParam(int value);
 

@@ -186,22 +186,7 @@ void MenuScriptConstruction::ScrollIntoView(int i) {
 }
 
 void MenuScriptConstruction::FollowDrag() {
-    // The engine still decides tap or drag for the entry under the finger: a press that moved past
-    // its threshold clicks nothing, so following the finger from the first pixel is safe.
-    if (engine::Input::touchCount() != 1) {
-        dragging_ = false;
-        return;
-    }
-    const engine::Touch& touch = engine::Input::GetTouch(0);
-    if (touch.phase == engine::TouchPhase::Began) {
-        const engine::Vec2 pixel{touch.position.x, static_cast<float>(engine::Screen::height()) - touch.position.y};
-        const auto inverse = list_ ? list_->view.toScreen.Inverse() : std::nullopt;
-        dragging_ = list_ && list_->view.shown && inverse && list_->LocalRect().Contains(inverse->Apply(pixel));
-        return;
-    }
-    const float scale = scene().CanvasScale();
-    if (dragging_ && scale > 0) ScrollTo(scroll_ + touch.deltaPosition.y / scale);
-    if (touch.phase == engine::TouchPhase::Ended) dragging_ = false;
+    if (const float moved = drag_.Follow(list_, scene().CanvasScale()); moved != 0) ScrollTo(scroll_ + moved);
 }
 
 void MenuScriptConstruction::FirstShown() {

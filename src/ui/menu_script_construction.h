@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/scene.h"
+#include "ui/drag_scroll.h"
 
 class MenuScriptConstruction : public engine::Behaviour {
 public:
@@ -70,5 +71,5 @@ private:
     engine::Node* scrollBar_ = nullptr;
     int shownEntries_ = 0;          // up to the last shown position
     float scroll_ = 0;
-    bool dragging_ = false;
+    DragScroll drag_;
 };

@@ -68,3 +68,27 @@ float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bo
     label.rich = false;
     return FitFontSize(label, size, box, minSize, pixelsPerUnit);
 }
+
+float WrappedHeight(const std::string& text, float size, float width, bool bold, float pixelsPerUnit) {
+    if (text.empty() || !(width > 0)) return 0;
+    if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1;
+    const auto key = fmt::format("{}|{}|{}|{}|{}", text, size, width, bold, pixelsPerUnit);
+    static std::map<std::string, float> known;
+    if (const auto it = known.find(key); it != known.end()) return it->second;
+    engine::Text label;
+    label.text = text;
+    label.fontSize = size;
+    label.bold = bold;
+    label.wrap = true;
+    label.rich = false;
+    static engine::TextRenderer renderer;
+    // Lines break where they break on this screen: a small font is relatively wider.
+    float height = size * 1.25f;  // no font to measure with: one line
+    if (SDL_Surface* s = renderer.Render(label, pixelsPerUnit, width * pixelsPerUnit)) {
+        height = static_cast<float>(s->h) / pixelsPerUnit;
+        SDL_FreeSurface(s);
+    }
+    if (known.size() > 4096) known.clear();
+    known[key] = height;
+    return height;
+}

@@ -22,3 +22,7 @@ float FitFontSize(const engine::Text& text, float largest, engine::Vec2 box, flo
 // The same for a plain label of this text, boldness and wrapping.
 float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bold, bool wrap, float minSize,
                   float pixelsPerUnit = 1);
+
+// The height of a label of this text wrapped at `width`, in the same units as its font size, as
+// the text renderer draws it at `pixelsPerUnit` screen pixels per unit.
+float WrappedHeight(const std::string& text, float size, float width, bool bold, float pixelsPerUnit = 1);

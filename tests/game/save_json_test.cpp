@@ -31,7 +31,7 @@ TEST_F(SaveJsonTest, ANewColonyIsOneLineWithTheFieldsInDeclarationOrder) {
     using V = std::vector<std::string>;
     EXPECT_EQ(OrderedKeys(j), (V{"Time", "Spaceship0", "Spaceship1", "Spaceship2", "Buildings", "Alerts", "Xp",
                                  "credit", "buildMenuFlashSet", "buildMenuFlashItem", "msgIndex", "objectiveSet",
-                                 "objectiveStates", "pinsExplained", "History"}));
+                                 "objectiveStates", "pinsExplained", "Log", "History"}));
     EXPECT_EQ(OrderedKeys(j["Time"]), (V{"seconds", "minutes", "hours"}));
     EXPECT_EQ(OrderedKeys(j["Spaceship2"]),
               (V{"Index", "State", "TimeTotal", "TimeRemain", "FuelAmount", "CreditPenalty", "UpgradeSlotCapacity",
