@@ -239,6 +239,7 @@ public:
 
     template <class T>
     void operator()(const char* name, const T& field) {
+        if (omitDefaults_ && IsDefault(field)) return;
         if (!first_) out_ += ',';
         first_ = false;
         out_ += '"';
@@ -256,6 +257,15 @@ public:
         AppendInteger(out, static_cast<int32_t>(v));
     }
     static void Write(std::string& out, const History& history) { WriteHistory(out, history); }
+    // A log entry leaves out what it does not use (most are alerts with no text, or texts with no
+    // alert): a full log stays small, and a missing member reads as its constructor value.
+    static void Write(std::string& out, const LogEntry& entry) {
+        out += '{';
+        Writer writer(out);
+        writer.omitDefaults_ = true;
+        Fields(writer, entry);
+        out += '}';
+    }
     template <Record T>
     static void Write(std::string& out, const T& record) {
         out += '{';
@@ -277,8 +287,22 @@ public:
     }
 
 private:
+    template <class T>
+    static bool IsDefault(const T& v) {
+        if constexpr (std::is_same_v<T, Alert>)
+            return v.Type == Enums::AlertType::NONE && v.ResourceType == Enums::Resource::None &&
+                   v.BuildingIndex == 0 && v.BuildingID.empty() && v.BuildingCount == 0;
+        else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool>)
+            return v == T{};
+        else if constexpr (requires { v.empty(); })
+            return v.empty();
+        else
+            return false;
+    }
+
     std::string& out_;
     bool first_ = true;
+    bool omitDefaults_ = false;
 };
 
 void DumpTo(const ordered_json& j, std::string& out) {

@@ -27,7 +27,7 @@ std::string LogEntry::TimeString() const {
 }
 
 void Colony::AddLogEntry(LogEntry entry) {
-    entry.Time = sceneTime.totalSeconds();
+    entry.Time = data.Time.TotalSeconds();  // the colony's whole play time, so a reload keeps the order
     ++logVersion_;
     auto& log = data.Log;
     log.push_back(std::move(entry));

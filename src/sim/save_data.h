@@ -102,7 +102,7 @@ struct Spaceship {
 struct LogEntry {
     enum Kinds { Message = 0, Tip = 1, Warning = 2, AlertRaised = 3 };
     int Kind = Message;
-    float Time = 0.0f;  // seconds of the scene clock
+    float Time = 0.0f;  // the colony's play time in seconds (SaveData::Time)
     std::string Label;  // empty: Text is shown as it is
     std::vector<std::string> Args;  // at most two, as Labels::Get takes them
     bool ArgsAreLabels = false;     // each argument is itself a label id (a resource's name)

@@ -20,7 +20,7 @@ protected:
 }  // namespace
 
 TEST_F(MessageLogSave, ASavedLogLoadsBack) {
-    colony.sceneTime.Tick();
+    colony.data.Time.Tick();
     colony.ShowLabel("MSG_FAILED_ORDER", {"-900"});
     colony.Warn("Нет места: \"склад\"");  // composed, in the language of its moment
     colony.SetBuildingAlert(230, Enums::AlertType::LOW_MAINTENANCE, Enums::Resource::Maintenance);
@@ -43,6 +43,14 @@ TEST_F(MessageLogSave, ASavedLogLoadsBack) {
     EXPECT_TRUE(log[3].ArgsAreLabels);
     EXPECT_EQ(log[3].Shown(), Labels::Get("NOT_ENOUGH_XX0", Labels::Get("Water")));
     EXPECT_FALSE(log[0].ArgsAreLabels);
+
+    // Played on in a new scene (its own clock starts again), the log stays in the order of play.
+    Colony next(2);
+    next.Load(SaveDataManager::LoadGame(false));
+    next.data.Time.Tick();
+    next.ShowMessage("later");
+    EXPECT_EQ(next.data.Log.back().TimeString(), "00:00:02");
+    EXPECT_GT(next.data.Log.back().Time, next.data.Log.front().Time);
 }
 
 TEST_F(MessageLogSave, AFileWithoutALogLoadsWithAnEmptyOne) {

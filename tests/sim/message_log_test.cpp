@@ -19,9 +19,9 @@ protected:
         ColonyTest::SetUp();
         InstallEmptyColony(colony);
     }
-    // The scene clock moved on by that many seconds.
+    // The colony's play time moved on by that many seconds.
     void Play(int seconds) {
-        for (int i = 0; i < seconds; ++i) colony.sceneTime.Tick();
+        for (int i = 0; i < seconds; ++i) colony.data.Time.Tick();
     }
     const std::vector<LogEntry>& log() const { return colony.data.Log; }
 };

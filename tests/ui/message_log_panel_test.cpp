@@ -27,9 +27,9 @@ protected:
         Game().IsStarted = false;  // no step adds entries of its own
         Data().Log.clear();
     }
-    // An entry of that kind after `seconds` more of the scene clock.
+    // An entry of that kind after `seconds` more of play.
     void Add(int kind, const std::string& text, int seconds) {
-        for (int i = 0; i < seconds; ++i) TheColony().sceneTime.Tick();
+        for (int i = 0; i < seconds; ++i) TheColony().data.Time.Tick();
         LogEntry entry;
         entry.Kind = kind;
         entry.Text = text;
@@ -49,7 +49,7 @@ TEST_F(MessageLogPanel, TheLogButtonListsEveryKindNewestFirstWithItsTimeAndSign)
     Add(LogEntry::Message, "A message", 3);
     Add(LogEntry::Tip, "A tip", 60);
     Add(LogEntry::Warning, "A warning", 2);
-    TheColony().sceneTime.Tick();
+    TheColony().data.Time.Tick();
     TheColony().SetBuildingAlert(233, A::LOW_MAINTENANCE, R::Maintenance);
     OpenLog();
     ASSERT_TRUE(Shown("MenuAlerts/Log"));
