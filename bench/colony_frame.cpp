@@ -50,6 +50,16 @@ BENCHMARK(BM_ColonyFrameHeadless)->Unit(benchmark::kMillisecond);
 
 enum class Case { Plays, Menu, Pan, Still };
 
+// The measured frame on its own, so that an instruction count can be taken of it alone
+// (valgrind --tool=callgrind --toggle-collect='*OneFrame*').
+[[gnu::noinline]] void OneFrame(engine::App& app, engine::OffscreenBackend& offscreen, ColonyScene& scene, Case what) {
+    if (what == Case::Still) {
+        offscreen.Present(scene);  // the same scene again: nothing changed since the last one
+    } else {
+        app.Frame();
+    }
+}
+
 void SoftwareFrames(benchmark::State& state, Case what) {
     std::string error;
     auto backend = engine::OffscreenBackend::Create(1080, 1920, error);
@@ -68,15 +78,11 @@ void SoftwareFrames(benchmark::State& state, Case what) {
     long rasterised = 0;
     float step = 0.05f;
     for (auto _ : state) {
-        if (what == Case::Still) {
-            offscreen.Present(scene);  // the same scene again: nothing changed since the last one
-        } else {
-            if (what == Case::Pan) {
-                scene.camera().position.x += step;  // to and fro, a small drag a frame
-                step = -step;
-            }
-            app.Frame();
+        if (what == Case::Pan) {
+            scene.camera().position.x += step;  // to and fro, a small drag a frame
+            step = -step;
         }
+        OneFrame(app, offscreen, scene, what);
         rasterised += offscreen.target().renderer().stats().rasterised;
     }
     state.counters["draws"] = offscreen.target().renderer().stats().draws;
