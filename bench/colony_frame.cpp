@@ -87,6 +87,9 @@ void SoftwareFrames(benchmark::State& state, Case what) {
     }
     state.counters["draws"] = offscreen.target().renderer().stats().draws;
     state.counters["pixels"] = static_cast<double>(offscreen.target().renderer().stats().copiedPixels);
+    // What the last frame drew again: calls carried out and target pixels redrawn.
+    state.counters["drawn"] = offscreen.target().renderer().stats().drawn;
+    state.counters["redrawn"] = static_cast<double>(offscreen.target().renderer().stats().redrawnPixels);
     // Pictures made per frame: a frame that changes nothing should make none.
     state.counters["rasterised"] = benchmark::Counter(static_cast<double>(rasterised), benchmark::Counter::kAvgIterations);
     engine::SceneManager::Reset();
