@@ -167,25 +167,31 @@ void Renderer::Carry(Calls& frame) {
             areas.push_back(whole);
         }
     } else {
-        // The calls that differ, old and new, mark what changed: pair by pair when the lists are
-        // as long, else everything between their common beginning and end.
+        // The calls that differ, old and new, mark what changed. The lists are walked side by
+        // side, matching equal calls in order; a call that came or went is found by looking a few
+        // calls ahead in the other list. What stays matched keeps its order, so a pixel no
+        // unmatched call touches is drawn by the same calls as before.
         const std::vector<Call>& a = last_->list;
         const std::vector<Call>& b = frame.list;
         std::vector<SDL_Rect> changed;
-        if (a.size() == b.size()) {
-            for (size_t i = 0; i < a.size(); ++i) {
-                if (a[i] == b[i]) continue;
-                changed.push_back(a[i].bounds);
-                changed.push_back(b[i].bounds);
+        constexpr size_t kLookAhead = 16;
+        size_t ia = 0, jb = 0;
+        while (ia < a.size() && jb < b.size()) {
+            if (a[ia] == b[jb]) {
+                ++ia, ++jb;
+                continue;
             }
-        } else {
-            size_t head = 0, tail = 0;
-            const size_t shorter = std::min(a.size(), b.size());
-            while (head < shorter && a[head] == b[head]) ++head;
-            while (tail < shorter - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
-            for (size_t i = head; i < a.size() - tail; ++i) changed.push_back(a[i].bounds);
-            for (size_t i = head; i < b.size() - tail; ++i) changed.push_back(b[i].bounds);
+            size_t skipA = 0, skipB = 0;  // calls gone from a, calls come in b
+            for (size_t k = 1; k <= kLookAhead && !skipA && !skipB; ++k) {
+                if (jb + k < b.size() && a[ia] == b[jb + k]) skipB = k;
+                else if (ia + k < a.size() && a[ia + k] == b[jb]) skipA = k;
+            }
+            if (!skipA && !skipB) skipA = skipB = 1;  // this one changed
+            for (size_t k = 0; k < skipA; ++k) changed.push_back(a[ia++].bounds);
+            for (size_t k = 0; k < skipB; ++k) changed.push_back(b[jb++].bounds);
         }
+        for (; ia < a.size(); ++ia) changed.push_back(a[ia].bounds);
+        for (; jb < b.size(); ++jb) changed.push_back(b[jb].bounds);
         constexpr size_t kMaxAreas = 256;  // past that, one rectangle around them all
         if (changed.size() > kMaxAreas) {
             SDL_Rect all = changed.front();
@@ -195,14 +201,17 @@ void Renderer::Carry(Calls& frame) {
         for (SDL_Rect r : changed) {
             if (SDL_IntersectRect(&r, &whole, &r)) areas.push_back(r);
         }
-        // The areas are drawn one after another, so none may overlap another (an overlap would be
-        // blended twice); and a call that cannot be cut is drawn whole inside one area.
+        // Each area is drawn from its background up, so areas may overlap; two are drawn as one
+        // where that is no more pixels. A call that cannot be cut is drawn whole inside an area.
+        const auto size = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
         for (bool grown = true; grown;) {
             grown = false;
             for (size_t i = 0; i < areas.size(); ++i) {
                 for (size_t j = i + 1; j < areas.size();) {
-                    if (SDL_HasIntersection(&areas[i], &areas[j])) {
-                        SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+                    SDL_Rect both;
+                    SDL_UnionRect(&areas[i], &areas[j], &both);
+                    if (size(both) <= size(areas[i]) + size(areas[j])) {
+                        areas[i] = both;
                         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
                         grown = true;
                     } else {
@@ -263,8 +272,10 @@ bool Renderer::Draw(Scene& scene) {
     const SDL_Rect clip{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
                         static_cast<int>(std::lround(vp.w)), static_cast<int>(std::lround(vp.h))};
     const SDL_Rect whole{0, 0, next_->w, next_->h};
-    if (clip.x > 0 || clip.y > 0 || clip.w < Screen::width() || clip.h < Screen::height()) {
-        // The bars: the whole target, as a clear would.
+    if (clip.x > 0 || clip.y > 0 || clip.w < Screen::width() || clip.h < Screen::height() || clip.w < whole.w ||
+        clip.h < whole.h) {
+        // The bars: the whole target, as a clear would. With the background, every pixel is
+        // covered before anything is blended onto it, so any part can be drawn again on its own.
         Call bars{Call::Fill, whole};
         bars.color = {0, 0, 0, 255};
         bars.dst = {0, 0, static_cast<float>(whole.w), static_cast<float>(whole.h)};
