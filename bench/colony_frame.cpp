@@ -1,5 +1,6 @@
 // One frame of the colony scene on a full colony (every buildable slot built), 1080 x 1920:
-// the scene's own work headless, and the same frame drawn by the software renderer.
+// the scene's own work headless, and the same frame drawn by the software renderer: as it plays,
+// with the construction menu open, after a camera pan, and drawn again with nothing changed.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "persist/helper.h"
 #include "ui/colony_scene.h"
 #include "ui/game_view.h"
+#include "ui/menu_manager.h"
 
 namespace {
 
@@ -46,7 +48,19 @@ void BM_ColonyFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_ColonyFrameHeadless)->Unit(benchmark::kMillisecond);
 
-void BM_ColonyFrameSoftware(benchmark::State& state) {
+enum class Case { Plays, Menu, Pan, Still };
+
+// The measured frame on its own, so that an instruction count can be taken of it alone
+// (valgrind --tool=callgrind --toggle-collect='*OneFrame*').
+[[gnu::noinline]] void OneFrame(engine::App& app, engine::OffscreenBackend& offscreen, ColonyScene& scene, Case what) {
+    if (what == Case::Still) {
+        offscreen.Present(scene);  // the same scene again: nothing changed since the last one
+    } else {
+        app.Frame();
+    }
+}
+
+void SoftwareFrames(benchmark::State& state, Case what) {
     std::string error;
     auto backend = engine::OffscreenBackend::Create(1080, 1920, error);
     if (!backend) {
@@ -56,18 +70,41 @@ void BM_ColonyFrameSoftware(benchmark::State& state) {
     engine::OffscreenBackend& offscreen = *backend;
     GameSession session;
     engine::App app(std::move(backend));
-    FullColonyScene(app, session);
+    ColonyScene& scene = FullColonyScene(app, session);
+    if (what == Case::Menu) {
+        scene.menus().OpenMenu(Enums::Menu::Construction);
+        for (int i = 0; i < 30; ++i) app.Frame();
+    }
     long rasterised = 0;
+    float step = 0.05f;
     for (auto _ : state) {
-        app.Frame();
+        if (what == Case::Pan) {
+            scene.camera().position.x += step;  // to and fro, a small drag a frame
+            step = -step;
+        }
+        OneFrame(app, offscreen, scene, what);
         rasterised += offscreen.target().renderer().stats().rasterised;
     }
     state.counters["draws"] = offscreen.target().renderer().stats().draws;
     state.counters["pixels"] = static_cast<double>(offscreen.target().renderer().stats().copiedPixels);
+    // What the last frame drew again: calls carried out and target pixels redrawn.
+    state.counters["drawn"] = offscreen.target().renderer().stats().drawn;
+    state.counters["redrawn"] = static_cast<double>(offscreen.target().renderer().stats().redrawnPixels);
     // Pictures made per frame: a frame that changes nothing should make none.
     state.counters["rasterised"] = benchmark::Counter(static_cast<double>(rasterised), benchmark::Counter::kAvgIterations);
     engine::SceneManager::Reset();
 }
+
+void BM_ColonyFrameSoftware(benchmark::State& state) { SoftwareFrames(state, Case::Plays); }
 BENCHMARK(BM_ColonyFrameSoftware)->Unit(benchmark::kMillisecond);
+
+void BM_ColonyFrameSoftwareMenu(benchmark::State& state) { SoftwareFrames(state, Case::Menu); }
+BENCHMARK(BM_ColonyFrameSoftwareMenu)->Unit(benchmark::kMillisecond);
+
+void BM_ColonyFrameSoftwarePan(benchmark::State& state) { SoftwareFrames(state, Case::Pan); }
+BENCHMARK(BM_ColonyFrameSoftwarePan)->Unit(benchmark::kMillisecond);
+
+void BM_ColonyFrameSoftwareStill(benchmark::State& state) { SoftwareFrames(state, Case::Still); }
+BENCHMARK(BM_ColonyFrameSoftwareStill)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,4 +1,5 @@
-// One offscreen frame (software renderer, 1080 x 1920) of 1,000 sprites and 100 texts.
+// One offscreen frame (software renderer, 1080 x 1920) of 1,000 sprites and 100 texts: drawn
+// whole, and the same scene again with nothing changed (which draws nothing).
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -32,7 +33,7 @@ void Fill(engine::Scene& scene) {
     }
 }
 
-void BM_OffscreenFrame(benchmark::State& state) {
+void OffscreenFrames(benchmark::State& state, bool whole) {
     engine::Assets::SetRoot(REGOLITH_SOURCE_ASSETS);
     engine::Screen::SetSize(1080, 1920);
     std::string error;
@@ -41,6 +42,7 @@ void BM_OffscreenFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    target->renderer().redrawWhole = whole;
     engine::Scene scene;
     Fill(scene);
     target->Draw(scene);  // first frame rasterises; the measured ones draw from the caches
@@ -50,7 +52,13 @@ void BM_OffscreenFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(target->PixelAt(540, 960));
     }
     state.counters["draws"] = target->renderer().stats().draws;
+    state.counters["drawn"] = target->renderer().stats().drawn;
 }
+
+void BM_OffscreenFrame(benchmark::State& state) { OffscreenFrames(state, true); }
 BENCHMARK(BM_OffscreenFrame)->Unit(benchmark::kMillisecond);
+
+void BM_OffscreenFrameUnchanged(benchmark::State& state) { OffscreenFrames(state, false); }
+BENCHMARK(BM_OffscreenFrameUnchanged)->Unit(benchmark::kMillisecond);
 
 }  // namespace

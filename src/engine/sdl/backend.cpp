@@ -127,7 +127,12 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(int width, int height, std:
     }
     b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
     b->accelerated_ = b->sdl_ != nullptr;
-    if (!b->sdl_) b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!b->sdl_) {
+        // Without a GPU, the software renderer's frames go straight to the window's own
+        // framebuffer, not through an OpenGL texture of it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!b->sdl_) {
         error = std::string("cannot make a renderer: ") + SDL_GetError();
         return nullptr;
@@ -226,6 +231,12 @@ void WindowBackend::PollEvents() {
                     focused_ = false;
                     Input::QueueReleaseKeys();  // their releases go to another window
                 }
+                // The window's pixels were lost or are shown anew: the next frame is drawn and
+                // presented whole, even when nothing in it changed.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    renderer_->Invalidate();
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -288,11 +299,12 @@ void WindowBackend::Present(Scene& scene) {
             SDL_EnableScreenSaver();
         }
     }
-    renderer_->Draw(scene);
-    SDL_RenderPresent(sdl_);
+    // A frame the window already shows is neither drawn nor presented.
+    if (renderer_->Draw(scene)) SDL_RenderPresent(sdl_);
 }
 
 bool WindowBackend::SavePng(Scene& scene, const std::string& file, std::string& error) {
+    renderer_->Invalidate();  // the back buffer holds no frame after a present
     renderer_->Draw(scene);
     const int w = Width(), h = Height();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -1,6 +1,7 @@
 // Draws a scene with an SDL renderer. In this file:
 //   Helpers           colours and the pieces an image is cut into
 //   The frame         the viewport and its bars, the tree walk, clipping to the viewport
+//   Calls             the frame's draw calls written down, compared and carried out
 //   Quads and fans    textured geometry; trimmed pictures put back whole
 //   Pictures          sprites rasterised into cached textures, by size step or exact size
 //   Images            button tints, nine-slices, fills and scrolled textures
@@ -40,12 +41,215 @@ struct Piece {
 
 }  // namespace
 
+// ---- Calls
+
+namespace {
+
+long NextPictureId() {
+    static long last = 0;  // textures are made and drawn on the main thread only
+    return ++last;
+}
+
+bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && Same(a.color, b.color) &&
+           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+}
+bool Inside(const SDL_Rect& in, const SDL_Rect& out) {
+    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+}
+// Whole pixels around a float rectangle, a pixel wider on every side than any rounding reaches.
+SDL_Rect Around(float x0, float y0, float x1, float y1) {
+    const int ix = static_cast<int>(std::floor(x0)) - 1, iy = static_cast<int>(std::floor(y0)) - 1;
+    return {ix, iy, static_cast<int>(std::ceil(x1)) + 1 - ix, static_cast<int>(std::ceil(y1)) + 1 - iy};
+}
+
+}  // namespace
+
+struct Renderer::Call {
+    enum Kind { Fill, Copy, CopyEx, Geometry };
+    Call(Kind k, SDL_Rect inForce) : kind(k), clip(inForce) {}
+    Kind kind;
+    SDL_Rect clip{};    // the clip in force
+    SDL_Rect bounds{};  // the pixels it can touch, inside the clip
+    SDL_Color color{255, 255, 255, 255};  // a fill's colour, a copy's modulation
+    SDL_Texture* texture = nullptr;
+    long picture = 0;   // the texture's id: a texture made anew is never taken for an older one
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    int flip = 0;
+    bool blend = false;  // a fill blends (else it replaces)
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    // Whether drawing it clipped to part of it lands exactly the pixels it drew whole there:
+    // fills and copies the software renderer makes one to one.
+    bool Cuttable() const {
+        return kind == Fill || (kind == Copy && src.w == static_cast<int>(dst.w) && src.h == static_cast<int>(dst.h));
+    }
+    bool operator==(const Call& o) const {
+        if (kind != o.kind || picture != o.picture || flip != o.flip || blend != o.blend || !Same(clip, o.clip) ||
+            !Same(color, o.color) || !Same(src, o.src) || !Same(dst, o.dst) || indices != o.indices ||
+            vertices.size() != o.vertices.size()) {
+            return false;
+        }
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            if (!Same(vertices[i], o.vertices[i])) return false;
+        }
+        return true;
+    }
+};
+
+struct Renderer::Calls {
+    std::vector<Call> list;
+    int w = 0, h = 0;  // the target's size
+};
+
+void Renderer::Record(Call call) {
+    // What it can touch: its destination (or its triangles' box) within its clip.
+    SDL_Rect reach;
+    if (call.kind == Call::Geometry) {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const SDL_Vertex& v : call.vertices) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        reach = Around(x0, y0, x1, y1);
+    } else {
+        reach = Around(call.dst.x, call.dst.y, call.dst.x + call.dst.w, call.dst.y + call.dst.h);
+    }
+    if (!SDL_IntersectRect(&reach, &call.clip, &call.bounds)) return;  // nothing of it would show
+    next_->list.push_back(std::move(call));
+}
+
+void Renderer::Execute(const Call& call, const SDL_Rect& area) {
+    SDL_Rect clip;
+    if (!SDL_IntersectRect(&call.clip, &area, &clip) || !SDL_HasIntersection(&call.bounds, &clip)) return;
+    ++stats_.drawn;
+    SDL_RenderSetClipRect(sdl_, &clip);
+    switch (call.kind) {
+        case Call::Fill:
+            SDL_SetRenderDrawBlendMode(sdl_, call.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_, call.color.r, call.color.g, call.color.b, call.color.a);
+            SDL_RenderFillRectF(sdl_, &call.dst);
+            break;
+        case Call::Copy:
+        case Call::CopyEx:
+            SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
+            SDL_SetTextureAlphaMod(call.texture, call.color.a);
+            if (call.kind == Call::CopyEx) {
+                SDL_RenderCopyExF(sdl_, call.texture, &call.src, &call.dst, 0, nullptr,
+                                  static_cast<SDL_RendererFlip>(call.flip));
+            } else {
+                SDL_RenderCopyF(sdl_, call.texture, &call.src, &call.dst);  // the software renderer's fast path
+            }
+            break;
+        case Call::Geometry:
+            if (call.texture) {
+                SDL_SetTextureColorMod(call.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(call.texture, 255);
+            }
+            SDL_RenderGeometry(sdl_, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
+                               call.indices.data(), static_cast<int>(call.indices.size()));
+            break;
+    }
+}
+
+void Renderer::Carry(Calls& frame) {
+    const SDL_Rect whole{0, 0, frame.w, frame.h};
+    std::vector<SDL_Rect> areas;
+    const bool partly = partial && valid_ && !redrawWhole && last_ && last_->w == frame.w && last_->h == frame.h;
+    if (!partly) {
+        if (redrawWhole || !valid_ || !last_ || last_->w != frame.w || last_->h != frame.h ||
+            !(last_->list == frame.list)) {
+            areas.push_back(whole);
+        }
+    } else {
+        // The calls that differ, old and new, mark what changed. The lists are walked side by
+        // side, matching equal calls in order; a call that came or went is found by looking a few
+        // calls ahead in the other list. What stays matched keeps its order, so a pixel no
+        // unmatched call touches is drawn by the same calls as before.
+        const std::vector<Call>& a = last_->list;
+        const std::vector<Call>& b = frame.list;
+        std::vector<SDL_Rect> changed;
+        constexpr size_t kLookAhead = 16;
+        size_t ia = 0, jb = 0;
+        while (ia < a.size() && jb < b.size()) {
+            if (a[ia] == b[jb]) {
+                ++ia, ++jb;
+                continue;
+            }
+            size_t skipA = 0, skipB = 0;  // calls gone from a, calls come in b
+            for (size_t k = 1; k <= kLookAhead && !skipA && !skipB; ++k) {
+                if (jb + k < b.size() && a[ia] == b[jb + k]) skipB = k;
+                else if (ia + k < a.size() && a[ia + k] == b[jb]) skipA = k;
+            }
+            if (!skipA && !skipB) skipA = skipB = 1;  // this one changed
+            for (size_t k = 0; k < skipA; ++k) changed.push_back(a[ia++].bounds);
+            for (size_t k = 0; k < skipB; ++k) changed.push_back(b[jb++].bounds);
+        }
+        for (; ia < a.size(); ++ia) changed.push_back(a[ia].bounds);
+        for (; jb < b.size(); ++jb) changed.push_back(b[jb].bounds);
+        constexpr size_t kMaxAreas = 256;  // past that, one rectangle around them all
+        if (changed.size() > kMaxAreas) {
+            SDL_Rect all = changed.front();
+            for (const SDL_Rect& r : changed) SDL_UnionRect(&all, &r, &all);
+            changed = {all};
+        }
+        for (SDL_Rect r : changed) {
+            if (SDL_IntersectRect(&r, &whole, &r)) areas.push_back(r);
+        }
+        // Each area is drawn from its background up, so areas may overlap; two are drawn as one
+        // where that is no more pixels. A call that cannot be cut is drawn whole inside an area.
+        const auto size = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (size_t i = 0; i < areas.size(); ++i) {
+                for (size_t j = i + 1; j < areas.size();) {
+                    SDL_Rect both;
+                    SDL_UnionRect(&areas[i], &areas[j], &both);
+                    if (size(both) <= size(areas[i]) + size(areas[j])) {
+                        areas[i] = both;
+                        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                        grown = true;
+                    } else {
+                        ++j;
+                    }
+                }
+            }
+            for (const Call& call : frame.list) {
+                if (call.Cuttable()) continue;
+                for (SDL_Rect& area : areas) {
+                    if (SDL_HasIntersection(&call.bounds, &area) && !Inside(call.bounds, area)) {
+                        SDL_UnionRect(&area, &call.bounds, &area);
+                        grown = true;
+                    }
+                }
+            }
+        }
+    }
+    for (const SDL_Rect& area : areas) {
+        stats_.redrawnPixels += static_cast<long>(area.w) * area.h;
+        for (const Call& call : frame.list) Execute(call, area);
+    }
+    if (!areas.empty()) SDL_RenderSetClipRect(sdl_, nullptr);
+    valid_ = true;
+}
+
 // ---- The frame
 
 Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    partial = software_;
+}
+
+SDL_Rect Renderer::ClipPixels() const {
+    return {static_cast<int>(std::lround(clip_.x)), static_cast<int>(std::lround(clip_.y)),
+            static_cast<int>(std::lround(clip_.w)), static_cast<int>(std::lround(clip_.h))};
 }
 
 Renderer::~Renderer() {
@@ -57,27 +261,39 @@ Renderer::~Renderer() {
     }
 }
 
-void Renderer::Draw(Scene& scene) {
+bool Renderer::Draw(Scene& scene) {
     ++frame_;
     stats_ = {};
     scene.UpdateView();
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    if (!next_) next_ = std::make_unique<Calls>();
+    next_->list.clear();
+    SDL_GetRendererOutputSize(sdl_, &next_->w, &next_->h);
     const Rect vp = ViewportPixels(scene.camera().viewport, Screen::width(), Screen::height());
     const SDL_Rect clip{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
                         static_cast<int>(std::lround(vp.w)), static_cast<int>(std::lround(vp.h))};
-    if (clip.x > 0 || clip.y > 0 || clip.w < Screen::width() || clip.h < Screen::height()) {
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);  // the bars
-        SDL_RenderClear(sdl_);
+    const SDL_Rect whole{0, 0, next_->w, next_->h};
+    if (clip.x > 0 || clip.y > 0 || clip.w < Screen::width() || clip.h < Screen::height() || clip.w < whole.w ||
+        clip.h < whole.h) {
+        // The bars: the whole target, as a clear would. With the background, every pixel is
+        // covered before anything is blended onto it, so any part can be drawn again on its own.
+        Call bars{Call::Fill, whole};
+        bars.color = {0, 0, 0, 255};
+        bars.dst = {0, 0, static_cast<float>(whole.w), static_cast<float>(whole.h)};
+        Record(bars);
     }
-    const SDL_Color bg = Sdl(scene.camera().background);
-    SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(sdl_, &clip);
-    SDL_RenderSetClipRect(sdl_, &clip);
+    Call background{Call::Fill, whole};
+    background.color = Sdl(scene.camera().background);
+    background.color.a = 255;
+    background.dst = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                      static_cast<float>(clip.h)};
+    Record(background);
     clip_ = vp;
     DrawTree(scene.world());
     DrawTree(scene.canvas());
-    SDL_RenderSetClipRect(sdl_, nullptr);
+    Carry(*next_);
+    std::swap(last_, next_);
     Evict();
+    return stats_.drawn > 0;
 }
 
 void Renderer::DrawTree(Node& node) {
@@ -99,15 +315,7 @@ void Renderer::DrawTree(Node& node) {
     if (x1 <= x0 || y1 <= y0) return;
     const Rect before = clip_;
     clip_ = {x0, y0, x1 - x0, y1 - y0};
-    const auto sdlRect = [](const Rect& r) {
-        return SDL_Rect{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-                        static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
-    };
-    const SDL_Rect inner = sdlRect(clip_);
-    SDL_RenderSetClipRect(sdl_, &inner);
     for (const auto& c : node.children()) DrawTree(*c);
-    const SDL_Rect outer = sdlRect(before);
-    SDL_RenderSetClipRect(sdl_, &outer);
     clip_ = before;
 }
 
@@ -186,9 +394,11 @@ void Renderer::Quad(const Picture* picture, const Rect& localRect, const Rect& s
         const SDL_FRect full{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
         if (!texture) {
             ++stats_.draws;
-            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(sdl_, &full);
+            Call fill{Call::Fill, ClipPixels()};
+            fill.color = c;
+            fill.dst = full;
+            fill.blend = true;
+            Record(std::move(fill));
             return;
         }
         const bool flipX = p1.x < p0.x, flipY = p1.y < p0.y;
@@ -222,13 +432,14 @@ void Renderer::Quad(const Picture* picture, const Rect& localRect, const Rect& s
         }
         ++stats_.draws;
         stats_.copiedPixels += static_cast<long>(src.w) * src.h;
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        if (flip) {
-            SDL_RenderCopyExF(sdl_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        } else {
-            SDL_RenderCopyF(sdl_, texture, &src, &dst);  // the software renderer's fast path
-        }
+        Call copy{flip ? Call::CopyEx : Call::Copy, ClipPixels()};
+        copy.color = c;
+        copy.texture = texture;
+        copy.picture = texture == picture->texture ? picture->id : picture->wholeId;
+        copy.src = src;
+        copy.dst = dst;
+        copy.flip = flip;
+        Record(std::move(copy));
         return;
     }
     // The triangle rasteriser works on whole pixels, so a cut quad would not land exactly where
@@ -250,12 +461,12 @@ void Renderer::Quad(const Picture* picture, const Rect& localRect, const Rect& s
         const Vec2 p = m.Apply(corners[i]);
         v[i] = {{p.x, p.y}, c, uv[i]};
     }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
-    SDL_RenderGeometry(sdl_, texture, v, 4, indices, 6);
+    Call quad{Call::Geometry, ClipPixels()};
+    quad.texture = texture;
+    if (picture) quad.picture = texture == picture->texture ? picture->id : picture->wholeId;
+    quad.vertices.assign(v, v + 4);
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    Record(std::move(quad));
 }
 
 void Renderer::Fan(const Picture* picture, const std::vector<Vec2>& fan, const Rect& r, const Affine2& m,
@@ -270,12 +481,12 @@ void Renderer::Fan(const Picture* picture, const std::vector<Vec2>& fan, const R
     for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
     SDL_Texture* texture = picture ? (picture->Trimmed() ? WholeTexture(*picture) : picture->texture) : nullptr;
     if (picture && !texture) return;
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
-    SDL_RenderGeometry(sdl_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    Call call{Call::Geometry, ClipPixels()};
+    call.texture = texture;
+    if (picture) call.picture = texture == picture->texture ? picture->id : picture->wholeId;
+    call.vertices = std::move(v);
+    call.indices = std::move(indices);
+    Record(std::move(call));
     ++stats_.draws;
 }
 
@@ -302,6 +513,7 @@ SDL_Texture* Renderer::WholeTexture(const Picture& picture) {
     SDL_RenderSetClipRect(sdl_, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_BLEND);
     picture.whole = whole;
+    picture.wholeId = NextPictureId();
     return whole;
 }
 
@@ -390,6 +602,7 @@ bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trimM
     if (part && part != surface) SDL_FreeSurface(part);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        id = NextPictureId();
         w = fw;
         h = fh;
         tx = x0, ty = y0, tw = x1 - x0, th = y1 - y0;

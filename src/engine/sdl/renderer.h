@@ -4,6 +4,13 @@
 // layer and the canvas are drawn in child order, clipped to the viewport (and the children of a
 // node with clipChildren to its rectangle as well).
 //
+// A frame is first written down as a list of draw calls, each with its clip, and then carried out.
+// A list equal to the last one drawn draws nothing. Where the target keeps its pixels from one
+// frame to the next (the software renderer), only the rectangles the changed calls cover are
+// drawn again, by every call of the new list that reaches into them; a call the software renderer
+// would stretch, turn or triangulate is redrawn whole, as clipping could shift what it samples.
+// So a frame looks exactly as if it had been drawn whole.
+//
 // Sprites are rasterised at the size they are drawn, in steps of a quarter octave, and kept while
 // they are in use; rendered texts are cached the same way, so a frame that changes nothing makes
 // no new pictures. A picture keeps only the part inside its fully transparent margins, and an
@@ -39,14 +46,26 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // One whole frame into the renderer's target (not presented). Lays the scene out first.
-    void Draw(Scene& scene);
+    // One frame into the renderer's target (not presented). Lays the scene out first. Answers
+    // whether anything was drawn: false when the frame is the one the target already shows.
+    bool Draw(Scene& scene);
+    // The target's pixels are lost or were drawn over (a window exposed or resized, or a new
+    // back buffer): the next frame is drawn whole.
+    void Invalidate() { valid_ = false; }
+    // Every frame drawn whole, even an unchanged one: the reference the partial redraw is held to.
+    bool redrawWhole = false;
+    // Whether the target keeps its pixels between frames, so that only what changed is drawn
+    // again; a window's accelerated renderer does not (its back buffer is undefined after a
+    // present), and draws a changed frame whole.
+    bool partial = false;
 
     struct Stats {
-        int draws = 0;           // draw calls of the last frame
+        int draws = 0;           // draw calls the last frame is made of
         int rasterised = 0;      // sprite pictures made in the last frame
         int textsRendered = 0;   // texts rendered in the last frame
         long copiedPixels = 0;   // texture pixels copied (blended) by the last frame's plain copies
+        int drawn = 0;           // draw calls carried out for the last frame (none when unchanged)
+        long redrawnPixels = 0;  // target pixels the last frame drew again
     };
     const Stats& stats() const { return stats_; }
 
@@ -62,6 +81,8 @@ private:
         // margins are left out); the texture is tw x th.
         int tx = 0, ty = 0, tw = 0, th = 0;
         long lastUsed = 0;
+        long id = 0;  // made anew for every texture, so a frame's calls name their pictures
+        mutable long wholeId = 0;
         // A trimmed picture's texture at its full size, made the first time it is drawn turned or
         // (by the software renderer) stretched.
         mutable SDL_Texture* whole = nullptr;
@@ -72,6 +93,15 @@ private:
         bool Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trim = false);
         void Free();
     };
+
+    struct Call;
+    struct Calls;
+    // The calls are written down with the clip in force...
+    void Record(Call call);
+    // ...and carried out over the rectangles that changed since the last frame.
+    void Execute(const Call& call, const SDL_Rect& area);
+    void Carry(Calls& frame);
+    SDL_Rect ClipPixels() const;  // the clip in force, in whole pixels
 
     void DrawTree(Node& node);
     void DrawImage(Node& node);
@@ -107,6 +137,8 @@ private:
     std::map<std::string, long> seen_;      // sizes asked for, and the frame they were last asked for
     std::map<std::string, Picture> texts_;
     Rect clip_;  // the viewport in pixels
+    std::unique_ptr<Calls> last_, next_;  // the calls of the frame the target shows, and the next
+    bool valid_ = false;                  // whether the target shows last_
     long frame_ = 0;
     Stats stats_;
 };

@@ -1,0 +1,134 @@
+// The full colony drawn offscreen as the game draws it (only what changed since the last frame)
+// against the same scene drawn whole, pixel for pixel: as it plays, with the construction menu
+// open, after a drag of the map and after a slot changed.
+
+#include <gtest/gtest.h>
+
+#include "colony_fixture.h"
+#include "engine/sdl/backend.h"
+#include "engine/sdl/renderer.h"
+
+namespace {
+
+// Every frame goes to two offscreen pictures: the one drawn as the game draws it and one drawn
+// whole. Both renderers see the same frames, so they make the same pictures.
+class TwoPictures : public engine::Backend {
+public:
+    TwoPictures(int w, int h, std::string& error)
+        : shown(engine::OffscreenTarget::Create(w, h, error)), whole(engine::OffscreenTarget::Create(w, h, error)), w_(w), h_(h) {
+        if (whole) whole->renderer().redrawWhole = true;
+    }
+    int Width() const override { return w_; }
+    int Height() const override { return h_; }
+    void Present(engine::Scene& scene) override {
+        shown->Draw(scene);
+        whole->Draw(scene);
+    }
+    bool SavePng(engine::Scene&, const std::string&, std::string& error) override {
+        error = "not here";
+        return false;
+    }
+    std::unique_ptr<engine::OffscreenTarget> shown, whole;
+
+private:
+    int w_, h_;
+};
+
+class PartialRedrawTest : public ColonySceneTest {
+protected:
+    static constexpr int kW = 1080, kH = 1920;
+
+    void SetUp() override {
+        ColonySceneTest::SetUp();
+        std::filesystem::copy_file(REGOLITH_TEST_DATA "/full_colony/save0.dat", dir / "save0.dat");
+        std::string error;
+        auto backend = std::make_unique<TwoPictures>(kW, kH, error);
+        ASSERT_TRUE(backend->shown && backend->whole) << error;
+        shown = backend->shown.get();
+        reference = backend->whole.get();
+        StartOn(std::move(backend));
+        Frames(90);  // the opening zoom
+    }
+
+    // The pixels that differ between the game's picture and the same frame drawn whole.
+    int Differences() {
+        int differ = 0;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                const engine::Color a = shown->PixelAt(x, y), b = reference->PixelAt(x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) {
+                    if (differ++ == 0) ADD_FAILURE() << "first difference at " << x << "," << y;
+                }
+            }
+        }
+        return differ;
+    }
+
+    // A built slot whose picture is near the middle of the screen.
+    int SlotInView() {
+        colony->UpdateView();
+        for (int n = 0; n < Core::GridTotal; ++n) {
+            if (Data().Buildings[static_cast<size_t>(n)].ID.empty()) continue;
+            const engine::Vec2 p = colony->ScreenCenter(Node("Slot" + std::to_string(n)));
+            if (std::abs(p.x - kW / 2.f) < 200 && std::abs(p.y - kH / 2.f) < 300) return n;
+        }
+        return -1;
+    }
+
+    engine::OffscreenTarget* shown = nullptr;      // what the player sees
+    engine::OffscreenTarget* reference = nullptr;  // every frame drawn whole
+};
+
+TEST_F(PartialRedrawTest, EveryFrameLooksAsIfDrawnWhole) {
+    const engine::Renderer::Stats& drawn = shown->renderer().stats();
+    // As it plays: the map's animations redraw a part of the screen, not all of it.
+    Frames(5);
+    EXPECT_GT(drawn.redrawnPixels, 0);
+    EXPECT_LT(drawn.redrawnPixels, kW * kH / 2);
+    EXPECT_EQ(Differences(), 0);
+
+    TapNode("btnMenuConstruction");
+    Frames(30);
+    ASSERT_TRUE(Shown("MenuConstruction"));
+    EXPECT_EQ(Differences(), 0);
+    TapNode("MenuConstruction/BtnClose");
+    Frames(5);
+    EXPECT_EQ(Differences(), 0);
+
+    // A drag of the map moves every slot.
+    const engine::Vec3 before = colony->camera().position;
+    const engine::Vec2 from{kW / 2.f, kH / 2.f};
+    engine::Input::QueueDown(1, from);
+    Frames(1);
+    engine::Input::QueueMove(1, from + engine::Vec2{120, 70});
+    Frames(1);
+    engine::Input::QueueUp(1, from + engine::Vec2{120, 70});
+    Frames(1);
+    ASSERT_NE(colony->camera().position.x, before.x);
+    EXPECT_EQ(Differences(), 0);
+
+    const int slot = SlotInView();
+    ASSERT_GE(slot, 0);
+    ASSERT_EQ(Script("demolish " + std::to_string(slot) + "\n"), 0) << err.str();
+    Frames(2);
+    EXPECT_TRUE(Data().Buildings[static_cast<size_t>(slot)].ID.empty());
+    EXPECT_EQ(Differences(), 0);
+}
+
+TEST_F(PartialRedrawTest, AFrameThatChangedNothingDrawsNothing) {
+    Frames(2);
+    engine::Renderer& renderer = shown->renderer();
+    // The same scene again, as a paused colony under no animation shows it (once a picture
+    // that came in at a size step has its exact one).
+    renderer.Draw(*colony);
+    EXPECT_FALSE(renderer.Draw(*colony));
+    EXPECT_EQ(renderer.stats().drawn, 0);
+    EXPECT_EQ(renderer.stats().redrawnPixels, 0);
+    EXPECT_GT(renderer.stats().draws, 0);  // the frame is still made of its calls
+    // Pixels lost: drawn whole once.
+    renderer.Invalidate();
+    EXPECT_TRUE(renderer.Draw(*colony));
+    EXPECT_EQ(renderer.stats().redrawnPixels, kW * kH);
+}
+
+}  // namespace
