@@ -262,6 +262,7 @@ SoundManager::SoundManager() : SoundClips(CachedEffects()) {
     Settings::Initialize();
     if (Settings::Values) settings = *Settings::Values;
     sourceMusic = std::make_unique<engine::AudioSource>();
+    sourceMusic->streamed = true;  // a track converted whole for the device would take ~20 MB
     sourceMusic->SetVolume(MusicLevel);
     for (int i = 0; i < kEffectSources; ++i) {
         sourceSounds.push_back(std::make_unique<engine::AudioSource>());
