@@ -64,6 +64,7 @@ void BM_ColonyFrameSoftware(benchmark::State& state) {
     }
     state.counters["draws"] = offscreen.target().renderer().stats().draws;
     state.counters["pixels"] = static_cast<double>(offscreen.target().renderer().stats().copiedPixels);
+    state.counters["pictureMB"] = static_cast<double>(offscreen.target().renderer().stats().pictureBytes) / (1 << 20);
     // Pictures made per frame: a frame that changes nothing should make none.
     state.counters["rasterised"] = benchmark::Counter(static_cast<double>(rasterised), benchmark::Counter::kAvgIterations);
     engine::SceneManager::Reset();
