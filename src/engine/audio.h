@@ -14,6 +14,9 @@ namespace engine {
 class AudioClip {
 public:
     static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples, int sampleRate);
+    // A clip of `sampleCount` samples that are never made, for a run nobody hears: it keeps a
+    // source busy for its length, in silence, and has nothing to play on a device.
+    static std::shared_ptr<AudioClip> Silent(std::string name, size_t sampleCount, int sampleRate);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -33,6 +36,7 @@ private:
     AudioClip() = default;
     std::string name_;
     std::vector<float> samples_;
+    size_t count_ = 0;  // the clip's length in samples, made or not
     int rate_ = 44100;
     void* chunk_ = nullptr;
     unsigned char* buffer_ = nullptr;

@@ -277,8 +277,8 @@ TEST_F(SoundManagerTest, MusicOnADevicePlaysWithoutAWholeConvertedCopy) {
 
 using UnheardRunTest = ColonySceneTest;
 
-// A run that nobody hears (headless, a screenshot) never makes the tracks: the colony plays on,
-// its effects take their turns, and no music starts.
+// A run that nobody hears (headless, a screenshot) never makes the tracks, nor the effects' samples:
+// the colony plays on, its effects take their turns for their own lengths, and no music starts.
 TEST_F(UnheardRunTest, MakesNoTracksAndPlaysNoMusic) {
     SoundManager::SetMusicHeard(false);
     Start();
@@ -289,6 +289,13 @@ TEST_F(UnheardRunTest, MakesNoTracksAndPlaysNoMusic) {
     EXPECT_FALSE(sound.sourceMusic->isPlaying());
     sound.PlaySound("sfx_beep");
     EXPECT_EQ(sound.LastPlayed(), "sfx_beep");
+    const auto& heard = SoundManager::CachedEffects();
+    ASSERT_EQ(sound.SoundClips.size(), heard.size());
+    for (size_t i = 0; i < heard.size(); ++i) {
+        EXPECT_TRUE(sound.SoundClips[i]->samples().empty()) << heard[i]->name();
+        EXPECT_EQ(sound.SoundClips[i]->name(), heard[i]->name());
+        EXPECT_EQ(sound.SoundClips[i]->length(), heard[i]->length()) << heard[i]->name();
+    }
 }
 
 }  // namespace

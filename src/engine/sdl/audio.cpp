@@ -132,8 +132,15 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name_ = std::move(name);
     clip->samples_ = std::move(samples);
+    clip->count_ = clip->samples_.size();
     clip->rate_ = std::max(sampleRate, 1);
     S().clips.insert(clip.get());
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, size_t sampleCount, int sampleRate) {
+    auto clip = FromSamples(std::move(name), {}, sampleRate);
+    clip->count_ = sampleCount;
     return clip;
 }
 
@@ -142,7 +149,7 @@ AudioClip::~AudioClip() {
     S().clips.erase(this);
 }
 
-float AudioClip::length() const { return static_cast<float>(samples_.size()) / static_cast<float>(rate_); }
+float AudioClip::length() const { return static_cast<float>(count_) / static_cast<float>(rate_); }
 
 void* AudioClip::DeviceChunk() {
     if (chunk_ || !S().open || samples_.empty()) return chunk_;
