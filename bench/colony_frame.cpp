@@ -90,6 +90,7 @@ void SoftwareFrames(benchmark::State& state, Case what) {
     // What the last frame drew again: calls carried out and target pixels redrawn.
     state.counters["drawn"] = offscreen.target().renderer().stats().drawn;
     state.counters["redrawn"] = static_cast<double>(offscreen.target().renderer().stats().redrawnPixels);
+    state.counters["pictureMB"] = static_cast<double>(offscreen.target().renderer().stats().pictureBytes) / (1 << 20);
     // Pictures made per frame: a frame that changes nothing should make none.
     state.counters["rasterised"] = benchmark::Counter(static_cast<double>(rasterised), benchmark::Counter::kAvgIterations);
     engine::SceneManager::Reset();

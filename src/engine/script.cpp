@@ -199,14 +199,19 @@ std::optional<std::string> ReadScriptFile(const std::string& file, std::string& 
         error = fmt::format("cannot read the script '{}'", file);
         return std::nullopt;
     }
-    // Read one byte past the limit, so a file that grows while it is read is refused too.
-    std::string text(kMaxScriptBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    // Read up to one byte past the limit, so a file that grows while it is read is refused too; a
+    // piece at a time, so a short script takes the room of its text, not of the limit.
+    std::string text;
+    char piece[16384];
+    while (text.size() <= kMaxScriptBytes && in) {
+        const size_t want = std::min(sizeof piece, kMaxScriptBytes + 1 - text.size());
+        in.read(piece, static_cast<std::streamsize>(want));
+        text.append(piece, static_cast<size_t>(in.gcount()));
+    }
     if (in.bad()) {
         error = fmt::format("cannot read the script '{}'", file);
         return std::nullopt;
     }
-    text.resize(static_cast<size_t>(in.gcount()));
     if (text.size() > kMaxScriptBytes) return refuse(fmt::format("is larger than {} MiB", kMaxScriptBytes >> 20));
     return text;
 }

@@ -47,44 +47,43 @@ std::vector<float> Tones(const std::vector<Tone>& tones, float seconds, float de
     return out;
 }
 
-std::vector<float> Beep() { return Tones({{1046.5f, 0, 0.09f, 0.35f}}, 0.1f, 30); }
+std::vector<float> Beep(float seconds) { return Tones({{1046.5f, 0, 0.09f, 0.35f}}, seconds, 30); }
 
-std::vector<float> Achievement() {
+std::vector<float> Achievement(float seconds) {
     return Tones({{523.3f, 0.00f, 0.5f, 0.25f},
                   {659.3f, 0.10f, 0.5f, 0.25f},
                   {784.0f, 0.20f, 0.5f, 0.25f},
                   {1046.5f, 0.30f, 0.6f, 0.3f}},
-                 0.95f, 5);
+                 seconds, 5);
 }
 
-std::vector<float> WarningNegative() {
-    return Tones({{392.0f, 0.0f, 0.16f, 0.35f}, {293.7f, 0.17f, 0.22f, 0.35f}}, 0.42f, 8);
+std::vector<float> WarningNegative(float seconds) {
+    return Tones({{392.0f, 0.0f, 0.16f, 0.35f}, {293.7f, 0.17f, 0.22f, 0.35f}}, seconds, 8);
 }
 
-std::vector<float> Alarm() {
+std::vector<float> Alarm(float seconds) {
     std::vector<Tone> tones;
     for (int i = 0; i < 4; ++i) tones.push_back({i % 2 ? 660.0f : 880.0f, i * 0.25f, 0.22f, 0.3f});
-    return Tones(tones, 1.0f, 2);
+    return Tones(tones, seconds, 2);
 }
 
 // Hammering on metal: noisy hits over a low hum.
-std::vector<float> Industrial() {
+std::vector<float> Industrial(float seconds) {
     Noise noise;
-    std::vector<float> out(static_cast<size_t>(0.7f * kRate));
+    std::vector<float> out(static_cast<size_t>(seconds * kRate));
     for (size_t i = 0; i < out.size(); ++i) {
         const float x = static_cast<float>(i) / kRate;
         const float hit = std::fmod(x, 0.175f);
         const float clank = std::exp(-hit * 40) * (0.5f * noise.Next() + 0.4f * std::sin(kTau * 1400 * hit));
-        const float hum = 0.15f * std::sin(kTau * 110 * x) * (1 - x / 0.7f);
+        const float hum = 0.15f * std::sin(kTau * 110 * x) * (1 - x / seconds);
         out[i] = 0.6f * clank + hum;
     }
     return out;
 }
 
 // A rumble that swells and rises.
-std::vector<float> RocketStart() {
+std::vector<float> RocketStart(float seconds) {
     Noise noise;
-    const float seconds = 1.6f;
     std::vector<float> out(static_cast<size_t>(seconds * kRate));
     float low = 0;
     for (size_t i = 0; i < out.size(); ++i) {
@@ -238,13 +237,37 @@ const std::vector<std::shared_ptr<engine::AudioClip>>& SoundManager::CachedMusic
     return clips;
 }
 
+namespace {
+
+struct Effect {
+    const char* name;
+    float seconds;
+    std::vector<float> (*make)(float seconds);
+};
+
+const Effect kEffects[] = {{"sfx_beep", 0.1f, Beep},
+                           {"sfx_industrial", 0.7f, Industrial},
+                           {"sfx_achievement", 0.95f, Achievement},
+                           {"sfx_warning_negative", 0.42f, WarningNegative},
+                           {"rocket_start", 1.6f, RocketStart},
+                           {"alarm", 1.0f, Alarm}};
+
+}  // namespace
+
 const std::vector<std::shared_ptr<engine::AudioClip>>& SoundManager::CachedEffects() {
     static const auto clips = [] {
-        const std::pair<const char*, std::vector<float> (*)()> made[] = {
-            {"sfx_beep", Beep},           {"sfx_industrial", Industrial}, {"sfx_achievement", Achievement},
-            {"sfx_warning_negative", WarningNegative}, {"rocket_start", RocketStart}, {"alarm", Alarm}};
         std::vector<std::shared_ptr<engine::AudioClip>> out;
-        for (const auto& [name, make] : made) out.push_back(engine::AudioClip::FromSamples(name, make(), kRate));
+        for (const Effect& e : kEffects) out.push_back(engine::AudioClip::FromSamples(e.name, e.make(e.seconds), kRate));
+        return out;
+    }();
+    return clips;
+}
+
+const std::vector<std::shared_ptr<engine::AudioClip>>& SoundManager::UnheardEffects() {
+    static const auto clips = [] {
+        std::vector<std::shared_ptr<engine::AudioClip>> out;
+        for (const Effect& e : kEffects)
+            out.push_back(engine::AudioClip::Silent(e.name, static_cast<size_t>(e.seconds * kRate), kRate));
         return out;
     }();
     return clips;
@@ -255,13 +278,14 @@ SoundManager& SoundManager::Install(engine::Scene& scene) {
     return scene.AddBehaviour<SoundManager>(scene.canvas());
 }
 
-SoundManager::SoundManager() : SoundClips(CachedEffects()) {
+SoundManager::SoundManager() : SoundClips(MusicHeard() ? CachedEffects() : UnheardEffects()) {
     // Which track comes first is not part of the game, so it stays off the game's random draws.
     // Counted from the score, so that no track is made before it is due.
     currentMusicIndex = static_cast<int>(std::random_device{}() % Tracks().size());
     Settings::Initialize();
     if (Settings::Values) settings = *Settings::Values;
     sourceMusic = std::make_unique<engine::AudioSource>();
+    sourceMusic->streamed = true;  // a track converted whole for the device would take ~20 MB
     sourceMusic->SetVolume(MusicLevel);
     for (int i = 0; i < kEffectSources; ++i) {
         sourceSounds.push_back(std::make_unique<engine::AudioSource>());

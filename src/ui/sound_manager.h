@@ -78,13 +78,16 @@ public:
     // What played last (the clip's name), for tests and scripts; empty before the first effect.
     const std::string& LastPlayed() const { return lastPlayed_; }
 
-    // Off for a run that nobody hears (headless, screenshots): its sound players have no tracks.
+    // Off for a run that nobody hears (headless, screenshots): its sound players have no tracks,
+    // and effects that play in silence for their lengths.
     static void SetMusicHeard(bool heard);
     static bool MusicHeard();
 
     // The game's music and effects, made once per process and shared by every sound player.
     static const std::vector<std::shared_ptr<engine::AudioClip>>& CachedMusic();
     static const std::vector<std::shared_ptr<engine::AudioClip>>& CachedEffects();
+    // The effects of a run nobody hears: the same names and lengths, the samples never made.
+    static const std::vector<std::shared_ptr<engine::AudioClip>>& UnheardEffects();
 
 private:
     std::string lastPlayed_;

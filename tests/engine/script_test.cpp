@@ -245,12 +245,16 @@ TEST(ScriptFile, RefusesWhatIsNoRegularFileOrTooLarge) {
         EXPECT_NE(error.find(c.error), std::string::npos) << c.path << ": " << error;
         if (c.read) {
             EXPECT_EQ(*text, "wait 1\n");
+            // A headless run keeps the text for its whole length: the room of the text, not of the limit.
+            EXPECT_LT(text->capacity(), 4096u);
         }
     }
     // Just at the limit is still a script.
     fs::resize_file(big, engine::kMaxScriptBytes);
     std::string error;
     bool refused = true;
-    EXPECT_TRUE(engine::ReadScriptFile(big.string(), error, refused)) << error;
+    const auto atLimit = engine::ReadScriptFile(big.string(), error, refused);
+    ASSERT_TRUE(atLimit) << error;
+    EXPECT_EQ(atLimit->size(), engine::kMaxScriptBytes);
     fs::remove_all(dir);
 }

@@ -1,12 +1,15 @@
 // The sound player: the music's tracks in turn, effects by name through sources in turn, the sound
-// and music settings, and the pause. No audio device here: everything keeps its state in silence.
+// and music settings, and the pause. Without an audio device everything keeps its state in
+// silence; the music's own tests open the dummy device.
 
 #include "ui/sound_manager.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/audio.h"
 #include "engine/time.h"
@@ -214,10 +217,68 @@ TEST_F(SoundManagerTest, TracksAreMadeOnceTheSameEachTimeAndStartAndEndInSilence
     EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
 }
 
+// The music is converted for the device as it plays: read in the device's buffers of 1024 frames,
+// a whole track and on into its loop gives the very bytes of the whole track converted at once.
+TEST_F(SoundManagerTest, StreamedMusicIsTheWholeTrackConvertedSampleForSample) {
+    const auto& track = SoundManager::CachedMusic().front();
+    const auto& samples = track->samples();
+    SDL_AudioCVT cvt;
+    ASSERT_GE(SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, track->sampleRate(), AUDIO_S16SYS, 2, 44100), 0);
+    cvt.len = static_cast<int>(samples.size() * sizeof(float));
+    std::vector<unsigned char> whole(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult));
+    std::memcpy(whole.data(), samples.data(), static_cast<size_t>(cvt.len));
+    cvt.buf = whole.data();
+    ASSERT_EQ(SDL_ConvertAudio(&cvt), 0);
+    whole.resize(static_cast<size_t>(cvt.len_cvt));
+
+    engine::ClipStream stream(track, AUDIO_S16SYS, 2, 44100, true);
+    constexpr size_t kBuffer = 1024 * 4;  // frames of two 16-bit samples
+    const size_t oneSecond = 44100 * 4;
+    std::vector<unsigned char> played;
+    while (played.size() < whole.size() + oneSecond) {
+        unsigned char buffer[kBuffer];
+        ASSERT_EQ(stream.Read(buffer, static_cast<int>(kBuffer)), static_cast<int>(kBuffer)) << "a looping track never runs dry";
+        played.insert(played.end(), buffer, buffer + kBuffer);
+    }
+    const auto firstDifference = [&](size_t from, size_t count, size_t wholeFrom) {
+        for (size_t i = 0; i < count; ++i)
+            if (played[from + i] != whole[wholeFrom + i]) return static_cast<long>(i);
+        return -1L;
+    };
+    EXPECT_EQ(firstDifference(0, 3 * oneSecond, 0), -1) << "the first seconds, over many buffers";
+    EXPECT_EQ(firstDifference(0, whole.size(), 0), -1) << "the whole track, to its flushed end";
+    const size_t tail = played.size() - whole.size();
+    EXPECT_EQ(firstDifference(whole.size(), tail, 0), -1) << "the loop starts the track again";
+    EXPECT_NE(firstDifference(kBuffer, kBuffer, 0), -1) << "not silence compared with silence";
+
+    engine::ClipStream once(track, AUDIO_S16SYS, 2, 44100, false);
+    std::vector<unsigned char> all(whole.size() + kBuffer);
+    EXPECT_EQ(once.Read(all.data(), static_cast<int>(all.size())), static_cast<int>(whole.size()));
+    EXPECT_TRUE(once.ended());
+}
+
+// On a device the game's music plays through the stream: no whole converted copy of a track.
+TEST_F(SoundManagerTest, MusicOnADevicePlaysWithoutAWholeConvertedCopy) {
+    if (!engine::Audio::Open()) GTEST_SKIP() << "no audio driver here";
+    SoundManager sound;
+    sound.Update();
+    ASSERT_TRUE(sound.sourceMusic->isPlaying());
+    const auto track = sound.sourceMusic->clip;
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->DeviceBytes(), 0u);
+    sound.PlaySound("sfx_beep");  // a short effect still has its own copy, on a channel
+    ASSERT_EQ(sound.SoundClips.front()->name(), "sfx_beep");
+    EXPECT_GT(sound.SoundClips.front()->DeviceBytes(), 0u);
+    sound.ToggleMusic(false);
+    EXPECT_FALSE(sound.sourceMusic->isPlaying());
+    sound.ToggleMusic(true);
+    EXPECT_TRUE(sound.sourceMusic->isPlaying());
+}
+
 using UnheardRunTest = ColonySceneTest;
 
-// A run that nobody hears (headless, a screenshot) never makes the tracks: the colony plays on,
-// its effects take their turns, and no music starts.
+// A run that nobody hears (headless, a screenshot) never makes the tracks, nor the effects' samples:
+// the colony plays on, its effects take their turns for their own lengths, and no music starts.
 TEST_F(UnheardRunTest, MakesNoTracksAndPlaysNoMusic) {
     SoundManager::SetMusicHeard(false);
     Start();
@@ -228,6 +289,13 @@ TEST_F(UnheardRunTest, MakesNoTracksAndPlaysNoMusic) {
     EXPECT_FALSE(sound.sourceMusic->isPlaying());
     sound.PlaySound("sfx_beep");
     EXPECT_EQ(sound.LastPlayed(), "sfx_beep");
+    const auto& heard = SoundManager::CachedEffects();
+    ASSERT_EQ(sound.SoundClips.size(), heard.size());
+    for (size_t i = 0; i < heard.size(); ++i) {
+        EXPECT_TRUE(sound.SoundClips[i]->samples().empty()) << heard[i]->name();
+        EXPECT_EQ(sound.SoundClips[i]->name(), heard[i]->name());
+        EXPECT_EQ(sound.SoundClips[i]->length(), heard[i]->length()) << heard[i]->name();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,28 @@ namespace engine {
 
 namespace {
 
+// The streamed source's playback, read by the mixer's thread: SDL_mixer calls the hook with its
+// lock held, and Mix_HookMusic takes that lock, so once it returns the hook no longer runs.
+struct Streaming {
+    Streaming(std::shared_ptr<AudioClip> clip, Uint16 deviceFormat, int channels, int rate, bool loop)
+        : stream(std::move(clip), deviceFormat, channels, rate, loop), format(deviceFormat) {}
+    ClipStream stream;
+    Uint16 format;
+    std::atomic<int> volume{MIX_MAX_VOLUME};
+    std::atomic<bool> ended{false};
+    std::vector<Uint8> piece;
+};
+
+void MixStreamed(void* data, Uint8* out, int len) {
+    auto* m = static_cast<Streaming*>(data);
+    if (!m || len <= 0) return;
+    if (m->piece.size() < static_cast<size_t>(len)) m->piece.resize(static_cast<size_t>(len));
+    const int got = m->stream.Read(m->piece.data(), len);
+    // Mixed as a channel's chunk is, so it sounds as the whole copy did.
+    if (got > 0) SDL_MixAudioFormat(out, m->piece.data(), m->format, static_cast<Uint32>(got), m->volume.load());
+    if (m->stream.ended()) m->ended = true;
+}
+
 struct State {
     bool open = false;
     int channels = 0;  // channels handed out to sources
@@ -26,6 +49,8 @@ struct State {
     std::set<AudioClip*> clips;  // every live clip, to free their device copies on Close
     std::set<AudioSource*> sources;  // every live source, for a device opened while they play
     std::map<std::string, std::shared_ptr<AudioClip>> byName;
+    AudioSource* streamedSource = nullptr;  // the source the device's stream plays, if any
+    std::unique_ptr<Streaming> streaming;
 };
 
 State& S() {
@@ -42,6 +67,27 @@ void EnsureChannel(int channel) {
 }
 
 int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+
+void StopStreaming() {
+    State& s = S();
+    if (!s.streaming) return;
+    Mix_HookMusic(nullptr, nullptr);
+    s.streaming.reset();
+    s.streamedSource = nullptr;
+}
+
+bool StartStreaming(AudioSource& source, const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
+    StopStreaming();
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!clip || clip->samples().empty() || !Mix_QuerySpec(&freq, &format, &channels)) return false;
+    State& s = S();
+    s.streaming = std::make_unique<Streaming>(clip, format, channels, freq, loop);
+    s.streaming->volume = ToMixVolume(volume);
+    s.streamedSource = &source;
+    Mix_HookMusic(MixStreamed, s.streaming.get());
+    return true;
+}
 
 #if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
 // Whether ALSA has anything to open: a card's playback device, or a configuration that may send
@@ -86,8 +132,15 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name_ = std::move(name);
     clip->samples_ = std::move(samples);
+    clip->count_ = clip->samples_.size();
     clip->rate_ = std::max(sampleRate, 1);
     S().clips.insert(clip.get());
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, size_t sampleCount, int sampleRate) {
+    auto clip = FromSamples(std::move(name), {}, sampleRate);
+    clip->count_ = sampleCount;
     return clip;
 }
 
@@ -96,7 +149,7 @@ AudioClip::~AudioClip() {
     S().clips.erase(this);
 }
 
-float AudioClip::length() const { return static_cast<float>(samples_.size()) / static_cast<float>(rate_); }
+float AudioClip::length() const { return static_cast<float>(count_) / static_cast<float>(rate_); }
 
 void* AudioClip::DeviceChunk() {
     if (chunk_ || !S().open || samples_.empty()) return chunk_;
@@ -109,7 +162,8 @@ void* AudioClip::DeviceChunk() {
         return nullptr;
     }
     cvt.len = static_cast<int>(samples_.size() * sizeof(float));
-    buffer_ = static_cast<unsigned char*>(SDL_malloc(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult)));
+    bufferBytes_ = static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult);
+    buffer_ = static_cast<unsigned char*>(SDL_malloc(bufferBytes_));
     std::memcpy(buffer_, samples_.data(), static_cast<size_t>(cvt.len));
     cvt.buf = buffer_;
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
@@ -133,7 +187,58 @@ void AudioClip::FreeDeviceChunk() {
     if (buffer_) {
         SDL_free(buffer_);
         buffer_ = nullptr;
+        bufferBytes_ = 0;
     }
+}
+
+size_t AudioClip::DeviceBytes() const { return chunk_ ? bufferBytes_ : 0; }
+
+namespace {
+// Samples of the clip converted at a time. SDL2's converter gives the whole-copy bytes only for
+// pieces up to 512 samples: with larger ones the last few milliseconds of a clip come out short.
+constexpr size_t kStreamPiece = 512;
+}  // namespace
+
+ClipStream::ClipStream(std::shared_ptr<AudioClip> clip, int format, int channels, int rate, bool loop)
+    : clip_(std::move(clip)), loop_(loop) {
+    if (clip_)
+        stream_ = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip_->sampleRate(), static_cast<SDL_AudioFormat>(format),
+                                     static_cast<Uint8>(channels), rate);
+    if (!stream_) {
+        if (clip_) Log::Warn("cannot stream sound " + clip_->name() + ": " + SDL_GetError());
+        ended_ = true;
+    }
+}
+
+ClipStream::~ClipStream() {
+    if (stream_) SDL_FreeAudioStream(static_cast<SDL_AudioStream*>(stream_));
+}
+
+int ClipStream::Read(unsigned char* out, int bytes) {
+    if (ended_) return 0;  // also when there is no converter, nor a clip
+    auto* stream = static_cast<SDL_AudioStream*>(stream_);
+    const std::vector<float>& samples = clip_->samples();
+    int filled = 0;
+    while (!ended_ && filled < bytes) {
+        const int got = SDL_AudioStreamGet(stream, out + filled, bytes - filled);
+        if (got < 0) {
+            ended_ = true;
+        } else if (got > 0) {
+            filled += got;
+        } else if (fed_ < samples.size()) {
+            const size_t n = std::min(kStreamPiece, samples.size() - fed_);
+            SDL_AudioStreamPut(stream, samples.data() + fed_, static_cast<int>(n * sizeof(float)));
+            fed_ += n;
+            // The converter holds back the last samples until it knows nothing follows.
+            if (fed_ == samples.size()) SDL_AudioStreamFlush(stream);
+        } else if (loop_ && !samples.empty()) {
+            SDL_AudioStreamClear(stream);
+            fed_ = 0;
+        } else {
+            ended_ = true;
+        }
+    }
+    return filled;
 }
 
 AudioSource::AudioSource() : channel_(S().channels++) { S().sources.insert(this); }
@@ -145,6 +250,7 @@ AudioSource::~AudioSource() {
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.f, 1.f);
+    if (S().streamedSource == this) S().streaming->volume = ToMixVolume(volume_);
     if (S().open) {
         EnsureChannel(channel_);
         Mix_Volume(channel_, ToMixVolume(volume_));
@@ -158,6 +264,10 @@ void AudioSource::Play() {
     playingClip_ = clip;
     startedAt_ = Time::unscaledTime();
     if (!S().open) return;
+    if (streamed) {
+        StartStreaming(*this, clip, loop, volume_);
+        return;
+    }
     EnsureChannel(channel_);
     if (auto* chunk = static_cast<Mix_Chunk*>(clip->DeviceChunk())) {
         Mix_Volume(channel_, ToMixVolume(volume_));
@@ -166,6 +276,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+    if (S().streamedSource == this) StopStreaming();
     if (playing_ && S().open && channel_ < S().allocated) Mix_HaltChannel(channel_);
     playing_ = false;
     playingClip_.reset();
@@ -173,6 +284,8 @@ void AudioSource::Stop() {
 
 bool AudioSource::isPlaying() const {
     if (!playing_ || !playingClip_) return false;
+    if (S().streamedSource == this) return !S().streaming->ended;
+    if (S().open && streamed) return false;  // cut off by another streamed source, or could not start
     if (S().open) {
         void* chunk = playingClip_->DeviceChunk();
         if (chunk) return Mix_Playing(channel_) != 0 && Mix_GetChunk(channel_) == chunk;
@@ -211,6 +324,10 @@ bool Audio::Open() {
     // looping sources, the music; a short sound already under way is let go.
     for (AudioSource* source : s.sources) {
         if (!source->playing_ || !source->loop || !source->playingClip_) continue;
+        if (source->streamed) {
+            StartStreaming(*source, source->playingClip_, true, source->volume_);
+            continue;
+        }
         EnsureChannel(source->channel_);
         if (auto* chunk = static_cast<Mix_Chunk*>(source->playingClip_->DeviceChunk())) {
             Mix_Volume(source->channel_, ToMixVolume(source->volume_));
@@ -223,6 +340,7 @@ bool Audio::Open() {
 void Audio::Close() {
     State& s = S();
     if (!s.open) return;
+    StopStreaming();
     Mix_HaltChannel(-1);
     for (AudioClip* c : s.clips) c->FreeDeviceChunk();
     Mix_CloseAudio();

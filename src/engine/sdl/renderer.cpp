@@ -928,12 +928,49 @@ void DropOld(Map& cache, long old, bool keepFailures) {
 }  // namespace
 
 void Renderer::Evict() {
-    if (frame_ % 60 != 0) return;
-    const long old = frame_ - 120;
-    for (auto& [path, steps] : sprites_) DropOld(steps, old, true);
-    DropOld(exact_, old, false);
-    std::erase_if(seen_, [&](const auto& e) { return e.second < old; });
-    DropOld(texts_, old, false);
+    if (frame_ % 60 == 0) {
+        const long old = frame_ - 120;
+        for (auto& [path, steps] : sprites_) DropOld(steps, old, true);
+        DropOld(exact_, old, false);
+        std::erase_if(seen_, [&](const auto& e) { return e.second < old; });
+        DropOld(texts_, old, false);
+    }
+    KeepToBudget();
+}
+
+void Renderer::KeepToBudget() {
+    // What was drawn in the last second stays, whatever the budget: a picture shown every other
+    // frame (a blink, an animation's turn) would otherwise be made again on every showing.
+    constexpr long kRecentFrames = 30;
+    std::vector<Picture*> kept;
+    long total = 0;
+    auto count = [&](Picture& p) {
+        if (!p.texture) return;
+        total += p.Bytes();
+        if (p.lastUsed <= frame_ - kRecentFrames) kept.push_back(&p);
+    };
+    for (auto& [path, steps] : sprites_)
+        for (auto& [step, p] : steps) count(p);
+    for (auto& [key, p] : exact_) count(p);
+    for (auto& [key, p] : texts_) count(p);
+    // Four screenfuls: more than a full colony shows in a second, a fraction of its opening zoom.
+    const long budget = pictureBudget > 0 ? pictureBudget : 16L * Screen::width() * Screen::height();
+    if (total > budget) {
+        std::stable_sort(kept.begin(), kept.end(), [](const Picture* a, const Picture* b) { return a->lastUsed < b->lastUsed; });
+        for (Picture* p : kept) {
+            if (total <= budget) break;
+            total -= p->Bytes();
+            p->Free();
+            p->w = 0;  // not a failure: made again when next drawn
+            ++stats_.evicted;
+        }
+        auto gone = [](const auto& e) { return !e.second.texture && e.second.w == 0; };
+        for (auto& [path, steps] : sprites_) std::erase_if(steps, gone);
+        std::erase_if(sprites_, [](const auto& e) { return e.second.empty(); });
+        std::erase_if(exact_, gone);
+        std::erase_if(texts_, gone);
+    }
+    stats_.pictureBytes = total;
 }
 
 }  // namespace engine

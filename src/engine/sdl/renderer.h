@@ -66,12 +66,19 @@ public:
         long copiedPixels = 0;   // texture pixels copied (blended) by the last frame's plain copies
         int drawn = 0;           // draw calls carried out for the last frame (none when unchanged)
         long redrawnPixels = 0;  // target pixels the last frame drew again
+        long pictureBytes = 0;   // the pixels of every kept picture after the last frame
+        int evicted = 0;         // pictures let go by the last frame to stay within the budget
     };
     const Stats& stats() const { return stats_; }
 
     // Sprite pictures keep only the part inside their fully transparent margins, which the
     // software renderer then need not blend. Applies to pictures made from now on.
     bool trim = true;
+
+    // The most the kept pictures (sprites and texts) may take, in bytes of their pixels; 0 for four
+    // screenfuls of 32-bit pixels. Past it the least recently drawn go first, though never one
+    // drawn in the last 30 frames: a picture let go is made again, the same, when next drawn.
+    long pictureBudget = 0;
 
 private:
     struct Picture {
@@ -87,6 +94,9 @@ private:
         // (by the software renderer) stretched.
         mutable SDL_Texture* whole = nullptr;
         bool Trimmed() const { return tx > 0 || ty > 0 || tw < w || th < h; }
+        long Bytes() const {
+            return (texture ? 4L * tw * th : 0) + (whole ? 4L * w * h : 0);
+        }
         // Takes the surface. With `trim` (a 32-bit ARGB surface) only the smallest rectangle
         // holding every pixel that is not fully transparent becomes the texture, with one
         // transparent pixel around it so that filtering at its edges sees what it saw before.
@@ -128,6 +138,7 @@ private:
     SDL_Texture* WholeTexture(const Picture& picture);
     bool Stable(const std::string& key);
     void Evict();
+    void KeepToBudget();
 
     SDL_Renderer* sdl_;
     bool software_ = false;  // the software renderer: whole-pixel copies, truncated
