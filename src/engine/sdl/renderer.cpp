@@ -150,6 +150,8 @@ void Renderer::Execute(const Call& call, const SDL_Rect& area) {
             if (call.texture) {
                 SDL_SetTextureColorMod(call.texture, 255, 255, 255);
                 SDL_SetTextureAlphaMod(call.texture, 255);
+            } else {
+                SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // the vertices' colours blend
             }
             SDL_RenderGeometry(sdl_, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
                                call.indices.data(), static_cast<int>(call.indices.size()));
@@ -851,9 +853,10 @@ void Renderer::Polyline(const std::vector<Vec2>& screen, float width, Color colo
         indices.insert(indices.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
     }
     if (indices.empty()) return;
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(sdl_, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    Call call{Call::Geometry, ClipPixels()};
+    call.vertices = std::move(v);
+    call.indices = std::move(indices);
+    Record(std::move(call));
     ++stats_.draws;
 }
 
