@@ -240,6 +240,11 @@ void HudManager::ShowExperience(bool levelUp) {
 }
 
 void HudManager::UpdateHUD() {
+    ShowFigures();
+    StepResourceHelp();
+}
+
+void HudManager::ShowFigures() {
     Colony& colony = ColonyOf(*this).colony();
     const SaveData& data = colony.data;
     const Resources& resources = colony.resources;
@@ -290,7 +295,9 @@ void HudManager::UpdateHUD() {
 
     const int session = static_cast<int>(colony.sceneTime.totalSeconds());
     SetText(txtTest, Labels::Get("HUD_TEST_LINE", Helper::ToTimeString(session), data.Time.TimeString()));
+}
 
+void HudManager::StepResourceHelp() {
     if (helpResourceTimer > 0) {
         --helpResourceTimer;
         if (helpResourceTimer == 0) HideResourceHelp();
