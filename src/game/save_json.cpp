@@ -203,11 +203,24 @@ public:
 
     template <class T>
     void operator()(const char* name, const T& field) {
-        if (!first_) out_ += ',';
+        // The member's lead-in in one append: a full colony writes some ten thousand of them.
+        char lead[48];
+        size_t n = 0;
+        if (!first_) lead[n++] = ',';
         first_ = false;
-        out_ += '"';
-        out_ += name;
-        out_ += "\":";
+        lead[n++] = '"';
+        const size_t size = std::char_traits<char>::length(name);
+        if (size + 4 > sizeof lead) {
+            out_.append(lead, n);
+            out_ += name;
+            out_ += "\":";
+        } else {
+            std::copy(name, name + size, lead + n);
+            n += size;
+            lead[n++] = '"';
+            lead[n++] = ':';
+            out_.append(lead, n);
+        }
         Write(out_, field);
     }
 
