@@ -87,8 +87,9 @@ bool Colony::CycleUpdateStorages(R type, const std::vector<int>& slots, float& s
         if (signed_value == 0.0f) break;
         // A full store takes nothing and an empty one gives nothing, whatever its state.
         if (signed_value > 0.0f ? capacity[j] - stored[j] <= 0.0f : signed_value < 0.0f && stored[j] == 0.0f) continue;
+        // A store its state closes takes and gives nothing: StorageAdd sees to that.
+        if (!(capacity[j] > 0.0f)) continue;
         Building& b = data.Buildings[slots[j]];
-        if (b.StorageCapacity(type) <= 0.0f) continue;
         signed_value = b.StorageAdd(type, signed_value);
         if (std::bit_cast<uint32_t>(b.Stored) != std::bit_cast<uint32_t>(stored[j])) {
             stored[j] = b.Stored;
