@@ -24,3 +24,14 @@ void BM_UpdateStorages(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateStorages);
 }  // namespace
+
+// One production cycle of the full colony, as every second step of the loop runs it (the
+// colony's stores settle after the first few cycles).
+namespace {
+void BM_ProductionCycle(benchmark::State& state) {
+    Colony colony{1};
+    InstallFullColony(colony);
+    for (auto _ : state) colony.ProductionCycle();
+}
+BENCHMARK(BM_ProductionCycle);
+}  // namespace

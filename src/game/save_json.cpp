@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -169,12 +170,32 @@ void AppendFloat(std::string& out, float f) {
         out += "-0.0";  // "-0" would read back as the integer 0
         return;
     }
+    // A colony's floats repeat (full stores, whole maintenance, staffed jobs): the last text of
+    // each of a few hundred values is kept, so most skip the writing and the reading back.
+    struct Text {
+        uint32_t bits = 0;
+        uint8_t size = 0;  // 0: nothing kept
+        char text[27];
+    };
+    thread_local std::array<Text, 512> kept{};
+    const uint32_t bits = std::bit_cast<uint32_t>(f);
+    Text& slot = kept[(bits * 2654435761u) >> 23];
+    if (slot.size != 0 && slot.bits == bits) {
+        out.append(slot.text, slot.size);
+        return;
+    }
     char buffer[48];
     char* end = float_chars::ToChars(buffer, buffer + sizeof buffer, f).ptr;
     // Readers parse numbers as doubles. For a rare few floats (7.038531e-26) the shortest text
     // rounds to a double that then rounds to the neighbouring float; those get more digits.
     for (int precision = 9; precision <= 17 && !ReadsBackAs(buffer, end, f); ++precision)
         end = float_chars::ToChars(buffer, buffer + sizeof buffer, f, std::chars_format::general, precision).ptr;
+    const auto size = static_cast<size_t>(end - buffer);
+    if (size < sizeof slot.text) {
+        slot.bits = bits;
+        slot.size = static_cast<uint8_t>(size);
+        std::copy(buffer, end, slot.text);
+    }
     out.append(buffer, end);
 }
 
@@ -240,11 +261,24 @@ public:
     template <class T>
     void operator()(const char* name, const T& field) {
         if (omitDefaults_ && IsDefault(field)) return;
-        if (!first_) out_ += ',';
+        // The member's lead-in in one append: a full colony writes some ten thousand of them.
+        char lead[48];
+        size_t n = 0;
+        if (!first_) lead[n++] = ',';
         first_ = false;
-        out_ += '"';
-        out_ += name;
-        out_ += "\":";
+        lead[n++] = '"';
+        const size_t size = std::char_traits<char>::length(name);
+        if (size + 4 > sizeof lead) {
+            out_.append(lead, n);
+            out_ += name;
+            out_ += "\":";
+        } else {
+            std::copy(name, name + size, lead + n);
+            n += size;
+            lead[n++] = '"';
+            lead[n++] = ':';
+            out_.append(lead, n);
+        }
         Write(out_, field);
     }
 

@@ -58,8 +58,16 @@ const char* RefusalText(R type) {
 Resources::Resources() : list_(BuildList()) {}
 
 Resource& Resources::Get(R type) {
-    for (auto& r : list_)
-        if (r.Type == type) return r;
+    const auto n = static_cast<size_t>(type);
+    if (n < found_.size()) {
+        const size_t k = found_[n];
+        if (k < list_.size() && list_[k].Type == type) return list_[k];
+    }
+    for (size_t k = 0; k < list_.size(); ++k) {
+        if (list_[k].Type != type) continue;
+        if (n < found_.size()) found_[n] = static_cast<uint8_t>(k);
+        return list_[k];
+    }
     Resource& fresh = scratch_[nextScratch_];
     nextScratch_ = (nextScratch_ + 1) % scratch_.size();
     fresh = Resource{};

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,5 +78,8 @@ private:
     // further hand-outs, and every hand-out starts all zero, so nothing written to one is seen again.
     mutable std::array<Resource, 16> scratch_{};
     mutable size_t nextScratch_ = 0;
+    // Where Get last found each type's record (the list's types are set once and differ), checked
+    // before use: the lookups of a production cycle skip the walk down the list.
+    mutable std::array<uint8_t, 32> found_{};
     float WorkerUse(Enums::Resource type) const;
 };

@@ -1,6 +1,8 @@
 // Storage accounting, the colony totals and the workers: the Colony methods that move amounts
 // into and out of the storage buildings and rebuild the registry from the buildings.
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "persist/labels.h"
@@ -49,10 +51,62 @@ const std::vector<int>* Colony::StorageSlots(R type) {
     return &index.slots[n];
 }
 
+bool Colony::CycleUpdateStorages(R type, const std::vector<int>& slots, float& signed_value) {
+    if (!cycle_.active) return false;
+    const int n = static_cast<int>(type);
+    if (cycle_.version != Building::LinkVersion()) {
+        // A record was copied or re-linked mid-cycle: the kept amounts may name other slots.
+        cycle_.ready.fill(false);
+        cycle_.version = Building::LinkVersion();
+    }
+    std::vector<float>& stored = cycle_.stored[n];
+    std::vector<float>& sums = cycle_.sums[n];
+    std::vector<float>& capacity = cycle_.capacity[n];
+    const size_t count = slots.size();
+    if (!cycle_.ready[n]) {
+        stored.resize(count);
+        capacity.resize(count);
+        sums.resize(count + 1);
+        bool fast = true;
+        sums[0] = 0.0f;
+        for (size_t j = 0; j < count; ++j) {
+            const Building& b = data.Buildings[slots[j]];
+            stored[j] = b.Stored;
+            capacity[j] = b.Data->Storage.Value;
+            sums[j + 1] = sums[j] + stored[j];
+            if (stored[j] < 0.0f) fast = false;
+        }
+        cycle_.fast[n] = fast;
+        cycle_.ready[n] = true;
+    }
+    // A negative amount (an edited save) changes even with nothing to add: walk every slot then.
+    if (!cycle_.fast[n]) return false;
+    size_t first = count;
+    for (size_t j = 0; j < count; ++j) {
+        // With nothing left, no slot holding zero or more would change.
+        if (signed_value == 0.0f) break;
+        // A full store takes nothing and an empty one gives nothing, whatever its state.
+        if (signed_value > 0.0f ? capacity[j] - stored[j] <= 0.0f : signed_value < 0.0f && stored[j] == 0.0f) continue;
+        // A store its state closes takes and gives nothing: StorageAdd sees to that.
+        if (!(capacity[j] > 0.0f)) continue;
+        Building& b = data.Buildings[slots[j]];
+        signed_value = b.StorageAdd(type, signed_value);
+        if (std::bit_cast<uint32_t>(b.Stored) != std::bit_cast<uint32_t>(stored[j])) {
+            stored[j] = b.Stored;
+            if (first == count) first = j;
+            if (b.Stored < 0.0f) cycle_.fast[n] = false;
+        }
+    }
+    for (size_t j = first; j < count; ++j) sums[j + 1] = sums[j] + stored[j];
+    resources.Get(type).Stored = sums[count];
+    return true;
+}
+
 float Colony::UpdateStorages(R type, float signed_value) {
     // Slot order decides which storage fills and empties first.
     float stored = 0.0f;
     if (const auto* slots = StorageSlots(type)) {
+        if (CycleUpdateStorages(type, *slots, signed_value)) return signed_value;
         for (int i : *slots) {
             Building& b = data.Buildings[i];
             if (b.StorageCapacity(type) > 0.0f) signed_value = b.StorageAdd(type, signed_value);

@@ -160,6 +160,14 @@ void Colony::TickBuildings() {
 }
 
 void Colony::ProductionCycle() {
+    cycle_.active = true;
+    cycle_.ready.fill(false);
+    cycle_.version = Building::LinkVersion();
+    ProductionCycleWalk();
+    cycle_.active = false;
+}
+
+void Colony::ProductionCycleWalk() {
     const int total = static_cast<int>(data.Buildings.size());
     bool recounted = false;
     for (int i = 0; i < total; ++i) {

@@ -131,6 +131,23 @@ private:
     StorageIndex storageIndex_;
     const std::vector<int>* StorageSlots(Enums::Resource type);
 
+    // During a production cycle only the storage walks change what is stored, so each resource
+    // keeps its slots' amounts and their running sums (in slot order) for the cycle: a walk stops
+    // once the amount is used up and re-adds only from the first slot it changed, which gives
+    // the full walks' figures to the bit. Set up afresh at each cycle's start.
+    struct CycleStores {
+        bool active = false;
+        uint64_t version = 0;
+        std::array<bool, kResourceNumbers> ready{};
+        std::array<bool, kResourceNumbers> fast{};  // no slot holds a negative amount
+        std::array<std::vector<float>, kResourceNumbers> stored;
+        std::array<std::vector<float>, kResourceNumbers> capacity;  // the catalogue row's
+        std::array<std::vector<float>, kResourceNumbers> sums;  // sums[j]: the first j slots
+    };
+    CycleStores cycle_;
+    void ProductionCycleWalk();
+    bool CycleUpdateStorages(Enums::Resource type, const std::vector<int>& slots, float& signed_value);
+
     struct Flow;
     void ApplyFlow(Enums::Resource type, const Flow& flow);
 };

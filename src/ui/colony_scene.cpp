@@ -202,10 +202,16 @@ void ColonyScene::RunStepsUnseen(engine::App& app, long long steps) {
     if (!scene || !scene->game_) return;
     GameManager* game = scene->game_.get();
     const double target = static_cast<double>(game->timeKeeper) + static_cast<double>(steps);
+    scene->unseen_ = true;
     while (game->IsStarted && scene->view_->Speed() > 0 && !engine::Application::QuitRequested() &&
            static_cast<double>(game->timeKeeper) < target) {
         app.SkipFrame();
         scene->FrameRules();
+    }
+    scene->unseen_ = false;
+    if (scene->figuresStale_) {
+        scene->figuresStale_ = false;
+        scene->hud_->ShowFigures();
     }
 }
 
@@ -278,5 +284,10 @@ void ColonyScene::Guide(GuideCue cue) {
 
 void ColonyScene::Stepped() {
     menus_->UpdateCurrentMenu();
-    hud_->UpdateHUD();
+    if (!unseen_) {
+        hud_->UpdateHUD();
+        return;
+    }
+    figuresStale_ = true;
+    hud_->StepResourceHelp();
 }

@@ -90,7 +90,8 @@ public:
     static void RunSteps(engine::App& app, long long steps);
     // The same play without the frames, for play nobody watches (--seconds): each frame only
     // moves the clock and runs what of it is a rule, so the colony ends exactly as RunSteps
-    // leaves it, thirty experience pours a second of play included.
+    // leaves it, thirty experience pours a second of play included. The HUD's figures are
+    // written once, after the last step.
     static void RunStepsUnseen(engine::App& app, long long steps);
 
     // ColonyEvents: the colony tells, the controllers show.
@@ -142,6 +143,9 @@ private:
     MenuScriptResourceDetail* resourceDetail_ = nullptr;
     MenuScriptSettings* settings_ = nullptr;
     bool startedUp_ = false;
+    // Steps nobody sees leave the HUD's figures to be written once, when the play is seen again.
+    bool unseen_ = false;
+    bool figuresStale_ = false;
 };
 
 // The colony scene a behaviour of the colony screen lives in.

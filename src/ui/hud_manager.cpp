@@ -259,6 +259,11 @@ void HudManager::ShowExperience(bool levelUp) {
 }
 
 void HudManager::UpdateHUD() {
+    ShowFigures();
+    StepResourceHelp();
+}
+
+void HudManager::ShowFigures() {
     Colony& colony = ColonyOf(*this).colony();
     const SaveData& data = colony.data;
     const Resources& resources = colony.resources;
@@ -309,7 +314,9 @@ void HudManager::UpdateHUD() {
 
     const int session = static_cast<int>(colony.sceneTime.totalSeconds());
     SetText(txtTest, Labels::Get("HUD_TEST_LINE", Helper::ToTimeString(session), data.Time.TimeString()));
+}
 
+void HudManager::StepResourceHelp() {
     if (helpResourceTimer > 0) {
         --helpResourceTimer;
         if (helpResourceTimer == 0) HideResourceHelp();

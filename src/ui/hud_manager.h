@@ -54,7 +54,10 @@ public:
     void Update() override;  // the experience pour, also while the game is paused
     void PourExperience();   // one frame's pour
 
+    // The figures, then a step of the resource help's countdown.
     void UpdateHUD();
+    void ShowFigures();
+    void StepResourceHelp();
     // The message box shows what the colony's queue holds: these go through the colony.
     void ShowMessageBox(const std::string& txt);
     void CloseMessageBox();

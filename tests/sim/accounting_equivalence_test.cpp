@@ -174,3 +174,119 @@ TEST_F(AccountingEquivalence, IndexedAndGatheredWalksMatchThePlainOnes) {
         ExpectSameBuildings(data.Buildings, plain, step);
     }
 }
+
+namespace {
+using A = Enums::AlertType;
+
+// The production cycle as the rules state it, each storage walk over every slot.
+void PlainCycle(Colony& c) {
+    auto& bs = c.data.Buildings;
+    Resources& resources = c.resources;
+    bool recounted = false;
+    for (int i = 0; i < static_cast<int>(bs.size()); ++i) {
+        Building& b = bs[i];
+        if (!b.IsAvailable()) continue;
+        if (b.Maintenance < static_cast<float>(Core::LOW_MAINTENANCE_ALERT_LIMIT) && b.Alert.Type == A::NONE)
+            c.SetBuildingAlert(i, A::LOW_MAINTENANCE, R::Maintenance);
+        else if (b.Maintenance > static_cast<float>(Core::LOW_MAINTENANCE_ALERT_LIMIT))
+            c.ClearBuildingAlert(i, A::LOW_MAINTENANCE);
+        if (b.ConsumptionWorker() >= 1) {
+            const float before = b.WorkerBusy;
+            b.WorkersAdd(resources.WorkersIdle());
+            if (!recounted || b.WorkerBusy != before) {
+                c.UpdateWorkers();
+                recounted = true;
+            }
+            if (b.WorkerBusy == 0.0f) {
+                c.SetBuildingAlert(i, A::ZERO_WORKERS, R::Workers);
+                continue;
+            }
+            if (b.WorkerBusy == static_cast<float>(b.ConsumptionWorker()))
+                c.ClearBuildingAlert(i, A::NOT_ENOUGH_WORKERS);
+            else
+                c.SetBuildingAlert(i, A::NOT_ENOUGH_WORKERS, R::Workers);
+        }
+        bool inputsMet = true;
+        for (const auto& in : b.Consumptions()) {
+            const Resource& r = resources.Get(in.ResourceType);
+            if (r.Storage() == 0.0f || (b.State == S::PAUSED && r.StoredPercent() < 10.0f) ||
+                (b.State != S::PAUSED && !resources.CanConsume(in.ResourceType, b.Consumption(in.ResourceType)))) {
+                c.SetBuildingAlert(i, r.Storage() == 0.0f ? A::CANT_CONSUME : A::STORAGES_EMPTY, in.ResourceType);
+                inputsMet = false;
+                break;
+            }
+        }
+        if (!inputsMet) continue;
+        bool room[2] = {true, true};
+        const auto& outputs = b.Productions();
+        for (size_t p = 0; p < outputs.size() && p < 2; ++p) {
+            const R type = outputs[p].ResourceType;
+            const Resource& r = resources.Get(type);
+            if (r.Storage() == 0.0f || (b.State == S::PAUSED && r.AvailablePercent() < 10.0f) ||
+                (b.State != S::PAUSED && !resources.CanStore(type, b.Production(type)))) {
+                c.SetBuildingAlert(i, r.Storage() == 0.0f ? A::CANT_STORE : A::STORAGES_FULL, type);
+                room[p] = false;
+            }
+        }
+        if ((outputs.size() == 1 && !room[0]) || (!room[0] && !room[1])) continue;
+        c.ClearBuildingAlert(i, A::START_PRODUCTION);
+        for (const auto& in : b.Consumptions())
+            PlainStorages(resources, bs, in.ResourceType, b.Consumption(in.ResourceType));
+        for (const auto& out : b.Productions()) PlainStorages(resources, bs, out.ResourceType, b.Production(out.ResourceType));
+    }
+}
+}  // namespace
+
+// Cycles on a busy colony whose stores fill, run dry, stop and restart, one store at times holding
+// a negative amount (an edited save): the colony's cycle against the plain one, slot for slot.
+TEST_F(AccountingEquivalence, ProductionCycleMatchesThePlainOne) {
+    std::mt19937 rng(7);
+    const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+    const auto& rows = BuildingDatas::list();
+    SaveData& data = InstallEmptyColony(colony);
+    for (auto& b : data.Buildings) {
+        b.ID = rows[pick(static_cast<int>(rows.size()))]->ID;
+        b.LoadData();
+        b.State = pick(8) == 0 ? S::PAUSED : S::STARTED;
+        b.Maintenance = static_cast<float>(40 + pick(61));
+        b.WorkerBusy = static_cast<float>(b.ConsumptionWorker());
+        b.Stored = b.Data->Storage.Value * static_cast<float>(pick(11)) / 10.0f;
+    }
+    Colony plain{1};
+    plain.Load(std::make_unique<SaveData>(colony.data));
+    colony.UpdateResources();
+    plain.UpdateResources();
+
+    const S states[] = {S::STARTED, S::PAUSED, S::STOPPED};
+    for (int round = 0; round < 400; ++round) {
+        // Between cycles: a switch, a store emptied or set below zero, a delivery.
+        const int slot = pick(Core::GridTotal);
+        const S state = states[pick(3)];
+        colony.data.Buildings[slot].State = plain.data.Buildings[slot].State = state;
+        if (pick(4) == 0) {
+            const float amount = pick(3) == 0 ? -1.5f : 0.0f;
+            colony.data.Buildings[slot].Stored = plain.data.Buildings[slot].Stored = amount;
+        }
+        const R type = kRecounted[pick(13)];
+        const float delivery = static_cast<float>(pick(2001) - 1000) / 3.0f;
+        colony.UpdateStorages(type, delivery);
+        PlainStorages(plain.resources, plain.data.Buildings, type, delivery);
+
+        colony.ProductionCycle();
+        PlainCycle(plain);
+        for (int i = 0; i < Core::GridTotal; ++i) {
+            const Building& a = colony.data.Buildings[i];
+            const Building& b = plain.data.Buildings[i];
+            ASSERT_EQ(a.State, b.State) << "slot " << i << " round " << round;
+            ASSERT_EQ(a.Alert.Type, b.Alert.Type) << "slot " << i << " round " << round;
+        }
+        ExpectSameBuildings(colony.data.Buildings, plain.data.Buildings, round);
+        ExpectSameRegistry(Snapshot(colony.resources), Snapshot(plain.resources), round);
+        for (size_t k = 0; k < colony.data.Alerts.size(); ++k) {
+            ASSERT_EQ(colony.data.Alerts[k].Type, plain.data.Alerts[k].Type) << "alert " << k << " round " << round;
+            ASSERT_EQ(colony.data.Alerts[k].BuildingIndex, plain.data.Alerts[k].BuildingIndex) << round;
+        }
+        colony.UpdateResources();
+        plain.UpdateResources();
+    }
+}

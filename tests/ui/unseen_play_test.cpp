@@ -22,6 +22,7 @@ struct Played {
     std::string save;     // save0.dat after the closing save
     std::string autosaves;  // save1.bak and save2.bak: the last two before it
     std::string summary;  // the --seconds closing line
+    std::string hud;      // the HUD's figures at the end
     int level = 0;
 };
 
@@ -77,6 +78,12 @@ protected:
             played.json = SaveJson::Encode(data);
             played.summary = HeadlessPlay::Summary(data);
             played.level = data.Xp.Level;
+            for (const char* name : {"txtLevel", "txtCredit", "txtCPU", "txtHappiness", "txtWorkers", "txtElectricity",
+                                     "txtElectricityProd", "txtTools", "txtWater", "txtHealth", "txtSpaceshipTimer0",
+                                     "txtTest"}) {
+                const engine::Node* node = scene->Find(name);
+                played.hud += std::string(name) + "=" + (node && node->text ? node->text->text : "<none>") + "\n";
+            }
             app_.reset();
             engine::SceneManager::Reset();
         }
@@ -95,6 +102,7 @@ TEST_P(UnseenPlay, LeavesTheColonyTheFramesLeave) {
     EXPECT_EQ(unseen.save, frames.save) << "the closing save";
     EXPECT_EQ(unseen.autosaves, frames.autosaves);
     EXPECT_EQ(unseen.summary, frames.summary);
+    EXPECT_EQ(unseen.hud, frames.hud);
 }
 
 INSTANTIATE_TEST_SUITE_P(Colonies, UnseenPlay,
