@@ -262,7 +262,7 @@ void MenuManager::Start() {
 
 void MenuManager::Update() {
     PlaceOverlays();
-    if (!imgArrow2 || !imgArrow2->activeSelf()) return;
+    if (!imgArrow2 || !tradeArrowWanted_) return;
     const Node* ship = scene().world().Find(kTradeShipButton);
     // Places are worked out as a frame is drawn: while the camera glides, work this frame's out
     // now, or the arrow trails the ship by a frame's glide.
@@ -275,6 +275,10 @@ void MenuManager::Update() {
     imgArrow2->anchorMin = imgArrow2->anchorMax = {0.5f, 0.5f};
     imgArrow2->pivot = {0.5f, 0.0f};
     imgArrow2->anchoredPosition = top;
+    // Drawn over every panel, it would point through one that covers the ship: while a panel is
+    // open it shows only if a tap on the ship still reaches it.
+    const bool covered = currentMenuType != M::None && scene().PointerTarget(scene().ScreenCenter(*ship)) != ship;
+    imgArrow2->SetActive(!covered);
 }
 
 void MenuManager::Register(M menu, MenuHooks hooks) { hooks_[menu] = std::move(hooks); }
@@ -342,6 +346,7 @@ void MenuManager::OpenMenu(M menuType) {
         case M::SpaceshipCargo2:
             Hook(menuType, false);
             if (imgArrow2) imgArrow2->SetActive(false);
+            tradeArrowWanted_ = false;
             break;
         case M::Settings:
             scene.sound().Mute();
@@ -401,6 +406,7 @@ void MenuManager::ShowConstructionArrow() {
 void MenuManager::ShowTradeShipArrow() {
     if (!imgArrow2) return;
     imgArrow2->SetActive(true);
+    tradeArrowWanted_ = true;
     BringTradeShipIntoView();
 }
 

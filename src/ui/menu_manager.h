@@ -61,7 +61,8 @@ public:
 
     // The objectives button's attention animation follows the walkthrough of the loaded colony.
     void Start() override;
-    // While shown, imgArrow2 stays above the trade ship's button on the map (kTradeShipButton).
+    // While the walkthrough wants it, imgArrow2 stays above the trade ship's button on the map
+    // (kTradeShipButton), shown only while nothing covers the ship.
     void Update() override;
     static constexpr const char* kTradeShipButton = "btnSpaceship2";
 
@@ -78,6 +79,7 @@ public:
         "MenuSpaceshipCargo", "MenuSpaceshipUpgrade", "MenuSettings"};
 
 private:
+    bool tradeArrowWanted_ = false;  // the walkthrough points at the trade ship
     void Wire(engine::Scene& scene);
     // Puts the HUD's overlays where they leave the open panel's controls in reach.
     void PlaceOverlays();

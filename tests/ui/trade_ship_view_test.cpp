@@ -156,3 +156,26 @@ TEST_F(TradeShipTest, APlayersDragKeepsTheCameraWhereThePlayerPutIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The arrow is drawn over every panel: while one covers the ship it would point into the panel, so
+// it waits until the ship can be tapped again.
+TEST_F(TradeShipTest, ThePanelOverTheShipHidesItsArrowUntilItCloses) {
+    Start(true, 540, 960);
+    ASSERT_EQ(Script(Walkthrough().first + "wait 26\ncontinue\nframes 30\n"), 0) << err.str();
+    ASSERT_TRUE(Shown("imgArrow2"));
+    TapNode("btnMenuObjectives");
+    Frames(2);
+    ASSERT_EQ(colony->menus().CurrentMenu(), Enums::Menu::Objectives);
+    EXPECT_FALSE(Shown("imgArrow2"));
+    TapNode("MenuObjectives/BtnClose");
+    Frames(2);
+    ASSERT_EQ(colony->menus().CurrentMenu(), Enums::Menu::None);
+    EXPECT_TRUE(Shown("imgArrow2"));
+    TapNode("Spaceport/btnSpaceship2");
+    Frames(1);
+    EXPECT_EQ(colony->menus().CurrentMenu(), Enums::Menu::SpaceshipCargo2);
+}
+
+}  // namespace
