@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -19,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/float_bits.h"
 #include "base/float_chars.h"
 #include "persist/logger.h"
 #include "sim/save_data.h"
@@ -178,7 +178,7 @@ void AppendFloat(std::string& out, float f) {
         char text[27];
     };
     thread_local std::array<Text, 512> kept{};
-    const uint32_t bits = std::bit_cast<uint32_t>(f);
+    const uint32_t bits = base::FloatBits(f);
     Text& slot = kept[(bits * 2654435761u) >> 23];
     if (slot.size != 0 && slot.bits == bits) {
         out.append(slot.text, slot.size);

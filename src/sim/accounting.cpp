@@ -1,10 +1,10 @@
 // Storage accounting, the colony totals and the workers: the Colony methods that move amounts
 // into and out of the storage buildings and rebuild the registry from the buildings.
 
-#include <bit>
 #include <cstdint>
 #include <string>
 
+#include "base/float_bits.h"
 #include "persist/labels.h"
 #include "sim/colony.h"
 
@@ -91,7 +91,7 @@ bool Colony::CycleUpdateStorages(R type, const std::vector<int>& slots, float& s
         if (!(capacity[j] > 0.0f)) continue;
         Building& b = data.Buildings[slots[j]];
         signed_value = b.StorageAdd(type, signed_value);
-        if (std::bit_cast<uint32_t>(b.Stored) != std::bit_cast<uint32_t>(stored[j])) {
+        if (base::FloatBits(b.Stored) != base::FloatBits(stored[j])) {
             stored[j] = b.Stored;
             if (first == count) first = j;
             if (b.Stored < 0.0f) cycle_.fast[n] = false;

@@ -72,8 +72,10 @@ MenuScriptResourceDetail& MenuScriptResourceDetail::Install(engine::Scene& scene
     }
     using P = HistoryChart::Period;
     const std::pair<Node*, P> tabs[] = {{m.btnHour, P::Hour}, {m.btnDay, P::Day}};
-    for (const auto& [tab, p] : tabs)
+    for (const auto& [tab, period] : tabs) {
+        const P p = period;  // a structured binding cannot be captured by the browser build's compiler
         if (tab && tab->button) tab->button->AddListener([&m, p] { m.ShowPeriod(m.period == p ? P::None : p); });
+    }
     for (Node* close : {m.btnClose, m.btnClose2})
         if (close && close->button) close->button->AddListener([&m] { ColonyOf(m).menus().CloseMenu(); });
     if (m.btnBack && m.btnBack->button)

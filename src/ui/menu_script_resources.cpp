@@ -59,8 +59,10 @@ MenuScriptResources& MenuScriptResources::Install(engine::Scene& scene) {
     }
     using P = HistoryChart::Period;
     const std::pair<Node*, P> tabs[] = {{m.btnHour, P::Hour}, {m.btnDay, P::Day}};
-    for (const auto& [tab, p] : tabs)
+    for (const auto& [tab, period] : tabs) {
+        const P p = period;  // a structured binding cannot be captured by the browser build's compiler
         if (tab && tab->button) tab->button->AddListener([&m, p] { m.ShowPeriod(m.period == p ? P::None : p); });
+    }
     for (Node* close : {m.BtnClose, m.BtnClose2})
         if (close && close->button) close->button->AddListener([&m] { ColonyOf(m).menus().CloseMenu(); });
     for (int n = 0; n < kRows; ++n) {
