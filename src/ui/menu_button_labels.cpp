@@ -3,10 +3,13 @@
 #include "engine/input.h"
 #include "engine/time.h"
 #include "persist/labels.h"
+#include "ui/text_fit.h"
 
 using engine::Node;
 
 namespace {
+constexpr float kNameFontSize = 34;
+
 struct Named {
     const char* button;
     const char* label;
@@ -16,6 +19,8 @@ constexpr Named kButtons[] = {
     {"btnMenuAlerts", "PANEL_Alerts"},           {"btnMenuPerformance", "PANEL_LifeSupport"},
     {"btnMenuResources", "PANEL_Resources"},     {"btnMenuConstruction", "PANEL_Construction"},
     {"btnMenuSettings", "PANEL_Settings"},
+    {"HudShip0", "HUD_SHIP0"},                   {"HudShip1", "HUD_SHIP1"},
+    {"HudShip2", "HUD_SHIP2"},
 };
 
 const char* LabelOf(const Node& button) {
@@ -38,7 +43,7 @@ MenuButtonLabels& MenuButtonLabels::Install(engine::Scene& scene) {
     text.anchorMax = {1, 1};
     text.sizeDelta = {-16, 0};
     text.text.emplace();
-    text.text->fontSize = 34;
+    text.text->fontSize = kNameFontSize;
     text.text->color = engine::Color::Bytes(230, 242, 255);
     text.text->wrap = false;
     text.text->rich = false;
@@ -99,6 +104,10 @@ void MenuButtonLabels::Show(const Node& button, const std::string& name) {
     if (x + half > width / 2) x = width / 2 - half;
     label->anchorMin = label->anchorMax = {0.5f, 0.5f};
     label->anchoredPosition = {x, top.y + 12};
-    if (Node* text = label->Find("Text"); text && text->text) text->text->text = name;
+    if (Node* text = label->Find("Text"); text && text->text) {
+        text->text->text = name;
+        // The ships' names are longer than the menus' (Russian most of all).
+        text->text->fontSize = FitFontSize(*text->text, kNameFontSize, text->Size(), kLegibleFontSize);
+    }
     label->SetActive(true);
 }

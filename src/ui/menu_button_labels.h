@@ -1,7 +1,7 @@
 #pragma once
-// The names of the HUD's seven menu buttons, which carry only pictures: a name shows above its
-// button while a finger rests on it (a long press) or, on the desktop, while the mouse hovers
-// over it. It takes no taps; the press still opens the menu on release.
+// The names of the HUD's seven menu buttons and three ship rows, which carry only pictures and
+// figures: a name shows above its button while a finger rests on it (a long press) or, on the
+// desktop, while the mouse hovers over it. It takes no taps; the press still opens on release.
 
 #include <string>
 

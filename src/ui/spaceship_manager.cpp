@@ -80,6 +80,10 @@ void SpaceshipManager::StartUp() {
     for (int i = 0; i < static_cast<int>(btnMenuSpaceships.size()); ++i) {
         engine::Node* b = btnMenuSpaceships[i];
         if (b && b->button) b->button->AddListener([this, i] { OnClick(i); });
+        // The ship's HUD row stays above every panel, where the pad is often covered: a tap on
+        // it is a tap on the ship.
+        engine::Node* row = scene().canvas().Find("HudShip" + std::to_string(i));
+        if (row && row->button) row->button->AddListener([this, i] { OnClick(i); });
     }
     // A ship that is away when the game opens shows as away at once; one still counting down
     // to lift-off stands on its pad until it leaves.

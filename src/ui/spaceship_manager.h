@@ -18,7 +18,8 @@ public:
     static SpaceshipManager* Install(engine::Scene& scene);
     ~SpaceshipManager() override;
 
-    // Once the colony is loaded: wires the buttons and shows a ship that is away as away at once.
+    // Once the colony is loaded: wires the buttons (each ship's and its HUD row "HudShipN") and
+    // shows a ship that is away as away at once.
     void StartUp();
     void OnClick(int i);
     // The lift-off and the landing of a ship.

@@ -47,7 +47,8 @@ TEST_F(MenuButtonLabelsTest, TheMouseHoveringNamesEachButton) {
         {"btnMenuExperience", "PANEL_Experience"},   {"btnMenuObjectives", "PANEL_Objectives"},
         {"btnMenuAlerts", "PANEL_Alerts"},           {"btnMenuPerformance", "PANEL_LifeSupport"},
         {"btnMenuResources", "PANEL_Resources"},     {"btnMenuConstruction", "PANEL_Construction"},
-        {"btnMenuSettings", "PANEL_Settings"},
+        {"btnMenuSettings", "PANEL_Settings"},     {"HudShip0", "HUD_SHIP0"},
+        {"HudShip1", "HUD_SHIP1"},                 {"HudShip2", "HUD_SHIP2"},
     };
     for (const auto& [button, label] : buttons) {
         SCOPED_TRACE(button);
