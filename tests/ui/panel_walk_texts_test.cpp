@@ -1,9 +1,10 @@
-// Every panel the game builds, opened as a player opens it, in every language: each shown label
-// at a legible size and inside its box.
+// Every panel the game builds, opened as a player opens it, in every language and on a large and a
+// small screen: each shown label at a legible size and inside its box.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "persist/labels.h"
 #include "persist/settings.h"
@@ -18,25 +19,33 @@ namespace {
 
 constexpr int kSlot = 230;  // on screen in the opening view
 
-class PanelWalkTexts : public ColonySceneTest, public ::testing::WithParamInterface<const char*> {
+struct Screen {
+    int width, height;
+};
+
+class PanelWalkTexts : public ColonySceneTest,
+                       public ::testing::WithParamInterface<std::tuple<const char*, Screen>> {
 protected:
     void SetUp() override {
         ColonySceneTest::SetUp();
-        Settings::Values->Language = GetParam();
+        Settings::Values->Language = Language();
         Labels::Reset();
-        Start();
+        const Screen screen = std::get<1>(GetParam());
+        Start(true, screen.width, screen.height);
         Game().IsStarted = false;  // the figures and entries stay as set
         while (TheColony().IsMessageShown()) TheColony().CloseMessage();
     }
     // The whole screen as it stands after `step`.
     void Check(const std::string& step) {
         colony->UpdateView();
-        fit.Check(colony->canvas(), std::string(GetParam()) + " " + step);
+        const Screen screen = std::get<1>(GetParam());
+        fit.Check(colony->canvas(), Language() + " " + std::to_string(screen.width) + " " + step);
     }
     void Run(const std::string& lines) {
         err.str("");
         ASSERT_EQ(Script(lines), 0) << err.str();
     }
+    static std::string Language() { return std::get<0>(GetParam()); }
     TextFitCheck fit;
 };
 
@@ -54,6 +63,14 @@ TEST_P(PanelWalkTexts, EveryPanelFitsAsOpened) {
     for (const char* menu : {"Experience", "Objectives", "LifeSupport"}) {
         Run(std::string("open ") + menu + "\n");
         Check(menu);
+    }
+    // Every kind of alert, each on a building of its own, the longest resource name in each.
+    int slot = 100;
+    for (const auto& type : Enums::Values<A>()) {
+        if (type.value == A::NONE) continue;
+        Place(TheColony(), slot, "PANTENITEREFINERY");
+        TheColony().SetBuildingAlert(slot, type.value, R::PanteniteOre);
+        slot += 2;
     }
     Run("open Alerts\n");
     Check("alerts");
@@ -101,6 +118,8 @@ TEST_P(PanelWalkTexts, EveryPanelFitsAsOpened) {
     EXPECT_GT(fit.checked, 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PanelWalkTexts, ::testing::Values("ENG", "RUS", "DEU"));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, PanelWalkTexts,
+                         ::testing::Combine(::testing::Values("ENG", "RUS", "DEU"),
+                                            ::testing::Values(Screen{1080, 1920}, Screen{540, 960})));
 
 }  // namespace
