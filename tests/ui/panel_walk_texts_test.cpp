@@ -120,6 +120,10 @@ TEST_P(PanelWalkTexts, EveryPanelFitsAsOpened) {
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, PanelWalkTexts,
                          ::testing::Combine(::testing::Values("ENG", "RUS", "DEU"),
-                                            ::testing::Values(Screen{1080, 1920}, Screen{540, 960})));
+                                            ::testing::Values(Screen{1080, 1920}, Screen{540, 960})),
+                         [](const auto& each) {
+                             return std::string(std::get<0>(each.param)) + "_" +
+                                    std::to_string(std::get<1>(each.param).width);
+                         });
 
 }  // namespace
