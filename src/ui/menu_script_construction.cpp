@@ -285,6 +285,7 @@ void MenuScriptConstruction::Set(int setIndex) {
     SetAnim();
     for (int i = 0; i < kItems; ++i) FillItems(i);
     for (int i = 0; i < kItems; ++i) UpdateItemReqColors(i);
+    LayOutEntries();  // once more with every entry of this tab shown or hidden
     // Every opening starts at the top of the list, with the walkthrough's entry brought into view.
     scroll_ = 0;
     FitPanel();
