@@ -42,7 +42,7 @@ Node& Label(Node& parent, const std::string& name, Vec2 pos, Vec2 size, float fo
 void Fit(Node* node, const std::string& text, float largest) {
     if (!node || !node->text) return;
     node->text->text = text;
-    node->text->fontSize = FitFontSize(text, largest, node->Size(), node->text->bold, node->text->wrap, 14);
+    node->text->fontSize = FitFontSize(text, largest, node->Size(), node->text->bold, node->text->wrap, kLegibleFontSize);
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ Node& Create(Node& parent, const std::string& name, Vec2 pos, Vec2 size) {
     chart.chart.emplace();
     // The time axis: where the period starts, and the right edge the present.
     const float axisY = -56 - chartSize.y - 2;
-    Label(box, "From", {20, axisY}, {chartSize.x / 2, 26}, 20, engine::TextAlign::TopLeft);
-    Label(box, "To", {20 + chartSize.x / 2, axisY}, {chartSize.x / 2, 26}, 20, engine::TextAlign::TopRight);
+    Label(box, "From", {20, axisY}, {chartSize.x / 2, 30}, 24, engine::TextAlign::TopLeft);
+    Label(box, "To", {20 + chartSize.x / 2, axisY}, {chartSize.x / 2, 30}, 24, engine::TextAlign::TopRight);
     const float x = size.x - kLabelWidth - 8;
     Label(box, "Max", {x, -52}, {kLabelWidth, 40}, 26, engine::TextAlign::Left);
     Label(box, "Now", {x, -56 - chartSize.y / 2 + 22}, {kLabelWidth, 44}, 28, engine::TextAlign::Left).text->bold = true;
@@ -105,8 +105,8 @@ void Fill(Node& box, const std::string& title, const History& history, const std
     }
     const engine::LineChart::Range extent = chart.Extent();
     Fit(box.FindChild("Title"), title, 28);
-    Fit(box.FindChild("From"), Labels::Get(period == Period::Day ? "CHART_DAY_AGO" : "CHART_HOUR_AGO"), 20);
-    Fit(box.FindChild("To"), Labels::Get("CHART_AXIS_NOW"), 20);
+    Fit(box.FindChild("From"), Labels::Get(period == Period::Day ? "CHART_DAY_AGO" : "CHART_HOUR_AGO"), 24);
+    Fit(box.FindChild("To"), Labels::Get("CHART_AXIS_NOW"), 24);
     Fit(box.FindChild("Max"), any ? Labels::Get("CHART_MAX", Format::Number(extent.max, format)) : "", 26);
     Fit(box.FindChild("Min"), any ? Labels::Get("CHART_MIN", Format::Number(extent.min, format)) : "", 26);
     Fit(box.FindChild("Now"), any ? Labels::Get("CHART_LATEST", now) : "", 28);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/application.h"
@@ -159,8 +160,60 @@ void MenuScriptConstruction::FitPanel() {
 
 float MenuScriptConstruction::MaxScroll() const {
     if (!list_ || !items_ || shownEntries_ == 0) return 0;
-    const float content = static_cast<float>(shownEntries_) * Pitch() - kItemGap * items_->localScale.y;
-    return std::max(0.f, content - list_->Size().y);
+    return std::max(0.f, Bottom(shownEntries_ - 1) - list_->Size().y);
+}
+
+float MenuScriptConstruction::Top(int i) const {
+    const float scale = items_ ? items_->localScale.y : 1;
+    if (tops_[static_cast<size_t>(i)] == 0 && heights_[static_cast<size_t>(i)] == 0)
+        return static_cast<float>(i) * Pitch();  // not laid out yet: the design pitch
+    return tops_[static_cast<size_t>(i)] * scale;
+}
+
+float MenuScriptConstruction::Bottom(int i) const {
+    const float scale = items_ ? items_->localScale.y : 1;
+    const float height = heights_[static_cast<size_t>(i)];
+    return Top(i) + (height > 0 ? height : kItemHeight) * scale;
+}
+
+void MenuScriptConstruction::LayOutEntries() {
+    float top = 0;
+    for (int i = 0; i < kItems; ++i) {
+        Node* b = BtnItems[static_cast<size_t>(i)];
+        if (!b) continue;
+        float height = b->Size().y;
+        if (b->activeSelf()) {
+            float pixels = CanvasPixels();
+            for (const Node* n = b; n; n = n->parent()) pixels *= n->localScale.y;
+            // The name and the description keep their tops and take every wrapped line below them.
+            float grown = kItemHeight;
+            auto stretch = [&](Node* label) {
+                if (!label || !label->text) return 0.f;
+                const float base = boxBase_.emplace(label, label->Size().y).first->second;
+                float need = base;
+                if (label->text->wrap)
+                    for (const float at : {pixels, 1.0f})  // as FitTexts measures
+                        need = std::max(need, std::ceil(WrappedHeight(label->text->text, label->text->fontSize,
+                                                                      label->Size().x, label->text->bold, at)));
+                label->SetSize({label->Size().x, need});
+                return need - base;
+            };
+            Node* title = Item(i, "TextTitle");
+            const float titleGrew = stretch(title);
+            if (Node* desc = Item(i, "TextDesc")) {
+                const float baseY = descTop_.emplace(desc, desc->anchoredPosition.y).first->second;
+                desc->anchoredPosition.y = baseY - titleGrew;
+                grown += titleGrew + stretch(desc);
+            }
+            const float r = b->Size().x / kItemWidth;  // the screen's ratio, as SizeItems set it
+            height = grown * r;
+            b->SetSize({b->Size().x, height});
+        }
+        tops_[static_cast<size_t>(i)] = top;
+        heights_[static_cast<size_t>(i)] = height;
+        b->anchoredPosition.y = -top;
+        if (b->activeSelf()) top += height + kItemGap;
+    }
 }
 
 void MenuScriptConstruction::ScrollTo(float scroll) {
@@ -179,8 +232,8 @@ void MenuScriptConstruction::ScrollTo(float scroll) {
 
 void MenuScriptConstruction::ScrollIntoView(int i) {
     if (!list_ || !items_) return;
-    const float top = static_cast<float>(i) * Pitch();
-    const float bottom = top + Pitch() - kItemGap * items_->localScale.y;
+    const float top = Top(i);
+    const float bottom = Bottom(i);
     if (bottom > scroll_ + list_->Size().y) ScrollTo(bottom - list_->Size().y);
     if (top < scroll_) ScrollTo(top);
 }
@@ -232,6 +285,7 @@ void MenuScriptConstruction::Set(int setIndex) {
     SetAnim();
     for (int i = 0; i < kItems; ++i) FillItems(i);
     for (int i = 0; i < kItems; ++i) UpdateItemReqColors(i);
+    LayOutEntries();  // once more with every entry of this tab shown or hidden
     // Every opening starts at the top of the list, with the walkthrough's entry brought into view.
     scroll_ = 0;
     FitPanel();
@@ -321,10 +375,32 @@ void MenuScriptConstruction::FitTexts(int i) {
                              "TextValueProd1", "TextTime", "TextMemory", "TextTools", "TextConcrete", "TextCredit"}) {
         Node* label = Item(i, name);
         if (!label || !label->text) continue;
-        // The layout's size is the largest; a long text goes down to two thirds of it.
+        // The layout's size is the largest; a long text goes down to two thirds of it, never below
+        // the legible size on the canvas. The description wraps and its entry grows instead.
         const float base = fontBase_.emplace(label, label->text->fontSize).first->second;
-        label->text->fontSize = FitFontSize(*label->text, base, label->Size(), base * 2 / 3, pixels * button->localScale.y);
+        const float floor = std::min(base, kLegibleFontSize / (pixels * button->localScale.y / CanvasPixels()));
+        if (std::string_view(name) == "TextDesc") {
+            label->text->fontSize = base;
+            continue;
+        }
+        const bool title = std::string_view(name) == "TextTitle";
+        if (title) {
+            label->text->wrap = false;
+            if (const auto it = boxBase_.find(label); it != boxBase_.end()) label->SetSize({label->Size().x, it->second});
+        }
+        const float px = pixels * button->localScale.y;
+        label->text->fontSize = FitFontSize(*label->text, base, label->Size(), std::max(base * 2 / 3, floor), px);
+        // A name too long for one line even at the floor goes on to a second; measured at the
+        // screen's pixels and at the layout's own, which round the glyphs differently.
+        if (title) {
+            const std::string& shown = label->text->text;
+            const float size = label->text->fontSize, width = label->Size().x;
+            for (const float at : {px, 1.0f})
+                if (WrappedHeight(shown, size, width, true, at) > WrappedHeight("A", size, width, true, at))
+                    label->text->wrap = true;
+        }
     }
+    LayOutEntries();
 }
 
 void MenuScriptConstruction::UpdateItemReqColors(int i) {

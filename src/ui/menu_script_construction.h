@@ -3,7 +3,8 @@
 // type's name, its description or unlock level, what it consumes, makes or stores, its build time
 // and its costs, with the costs the colony cannot pay in red. A tap on an unlocked entry hands the
 // type to GameManager, which checks the costs and starts placing it on the map. The panel has one
-// height for every tab; a longer tab scrolls under a finger's drag on the list.
+// height for every tab; a longer tab scrolls under a finger's drag on the list. An entry whose
+// description wraps to more lines than the design height holds grows to show them all.
 
 #include <array>
 #include <map>
@@ -59,17 +60,25 @@ private:
     void FollowDrag();  // a finger that went down on the list scrolls it
     void ScrollTo(float scroll);  // held inside the list's ends
     void ScrollIntoView(int i);
-    float Pitch() const;  // from one entry's top to the next, in canvas units
+    float Pitch() const;  // from one design-height entry's top to the next, in canvas units
+    // Each shown entry as tall as its description needs, stacked from the top of the list.
+    void LayOutEntries();
+    float Top(int i) const;     // entry i's top below the list's top, in canvas units
+    float Bottom(int i) const;  // and its bottom
     engine::Node* Item(int i, const char* child) const;
     void FillTexts(int i);
     void FitTexts(int i);  // every label of entry i at the largest font size that fits its box
     std::map<const engine::Node*, float> fontBase_;  // each label's font size in the layout
+    std::map<const engine::Node*, float> boxBase_;   // the name's and description's heights in the layout
+    std::map<const engine::Node*, float> descTop_;   // the description's place in the layout
     bool firstShown_ = false;
     engine::Node* panel_ = nullptr;
     engine::Node* items_ = nullptr;
     engine::Node* list_ = nullptr;  // the frame the entries scroll under
     engine::Node* scrollBar_ = nullptr;
     int shownEntries_ = 0;          // up to the last shown position
+    std::array<float, kItems> tops_{};     // in the entries' own units, before the list's scale
+    std::array<float, kItems> heights_{};
     float scroll_ = 0;
     DragScroll drag_;
 };
