@@ -138,6 +138,7 @@ protected:
              Replaced(open, "\"Log\":[", "\"Log\":[{\"Kind\":0,\"Time\":3,\"Text\":\"Привет, Grüße, 𝄞\"},")},
             {"bytes that are not UTF-8", Replaced(open, "\"SERVER\"", "\"SER\xC3\x28VER\"")},
             {"a surrogate's bytes", Replaced(open, "\"SERVER\"", "\"SER\xED\xA0\x80VER\"")},
+            {"delete byte in a text", Replaced(open, "\"SERVER\"", "\"SER\x7fVER\"")},
             {"control byte in a text", Replaced(open, "\"SERVER\"", "\"SER\tVER\"")},
             {"damaged history", Replaced(open, "\"History\":{\"Minutes\":", "\"History\":{\"Minutes\":-1,\"Was\":")},
             {"history not an object", member("History", "5")},
