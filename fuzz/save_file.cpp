@@ -30,7 +30,9 @@ void Require(bool condition) {
 
 std::vector<std::string> lines;
 
-std::string Encoded(const std::unique_ptr<SaveData>& data) { return data ? SaveJson::Encode(*data) : std::string(); }
+std::string Encoded(const std::unique_ptr<SaveData>& data) {
+    return data ? SaveJson::Encode(*data) : std::string();
+}
 
 // Decoding, then the same through nlohmann's tree alone.
 void RequireTheTreesReading(const std::string& text) {

@@ -118,7 +118,8 @@ std::unique_ptr<SaveData> SaveDataManager::Load(const std::string& file) {
     std::string error;
     auto failure = SaveJson::Failure::None;
     auto data = SaveJson::DecodeFile(*text, &error, &failure);
-    if (failure == SaveJson::Failure::Damaged) Logger::Error("SaveDataManager.Load: " + file + " is damaged: " + error);
+    if (failure == SaveJson::Failure::Damaged)
+        Logger::Error("SaveDataManager.Load: " + file + " is damaged: " + error);
     // Valid JSON that is not a colony: refused like a damaged file, but say why.
     if (failure == SaveJson::Failure::NotColony)
         Logger::Error("SaveDataManager.Load: " + file + " is not a colony: " + error);

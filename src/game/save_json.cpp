@@ -1,6 +1,7 @@
 // A colony to and from its save-file JSON. In this file:
 //   The persisted fields  every record's members, in the order both directions walk them
 //   Writing               records and trees as one line of text, floats in their shortest form
+//   The text as a flat tree  the quick reading of a save file, and what the reader asks of a value
 //   Reading               type checks, constructor values for missing members, the refusals
 //   SaveJson              the entry points
 
@@ -379,9 +380,9 @@ void DumpTo(const ordered_json& j, std::string& out) {
 //
 // nlohmann's tree costs most of a load: a map and an allocation per member. A save file is read
 // into this one instead: its nodes in a few vectors, its texts pointing into the file's own bytes.
-// It takes only what it can read exactly as nlohmann would (no escapes, no duplicate names, no
-// numbers beyond its quick forms, no deep nesting); anything else, valid or not, is left to
-// nlohmann's tree, so both readings accept, refuse, mend and log alike.
+// It takes only what it can read exactly as nlohmann would (no escapes, no name twice in one
+// object, no numbers beyond its quick forms, no deep nesting); anything else, valid or not, is
+// left to nlohmann's tree, so both readings accept, refuse, mend and log alike.
 
 class Tree {
 public:
@@ -470,7 +471,8 @@ private:
     }
 
     bool Word(std::string_view word) {
-        if (static_cast<size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
+        if (static_cast<size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
+            return false;
         p_ += word.size();
         return true;
     }
@@ -502,7 +504,7 @@ private:
             const unsigned char high = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
             if (b1 < low || b1 > high) return false;
             for (int k = 2; k <= more; ++k)
-                if (static_cast<unsigned char>(p_[k]) < 0x80 || static_cast<unsigned char>(p_[k]) > 0xBF) return false;
+                if ((static_cast<unsigned char>(p_[k]) & 0xC0) != 0x80) return false;
             for (int k = 0; k <= more; ++k) h = (h ^ static_cast<unsigned char>(p_[k])) * 1099511628211ull;
             p_ += more + 1;
         }
@@ -1065,4 +1067,6 @@ std::unique_ptr<SaveData> SaveJson::DecodeFile(std::string_view text, std::strin
     return data;
 }
 
-std::unique_ptr<SaveData> SaveJson::FromJson(const json& tree, std::string* error) { return ReadColony(tree, error); }
+std::unique_ptr<SaveData> SaveJson::FromJson(const json& tree, std::string* error) {
+    return ReadColony(tree, error);
+}

@@ -37,13 +37,21 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+// An unknown first member nested that deep, to go before the colony's own.
+std::string Nested(int depth) {
+    const auto n = static_cast<size_t>(depth);
+    return "{\"Deep\":" + std::string(n, '[') + std::string(n, ']');
+}
+
 // The file without its checksum, so that a change reaches the colony's reader.
 std::string Unsealed(const std::string& text) {
     const size_t at = text.rfind(",\"Checksum\":");
     return at == std::string::npos ? text : text.substr(0, at) + "}";
 }
 
-std::string Encoded(const std::unique_ptr<SaveData>& data) { return data ? SaveJson::Encode(*data) : std::string(); }
+std::string Encoded(const std::unique_ptr<SaveData>& data) {
+    return data ? SaveJson::Encode(*data) : std::string();
+}
 
 // SaveDataManager::Load and SaveJson::Decode as they read through nlohmann's tree alone.
 Reading TreeLoad(const std::string& text, const std::string& file) {
@@ -135,15 +143,15 @@ protected:
             {"null text", Replaced(open, "\"BuildingID\":\"SERVER\"", "\"BuildingID\":null")},
             {"damaged log", Replaced(open, "\"Log\":[", "\"Log\":[5,")},
             {"log in other scripts",
-             Replaced(open, "\"Log\":[", "\"Log\":[{\"Kind\":0,\"Time\":3,\"Text\":\"Привет, Grüße, 𝄞\"},")},
+             Replaced(open, "\"Log\":[", "\"Log\":[{\"Kind\":0,\"Text\":\"Привет, Grüße, 𝄞\"},")},
             {"bytes that are not UTF-8", Replaced(open, "\"SERVER\"", "\"SER\xC3\x28VER\"")},
             {"a surrogate's bytes", Replaced(open, "\"SERVER\"", "\"SER\xED\xA0\x80VER\"")},
             {"delete byte in a text", Replaced(open, "\"SERVER\"", "\"SER\x7fVER\"")},
             {"control byte in a text", Replaced(open, "\"SERVER\"", "\"SER\tVER\"")},
-            {"damaged history", Replaced(open, "\"History\":{\"Minutes\":", "\"History\":{\"Minutes\":-1,\"Was\":")},
+            {"damaged history", member("Minutes", "-1")},
             {"history not an object", member("History", "5")},
-            {"deep unknown member", "{\"Deep\":" + std::string(100, '[') + std::string(100, ']') + "," + open.substr(1)},
-            {"nested unknown member", "{\"Deep\":" + std::string(30, '[') + std::string(30, ']') + "," + open.substr(1)},
+            {"deep unknown member", Nested(100) + "," + open.substr(1)},
+            {"nested unknown member", Nested(30) + "," + open.substr(1)},
             {"empty name", Replaced(open, "{\"Time\"", "{\"\":1,\"Time\"")},
             {"empty object", "{}"},
             {"a list", "[]"},
