@@ -4,14 +4,17 @@
 // unchanged, a checksum that its own sealed text passes, and totals and ships that can run on it.
 // The seeds are mostly files without a checksum (as older builds wrote them), so that mutations
 // reach the colony reader; a sealed seed and one whose checksum does not match keep the check
-// itself covered.
+// itself covered. Every input is also read through nlohmann's tree alone, which loading must
+// match: the same colony, the same log lines and the same reason for a refusal.
 
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "persist/helper.h"
+#include "persist/logger.h"
 #include "persist/save_checksum.h"
 #include "game/save_data_manager.h"
 #include "game/save_json.h"
@@ -24,12 +27,38 @@ namespace {
 void Require(bool condition) {
     if (!condition) std::abort();
 }
+
+std::vector<std::string> lines;
+
+std::string Encoded(const std::unique_ptr<SaveData>& data) {
+    return data ? SaveJson::Encode(*data) : std::string();
+}
+
+// Decoding, then the same through nlohmann's tree alone.
+void RequireTheTreesReading(const std::string& text) {
+    lines.clear();
+    std::string quickError;
+    const std::string quick = Encoded(SaveJson::Decode(text, &quickError));
+    const auto quickLines = lines;
+    lines.clear();
+    std::string treeError = "not valid JSON";
+    std::unique_ptr<SaveData> byTree;
+    const auto tree = nlohmann::json::parse(text, nullptr, false);
+    if (!tree.is_discarded()) {
+        treeError.clear();
+        byTree = SaveJson::FromJson(tree, &treeError);
+    }
+    Require(quick == Encoded(byTree));
+    Require(quick.empty() ? quickError == treeError : quickError.empty());
+    Require(quickLines == lines);
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Memory-backed when possible (every input is written as a file), and gone at exit.
     Helper::SetDataDir(FuzzWorkDir());
     Settings::Values = Setting{};
+    Logger::SetSink([](const std::string& line) { lines.push_back(line); });
     return 0;
 }
 
@@ -39,6 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     auto loaded = SaveDataManager::Load(SaveDataManager::savefile);
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    {
+        const auto tree = nlohmann::json::parse(bytes, nullptr, false);
+        Require((loaded != nullptr) ==
+                (!tree.is_discarded() && SaveChecksum::Check(bytes, tree) && SaveJson::FromJson(tree) != nullptr));
+    }
+    RequireTheTreesReading(bytes);
     if (!loaded) return 0;
     // As the reader gives it, before a colony links it again.
     Require(loaded->Buildings.size() == static_cast<size_t>(Core::GridTotal));

@@ -115,18 +115,13 @@ std::unique_ptr<SaveData> SaveDataManager::Load(const std::string& file) {
     if (!text || text->empty()) return nullptr;
     Logger::Info("GAME_LOADED");
 
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded()) return nullptr;
     std::string error;
-    if (!SaveChecksum::Check(*text, json, &error)) {
+    auto failure = SaveJson::Failure::None;
+    auto data = SaveJson::DecodeFile(*text, &error, &failure);
+    if (failure == SaveJson::Failure::Damaged)
         Logger::Error("SaveDataManager.Load: " + file + " is damaged: " + error);
-        return nullptr;
-    }
-    auto data = SaveJson::FromJson(json, &error);
-    if (!data) {
-        // Valid JSON that is not a colony: refused like a damaged file, but say why.
+    // Valid JSON that is not a colony: refused like a damaged file, but say why.
+    if (failure == SaveJson::Failure::NotColony)
         Logger::Error("SaveDataManager.Load: " + file + " is not a colony: " + error);
-        return nullptr;
-    }
     return data;
 }

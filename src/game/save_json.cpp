@@ -1,6 +1,7 @@
 // A colony to and from its save-file JSON. In this file:
 //   The persisted fields  every record's members, in the order both directions walk them
 //   Writing               records and trees as one line of text, floats in their shortest form
+//   The text as a flat tree  the quick reading of a save file, and what the reader asks of a value
 //   Reading               type checks, constructor values for missing members, the refusals
 //   SaveJson              the entry points
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "base/float_bits.h"
 #include "base/float_chars.h"
 #include "persist/logger.h"
+#include "persist/save_checksum.h"
 #include "sim/save_data.h"
 
 using nlohmann::json;
@@ -373,18 +376,303 @@ void DumpTo(const ordered_json& j, std::string& out) {
     }
 }
 
+// ---- The text as a flat tree
+//
+// nlohmann's tree costs most of a load: a map and an allocation per member. A save file is read
+// into this one instead: its nodes in a few vectors, its texts pointing into the file's own bytes.
+// It takes only what it can read exactly as nlohmann would (no escapes, no name twice in one
+// object, no numbers beyond its quick forms, no deep nesting); anything else, valid or not, is
+// left to nlohmann's tree, so both readings accept, refuse, mend and log alike.
+
+class Tree {
+public:
+    enum class Kind : uint8_t { Null, Boolean, Unsigned, Integer, Float, String, Array, Object };
+
+    struct Node {
+        Kind kind = Kind::Null;
+        uint32_t count = 0;           // entries or members
+        uint32_t keySize = 0;
+        uint32_t textSize = 0;
+        const char* key = nullptr;    // the member's name, within an object
+        const char* text = nullptr;   // a string's bytes
+        const Node* kids = nullptr;   // a list's entries, an object's members
+        uint32_t first = 0;           // where the kids are, until they are linked
+        union {
+            bool boolean;
+            uint64_t whole;  // an unsigned or an integer, as its bits
+            double real;
+        };
+        uint64_t keyHash = 0;
+
+        Node() : whole(0) {}
+        bool is_null() const { return kind == Kind::Null; }
+        bool is_boolean() const { return kind == Kind::Boolean; }
+        bool is_number_unsigned() const { return kind == Kind::Unsigned; }
+        bool is_number_integer() const { return kind == Kind::Unsigned || kind == Kind::Integer; }
+        bool is_number_float() const { return kind == Kind::Float; }
+        bool is_string() const { return kind == Kind::String; }
+        bool is_array() const { return kind == Kind::Array; }
+        bool is_object() const { return kind == Kind::Object; }
+        // As nlohmann's size(): members, entries, or 1 for a value (0 for null).
+        size_t size() const {
+            return kind == Kind::Array || kind == Kind::Object ? count : kind == Kind::Null ? 0 : 1;
+        }
+        const Node& operator[](size_t i) const { return kids[i]; }
+    };
+
+    // False when the text is not one this tree takes; then nothing is to be read from it.
+    bool Parse(std::string_view text) {
+        p_ = text.data();
+        end_ = text.data() + text.size();
+        nodes_.clear();
+        pending_.clear();
+        nodes_.reserve(text.size() / 10 + 16);
+        pending_.reserve(1024);
+        if (!Value(root_, 0)) return false;
+        SkipSpace();
+        if (p_ != end_) return false;
+        // The kids' places are known only once every node has been placed.
+        for (Node& n : nodes_) Link(n);
+        Link(root_);
+        return true;
+    }
+    const Node& Root() const { return root_; }
+
+private:
+    static constexpr int kMaxDepth = 64;
+
+    void Link(Node& n) {
+        if ((n.kind == Kind::Array || n.kind == Kind::Object) && n.count > 0)
+            n.kids = nodes_.data() + n.first;
+    }
+
+    void SkipSpace() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+
+    bool Value(Node& n, int depth) {
+        SkipSpace();
+        if (p_ == end_) return false;
+        switch (*p_) {
+            case '{': return Container(n, depth, Kind::Object);
+            case '[': return Container(n, depth, Kind::Array);
+            case '"': {
+                n.kind = Kind::String;
+                size_t size = 0;
+                if (!String(n.text, size, nullptr)) return false;
+                n.textSize = static_cast<uint32_t>(size);
+                return true;
+            }
+            case 't': n.kind = Kind::Boolean; n.boolean = true; return Word("true");
+            case 'f': n.kind = Kind::Boolean; n.boolean = false; return Word("false");
+            case 'n': n.kind = Kind::Null; return Word("null");
+            default: return Number(n);
+        }
+    }
+
+    bool Word(std::string_view word) {
+        if (static_cast<size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
+            return false;
+        p_ += word.size();
+        return true;
+    }
+
+    // Bytes up to the closing quote: printable ASCII or well-formed UTF-8, as nlohmann takes them;
+    // an escape is left to nlohmann.
+    bool String(const char*& text, size_t& size, uint64_t* hash) {
+        const char* start = ++p_;
+        uint64_t h = 14695981039346656037ull;
+        while (p_ != end_) {
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                text = start;
+                size = static_cast<size_t>(p_ - start);
+                ++p_;
+                if (hash) *hash = h;
+                return true;
+            }
+            if (c >= 0x20 && c < 0x80 && c != '\\') {
+                h = (h ^ c) * 1099511628211ull;
+                ++p_;
+                continue;
+            }
+            if (c < 0xC2 || c > 0xF4) return false;
+            const int more = c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+            if (end_ - p_ <= more) return false;
+            const auto b1 = static_cast<unsigned char>(p_[1]);
+            const unsigned char low = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
+            const unsigned char high = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
+            if (b1 < low || b1 > high) return false;
+            for (int k = 2; k <= more; ++k)
+                if ((static_cast<unsigned char>(p_[k]) & 0xC0) != 0x80) return false;
+            for (int k = 0; k <= more; ++k) h = (h ^ static_cast<unsigned char>(p_[k])) * 1099511628211ull;
+            p_ += more + 1;
+        }
+        return false;
+    }
+
+    // Whole numbers of up to 18 digits, which no 64-bit type overflows on; longer ones, and
+    // fractions that read as no finite double, are nlohmann's.
+    bool Number(Node& n) {
+        const char* start = p_;
+        const bool negative = *p_ == '-';
+        if (negative) ++p_;
+        const auto digit = [&] { return p_ != end_ && *p_ >= '0' && *p_ <= '9'; };
+        if (!digit()) return false;
+        uint64_t value = 0;
+        const char* digits = p_;
+        if (*p_ == '0') {
+            ++p_;
+        } else {
+            while (digit()) value = value * 10 + static_cast<uint64_t>(*p_++ - '0');
+        }
+        bool whole = true;
+        if (p_ != end_ && *p_ == '.') {
+            ++p_;
+            if (!digit()) return false;
+            while (digit()) ++p_;
+            whole = false;
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            ++p_;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (!digit()) return false;
+            while (digit()) ++p_;
+            whole = false;
+        }
+        if (whole) {
+            if (p_ - digits > 18) return false;
+            n.kind = negative ? Kind::Integer : Kind::Unsigned;
+            n.whole = negative ? static_cast<uint64_t>(-static_cast<int64_t>(value)) : value;
+            return true;
+        }
+        double d = 0.0;
+        const auto read = float_chars::FromChars(start, p_, d);
+        if (read.ec != std::errc() || read.ptr != p_ || !std::isfinite(d)) return false;
+        n.kind = Kind::Float;
+        n.real = d;
+        return true;
+    }
+
+    bool Container(Node& n, int depth, Kind kind) {
+        if (depth >= kMaxDepth) return false;
+        ++p_;
+        n.kind = kind;
+        const size_t mark = pending_.size();
+        const char close = kind == Kind::Object ? '}' : ']';
+        SkipSpace();
+        if (p_ != end_ && *p_ == close) {
+            ++p_;
+            return true;
+        }
+        for (;;) {
+            Node kid;
+            if (kind == Kind::Object) {
+                SkipSpace();
+                if (p_ == end_ || *p_ != '"') return false;
+                size_t size = 0;
+                if (!String(kid.key, size, &kid.keyHash)) return false;
+                kid.keySize = static_cast<uint32_t>(size);
+                SkipSpace();
+                if (p_ == end_ || *p_ != ':') return false;
+                ++p_;
+            }
+            if (!Value(kid, depth + 1)) return false;
+            pending_.push_back(kid);
+            SkipSpace();
+            if (p_ == end_) return false;
+            if (*p_ == ',') {
+                ++p_;
+                continue;
+            }
+            if (*p_ != close) return false;
+            ++p_;
+            break;
+        }
+        const size_t count = pending_.size() - mark;
+        if (kind == Kind::Object && HasTwin(mark)) return false;
+        n.count = static_cast<uint32_t>(count);
+        n.first = static_cast<uint32_t>(nodes_.size());
+        nodes_.insert(nodes_.end(), pending_.begin() + static_cast<std::ptrdiff_t>(mark), pending_.end());
+        pending_.resize(mark);
+        return true;
+    }
+
+    // Whether two members of the object being closed may share a name (nlohmann keeps the last).
+    bool HasTwin(size_t mark) {
+        const size_t count = pending_.size() - mark;
+        if (count <= 24) {
+            for (size_t a = mark; a < pending_.size(); ++a)
+                for (size_t b = a + 1; b < pending_.size(); ++b)
+                    if (pending_[a].keyHash == pending_[b].keyHash) return true;
+            return false;
+        }
+        hashes_.clear();
+        for (size_t a = mark; a < pending_.size(); ++a) hashes_.push_back(pending_[a].keyHash);
+        std::sort(hashes_.begin(), hashes_.end());
+        return std::adjacent_find(hashes_.begin(), hashes_.end()) != hashes_.end();
+    }
+
+    const char* p_ = nullptr;
+    const char* end_ = nullptr;
+    Node root_;
+    std::vector<Node> nodes_;    // every node but the root, each list's or object's kids together
+    std::vector<Node> pending_;  // the kids of the lists and objects still open
+    std::vector<uint64_t> hashes_;
+};
+
+// What the reader asks of a value, for both trees.
+uint64_t Unsigned(const json& j) { return j.get<uint64_t>(); }
+int64_t Integer(const json& j) { return j.get<int64_t>(); }
+double Double(const json& j) { return j.get<double>(); }
+bool Bool(const json& j) { return j.get<bool>(); }
+const std::string& Text(const json& j) { return j.get_ref<const std::string&>(); }
+const json* Member(const json& j, const char* name, size_t&) {
+    const auto it = j.find(name);
+    return it == j.end() ? nullptr : &*it;
+}
+
+uint64_t Unsigned(const Tree::Node& n) {
+    return n.kind == Tree::Kind::Float ? static_cast<uint64_t>(n.real) : n.whole;
+}
+int64_t Integer(const Tree::Node& n) {
+    return n.kind == Tree::Kind::Float ? static_cast<int64_t>(n.real) : static_cast<int64_t>(n.whole);
+}
+double Double(const Tree::Node& n) {
+    return n.kind == Tree::Kind::Float      ? n.real
+           : n.kind == Tree::Kind::Unsigned ? static_cast<double>(n.whole)
+                                            : static_cast<double>(static_cast<int64_t>(n.whole));
+}
+bool Bool(const Tree::Node& n) { return n.boolean; }
+std::string_view Text(const Tree::Node& n) { return {n.text, n.textSize}; }
+// Members are mostly read in the order they were written, so the search starts past the last one
+// found.
+const Tree::Node* Member(const Tree::Node& n, const char* name, size_t& hint) {
+    if (n.kind != Tree::Kind::Object) return nullptr;
+    for (size_t k = 0; k < n.count; ++k) {
+        const size_t i = (hint + k) % n.count;
+        const Tree::Node& m = n.kids[i];
+        if (std::strncmp(m.key, name, m.keySize) == 0 && name[m.keySize] == '\0') {
+            hint = i + 1;
+            return &m;
+        }
+    }
+    return nullptr;
+}
+
 // ---- Reading
 
+template <class J>
 class Reader {
 public:
     bool Ok() const { return error_.empty(); }
     const std::string& Error() const { return error_; }
 
-    void ReadColony(const json& root, SaveData& data) {
+    void ReadColony(const J& root, SaveData& data) {
         if (!root.is_object()) return Fail("is not a JSON object");
         // A colony without its map or one of its ships cannot be played.
         for (const char* required : {"Spaceship0", "Spaceship1", "Spaceship2", "Buildings"})
-            if (!root.contains(required)) return FailAt(required, "is missing");
+            if (!Member(root, required, hint_)) return FailAt(required, "is missing");
         buildings_ = &data.Buildings;  // read before the colony's alerts, which name their slots
         Read(root, data);
         // A ship's Index only picks its picture, and its place says which ship it is.
@@ -399,10 +687,10 @@ public:
     template <class T>
     void operator()(const char* name, T& field) {
         if (!Ok()) return;
-        const auto it = current_->find(name);
-        if (it == current_->end()) return;  // the constructor value stays
+        const J* member = Member(*current_, name, hint_);
+        if (!member) return;  // the constructor value stays
         path_.push_back({name, 0});
-        Read(*it, field);
+        Read(*member, field);
         path_.pop_back();
     }
 
@@ -412,14 +700,14 @@ private:
         size_t index;
     };
 
-    void Read(const json& j, float& out) {
+    void Read(const J& j, float& out) {
         constexpr double kMax = std::numeric_limits<float>::max();
         if (j.is_number_unsigned()) {
-            out = static_cast<float>(j.get<uint64_t>());
+            out = static_cast<float>(Unsigned(j));
         } else if (j.is_number_integer()) {
-            out = static_cast<float>(j.get<int64_t>());
+            out = static_cast<float>(Integer(j));
         } else if (j.is_number_float()) {
-            const double d = j.get<double>();
+            const double d = Double(j);
             if (std::fabs(d) <= kMax)
                 out = static_cast<float>(d);
             else if (std::fabs(d) < 0x1.ffffffp127)  // still rounds to the largest float
@@ -431,15 +719,15 @@ private:
         }
     }
 
-    void Read(const json& j, int& out) {
+    void Read(const J& j, int& out) {
         if (j.is_number_unsigned()) {
-            const auto v = j.get<uint64_t>();
+            const auto v = Unsigned(j);
             if (v <= uint64_t{std::numeric_limits<int32_t>::max()}) {
                 out = static_cast<int>(v);
                 return;
             }
         } else if (j.is_number_integer()) {
-            const auto v = j.get<int64_t>();
+            const auto v = Integer(j);
             if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
                 out = static_cast<int>(v);
                 return;
@@ -448,16 +736,16 @@ private:
         Fail("is not a 32-bit integer");
     }
 
-    void Read(const json& j, bool& out) {
+    void Read(const J& j, bool& out) {
         if (j.is_boolean())
-            out = j.get<bool>();
+            out = Bool(j);
         else
             Fail("is not true or false");
     }
 
-    void Read(const json& j, std::string& out) {
+    void Read(const J& j, std::string& out) {
         if (j.is_string())
-            out = j.get_ref<const std::string&>();
+            out = Text(j);
         else if (j.is_null())
             out.clear();
         else
@@ -465,24 +753,25 @@ private:
     }
 
     // A damaged history costs only the history: it is dropped with a log line.
-    void Read(const json& j, History& out) {
+    void Read(const J& j, History& out) {
         out.Clear();
         std::string why;
         std::vector<History::Sample> samples;
         bool sized = false;
         int older = 0;
+        size_t hint = 0;
         if (!j.is_object())
             why = "is not an object";
-        else if (const auto m = j.find("Minutes"); m != j.end()) {
-            if (!m->is_number_integer() || m->get<int64_t>() < 0 || m->get<int64_t>() > History::kCapacity)
+        else if (const J* m = Member(j, "Minutes", hint)) {
+            if (!m->is_number_integer() || Integer(*m) < 0 || Integer(*m) > History::kCapacity)
                 why = "Minutes is not a count of minutes within a day";
             else
-                older = static_cast<int>(m->get<int64_t>());
+                older = static_cast<int>(Integer(*m));
         }
         for (int series = 0; series < History::kSeries && why.empty(); ++series) {
             const std::string name = History::Name(series);
-            const auto it = j.find(name);
-            if (it == j.end()) continue;  // a series this file does not hold reads 0
+            const J* it = Member(j, name.c_str(), hint);
+            if (!it) continue;  // a series this file does not hold reads 0
             why = ReadSeries(*it, series, samples, sized);
             if (!why.empty()) why = name + " " + why;
         }
@@ -503,18 +792,18 @@ private:
     }
 
     // One series into the samples (the first series read decides how many there are).
-    static std::string ReadSeries(const json& j, int series, std::vector<History::Sample>& samples, bool& sized) {
+    static std::string ReadSeries(const J& j, int series, std::vector<History::Sample>& samples, bool& sized) {
         if (!j.is_array()) return "is not a list";
         if (j.size() > 2 * static_cast<size_t>(History::kCapacity)) return fmt::format("holds {} entries, too many", j.size());
         std::vector<int32_t> values;
         int64_t value = 0;
         for (size_t k = 0; k < j.size(); ++k) {
             if (!j[k].is_number_integer()) return "holds an entry that is not a whole number";
-            const int64_t d = j[k].get<int64_t>();
+            const int64_t d = Integer(j[k]);
             int64_t repeat = 1;
             if (d == 0) {
                 if (++k >= j.size() || !j[k].is_number_integer()) return "ends a run without its count";
-                repeat += j[k].get<int64_t>();
+                repeat += Integer(j[k]);
                 if (repeat < 1) return "holds a negative run";
             } else {
                 if (d < -(int64_t{1} << 32) || d > (int64_t{1} << 32)) return "holds a change out of range";
@@ -535,7 +824,7 @@ private:
     }
 
     template <Enumeration E>
-    void Read(const json& j, E& out) {
+    void Read(const J& j, E& out) {
         int number = 0;
         Read(j, number);
         if (!Ok()) return;
@@ -544,17 +833,20 @@ private:
     }
 
     template <Record T>
-    void Read(const json& j, T& out) {
+    void Read(const J& j, T& out) {
         if (!j.is_object()) return Fail("is not an object");
-        const json* outer = current_;
+        const J* outer = current_;
+        const size_t outerHint = hint_;
         current_ = &j;
+        hint_ = 0;
         Fields(*this, out);
         current_ = outer;
+        hint_ = outerHint;
         if (Ok()) Check(out);
     }
 
     template <class T>
-    void Read(const json& j, std::vector<T>& out) {
+    void Read(const J& j, std::vector<T>& out) {
         const size_t want = Length(out);
         if (!ReadLength(j, want)) return;
         std::vector<T> list;
@@ -567,7 +859,7 @@ private:
     }
 
     template <class T, size_t N>
-    void Read(const json& j, std::array<T, N>& out) {
+    void Read(const J& j, std::array<T, N>& out) {
         if (!ReadLength(j, N)) return;
         for (size_t i = 0; i < N && Ok(); ++i) {
             out[i] = T{};
@@ -577,7 +869,7 @@ private:
 
     // The message log is the player's record, not the colony: a damaged one is dropped with a log
     // line and the colony still loads. Beyond its length only the newest entries are kept.
-    void Read(const json& j, std::vector<LogEntry>& out) {
+    void Read(const J& j, std::vector<LogEntry>& out) {
         Reader inner;
         inner.buildings_ = buildings_;
         inner.path_ = path_;
@@ -596,14 +888,14 @@ private:
         out = std::move(list);
     }
 
-    void Read(const json& j, std::vector<std::string>& out) {
+    void Read(const J& j, std::vector<std::string>& out) {
         if (!j.is_array() || j.size() > 2) return Fail("is not a list of up to two texts");
         std::vector<std::string> list(j.size());
         for (size_t i = 0; i < j.size() && Ok(); ++i) ReadEntry(j[i], i, list[i]);
         if (Ok()) out = std::move(list);
     }
 
-    bool ReadLength(const json& j, size_t want) {
+    bool ReadLength(const J& j, size_t want) {
         if (!j.is_array())
             Fail("is not a list");
         else if (j.size() != want)
@@ -612,7 +904,7 @@ private:
     }
 
     template <class T>
-    void ReadEntry(const json& j, size_t i, T& entry) {
+    void ReadEntry(const J& j, size_t i, T& entry) {
         path_.push_back({nullptr, i});
         Read(j, entry);
         if constexpr (std::is_same_v<T, Building>)
@@ -693,7 +985,8 @@ private:
         return path.empty() ? std::string("the colony") : path;
     }
 
-    const json* current_ = nullptr;  // the object whose members are being read
+    const J* current_ = nullptr;  // the object whose members are being read
+    size_t hint_ = 0;             // where in it the next member is looked for first
     const std::vector<Building>* buildings_ = nullptr;
     std::vector<Segment> path_;
     std::string error_;
@@ -718,7 +1011,31 @@ std::string SaveJson::Encode(const SaveData& data) {
     return out;
 }
 
+namespace {
+
+template <class J>
+std::unique_ptr<SaveData> ReadColony(const J& tree, std::string* error) {
+    auto data = std::make_unique<SaveData>();
+    Reader<J> reader;
+    reader.ReadColony(tree, *data);
+    if (reader.Ok()) return data;
+    if (error) *error = reader.Error();
+    return nullptr;
+}
+
+bool CheckSeal(std::string_view text, const Tree::Node& root, std::string* error) {
+    size_t hint = root.count > 0 ? root.count - 1 : 0;  // the seal is the last member
+    const Tree::Node* seal = Member(root, SaveChecksum::Member, hint);
+    if (!seal) return true;
+    if (!seal->is_string()) return SaveChecksum::CheckText(text, nullptr, error);
+    const std::string_view stored = Text(*seal);
+    return SaveChecksum::CheckText(text, &stored, error);
+}
+
+}  // namespace
+
 std::unique_ptr<SaveData> SaveJson::Decode(std::string_view text, std::string* error) {
+    if (Tree tree; tree.Parse(text)) return ReadColony(tree.Root(), error);
     const auto j = json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         if (error) *error = "not valid JSON";
@@ -727,11 +1044,29 @@ std::unique_ptr<SaveData> SaveJson::Decode(std::string_view text, std::string* e
     return FromJson(j, error);
 }
 
+std::unique_ptr<SaveData> SaveJson::DecodeFile(std::string_view text, std::string* error, Failure* failure) {
+    const auto failed = [&](Failure why) {
+        if (failure) *failure = why;
+        return nullptr;
+    };
+    if (failure) *failure = Failure::None;
+    std::unique_ptr<SaveData> data;
+    if (Tree tree; tree.Parse(text)) {
+        if (!CheckSeal(text, tree.Root(), error)) return failed(Failure::Damaged);
+        data = ReadColony(tree.Root(), error);
+    } else {
+        const auto j = json::parse(text, nullptr, false);
+        if (j.is_discarded()) {
+            if (error) *error = "not valid JSON";
+            return failed(Failure::NotJson);
+        }
+        if (!SaveChecksum::Check(text, j, error)) return failed(Failure::Damaged);
+        data = FromJson(j, error);
+    }
+    if (!data) return failed(Failure::NotColony);
+    return data;
+}
+
 std::unique_ptr<SaveData> SaveJson::FromJson(const json& tree, std::string* error) {
-    auto data = std::make_unique<SaveData>();
-    Reader reader;
-    reader.ReadColony(tree, *data);
-    if (reader.Ok()) return data;
-    if (error) *error = reader.Error();
-    return nullptr;
+    return ReadColony(tree, error);
 }

@@ -27,7 +27,14 @@ struct SaveJson {
 
     // A colony read from save-file text, or null with the reason in *error: the text is not JSON
     // ("not valid JSON") or not a colony. The buildings are not yet linked to the catalogue.
+    // The text is read once into a flat tree of its own; text that tree does not take (escapes,
+    // twice-named members, long numbers, deep nesting, or not JSON) goes through FromJson's tree,
+    // so both accept, refuse, mend and log alike.
     static std::unique_ptr<SaveData> Decode(std::string_view text, std::string* error = nullptr);
+    // A save file's text: JSON, then its checksum (as SaveChecksum::Check), then a colony (as
+    // Decode), read once. Null with what failed in *failure and why in *error.
+    enum class Failure { None, NotJson, Damaged, NotColony };
+    static std::unique_ptr<SaveData> DecodeFile(std::string_view text, std::string* error, Failure* failure);
     // Refuses members of the wrong type (an integer field needs a 32-bit integer, a float field a
     // number within the float range), lists of the wrong length (Buildings 484, Alerts 8,
     // objectiveStates 4, each ship's slot lists 10), a building whose Index differs from its

@@ -59,20 +59,25 @@ bool SaveChecksum::Check(std::string_view text, const nlohmann::json& parsed, st
     if (!parsed.is_object()) return true;
     const auto it = parsed.find(Member);
     if (it == parsed.end()) return true;
+    if (!it->is_string()) return CheckText(text, nullptr, error);
+    const std::string_view stored = it->get_ref<const std::string&>();
+    return CheckText(text, &stored, error);
+}
+
+bool SaveChecksum::CheckText(std::string_view text, const std::string_view* stored, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
     };
-    if (!it->is_string()) return fail("its checksum is not a text");
-    const std::string& stored = it->get_ref<const std::string&>();
+    if (!stored) return fail("its checksum is not a text");
     // The member is the file's last, in exactly the form the game writes.
-    const std::string tail = fmt::format(",\"{}\":\"{}\"}}", Member, stored);
+    const std::string tail = fmt::format(",\"{}\":\"{}\"}}", Member, *stored);
     if (text.size() < tail.size() || text.substr(text.size() - tail.size()) != tail)
         return fail("its checksum is not the last member");
     const uint32_t crc = Crc32(text.substr(0, text.size() - tail.size()));
-    if (stored != fmt::format("{:08x}", crc))
+    if (*stored != fmt::format("{:08x}", crc))
         return fail(fmt::format("its checksum is {}, but its content gives {:08x} (a file changed by hand is read "
                                 "again once its member \"{}\" is removed)",
-                                stored, crc, Member));
+                                *stored, crc, Member));
     return true;
 }

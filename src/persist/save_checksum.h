@@ -20,4 +20,7 @@ struct SaveChecksum {
     // True when the parsed text carries no checksum or carries the one its bytes give; otherwise
     // false with the reason in *error.
     static bool Check(std::string_view text, const nlohmann::json& parsed, std::string* error = nullptr);
+    // The same for a reader with a tree of its own, once it has found the member: what it holds,
+    // or null when that is not a text.
+    static bool CheckText(std::string_view text, const std::string_view* stored, std::string* error = nullptr);
 };
