@@ -273,7 +273,11 @@ float MenuManager::PlaceOnce() {
         if (hudBottom_) CollectControls(*hudBottom_, canvas, bar);
     }
     const engine::Rect screen = canvas.LocalRect();
-    float missing = 0;
+    // The message box and the reveal banner keep clear of each other too; if either finds no free
+    // band, the lists are asked for room for both.
+    std::vector<engine::Rect> taken;
+    float need = 0;
+    bool lacking = false;
     for (const Overlay& o : overlays_) {
         o.node->anchoredPosition = o.home;
         if (controls.own.empty() && controls.entries.empty()) continue;
@@ -282,7 +286,7 @@ float MenuManager::PlaceOnce() {
         // menu bar's buttons, and moves the least; it stays on screen.
         const engine::Rect r = CanvasRect(*o.node, canvas);
         std::vector<float> shifts{0, screen.y + screen.h - (r.y + r.h), screen.y - r.y};
-        for (const auto* rects : {&controls.own, &controls.entries})
+        for (const auto* rects : {&controls.own, &controls.entries, &taken})
             for (const engine::Rect& c : *rects) {
                 shifts.push_back(c.y + c.h + kOverlayGap - r.y);
                 shifts.push_back(c.y - kOverlayGap - (r.y + r.h));
@@ -296,7 +300,7 @@ float MenuManager::PlaceOnce() {
         for (const float dy : shifts) {
             const engine::Rect moved{r.x, r.y + dy, r.w, r.h};
             if (moved.y < screen.y - 0.5f || moved.y + moved.h > screen.y + screen.h + 0.5f) continue;
-            const std::array<float, 4> score{static_cast<float>(covers(moved, controls.own)),
+            const std::array<float, 4> score{static_cast<float>(covers(moved, controls.own) + covers(moved, taken)),
                                              static_cast<float>(covers(moved, controls.entries)),
                                              static_cast<float>(covers(moved, bar.own)), std::abs(dy)};
             if (bestScore[0] < 0 || score < bestScore) {
@@ -306,10 +310,12 @@ float MenuManager::PlaceOnce() {
         }
         o.node->anchoredPosition.y += best;
         const bool big = o.node->name == "MessageBox" || o.node->name == "animReveal";
-        if (big && o.node->activeInHierarchy() && bestScore[0] + bestScore[1] + bestScore[2] > 0)
-            missing = std::max(missing, r.h + 2 * kOverlayGap);
+        if (!big || !o.node->activeInHierarchy()) continue;
+        taken.push_back({r.x, r.y + best, r.w, r.h});
+        need += r.h + 2 * kOverlayGap;
+        lacking = lacking || bestScore[0] + bestScore[1] + bestScore[2] > 0;
     }
-    return missing;
+    return lacking ? need : 0;
 }
 
 Node* MenuManager::BuildFrame(engine::Scene& scene, const std::string& panel) {

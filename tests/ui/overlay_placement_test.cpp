@@ -26,7 +26,7 @@ namespace {
 constexpr int kSlot = 100;
 
 // The screens looked at: a menu open with overlays over it.
-enum class Screen { DetailTip, Settings, TradeCargo, ConstructionHelp, ObjectivesReward, RevealCargo, UpgradeTip };
+enum class Screen { DetailTip, Settings, TradeCargo, ConstructionHelp, ObjectivesReward, RevealCargo, UpgradeTip, RevealTipCargo };
 
 class OverlayPlacement : public ColonySceneTest {
 protected:
@@ -81,8 +81,12 @@ protected:
                 TheColony().ShowMessage(Labels::Get("TIP_WORKERS_REQUIRED"));
                 TapNode("btnMenuObjectives");
                 break;
+            case Screen::RevealTipCargo:
+                TheColony().ShowMessage(Labels::Get("TIP_WORKERS_REQUIRED"));
+                [[fallthrough]];
             case Screen::RevealCargo:
                 TheColony().xpQueue = 0.0f;
+                Data().Xp.Level = 1;
                 Data().Xp.Value = 1545;
                 TheColony().AddXp(Enums::ExperienceType::TRADE, 20);  // passes level 2
                 Frames(1);
@@ -183,6 +187,7 @@ const Case kCases[] = {
     {"objectives with reward", Screen::ObjectivesReward, {"btnReward", "MessageBox"}},
     {"level-up over the cargo", Screen::RevealCargo, {"animReveal"}},
     {"upgrades with a tip", Screen::UpgradeTip, {"MessageBox"}},
+    {"level-up and a tip over the cargo", Screen::RevealTipCargo, {"animReveal", "MessageBox"}},
 };
 
 TEST_F(OverlayPlacement, NoOverlayCoversAControlOfTheOpenPanel) {
@@ -193,6 +198,11 @@ TEST_F(OverlayPlacement, NoOverlayCoversAControlOfTheOpenPanel) {
         for (const char* overlay : c.overlays) EXPECT_TRUE(Shown(overlay)) << overlay;
         EXPECT_EQ(CoveredControls(), std::vector<std::string>{});
         EXPECT_EQ(OverlappedControls(), std::vector<std::string>{});
+        if (Node("MessageBox").view.shown && Node("animReveal").view.shown) {
+            const engine::Rect a = ScreenRect(Node("MessageBox")), b = ScreenRect(Node("animReveal"));
+            EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
+                << "the banner and the message box side by side";
+        }
         colony->menus().CloseMenu();
         CloseMessages();
         colony->hud().HideRevealAnimation();
