@@ -2,7 +2,8 @@
 // A list that scrolls under a finger: a press that begins inside the list's frame drags the list
 // along with the finger until it lifts. The engine still decides tap or drag for the entry under
 // the finger (a press that moved past its threshold clicks nothing), so following the finger from
-// the first pixel is safe. The construction menu and the message log scroll with it.
+// the first pixel is safe. The construction menu, the message log and the tall panels' lists
+// (while they leave a band for an overlay) scroll with it.
 
 #include "engine/node.h"
 

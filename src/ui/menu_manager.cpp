@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -115,15 +116,37 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 // panel leaves no room, an overlay may lie over some entries, never over the panel's own buttons.
 constexpr std::string_view kLists[] = {"Slots", "Items"};
 
+// The lists that scroll in a shorter frame while an overlay needs the band below them.
+constexpr std::string_view kYieldingLists[] = {"SlotList", "UpgradeList"};
+
 struct Controls {
     std::vector<engine::Rect> own, entries;
 };
 
-void CollectControls(const Node& node, const Node& canvas, Controls& out, bool inList = false) {
+std::optional<engine::Rect> Intersect(const engine::Rect& a, const engine::Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// A control counts with what its clipping list leaves in sight of it; one scrolled out of sight
+// is no control to keep free.
+void CollectControls(const Node& node, const Node& canvas, Controls& out, bool inList = false,
+                     std::optional<engine::Rect> clip = std::nullopt) {
     if (!node.activeSelf()) return;
     inList = inList || std::find(std::begin(kLists), std::end(kLists), node.name) != std::end(kLists);
-    if (node.button) (inList ? out.entries : out.own).push_back(CanvasRect(node, canvas));
-    for (const auto& child : node.children()) CollectControls(*child, canvas, out, inList);
+    if (node.button) {
+        const engine::Rect r = CanvasRect(node, canvas);
+        if (const auto seen = clip ? Intersect(r, *clip) : std::optional<engine::Rect>(r))
+            (inList ? out.entries : out.own).push_back(*seen);
+    }
+    if (node.clipChildren) {
+        const engine::Rect r = CanvasRect(node, canvas);
+        clip = clip ? Intersect(r, *clip) : std::optional<engine::Rect>(r);
+        if (!clip) return;
+    }
+    for (const auto& child : node.children()) CollectControls(*child, canvas, out, inList, clip);
 }
 
 int ChildIndex(const Node& parent, const Node* child) {
@@ -190,9 +213,58 @@ void MenuManager::Wire(engine::Scene& scene) {
     for (const char* name : kPlacedOverlays)
         if (Node* node = canvas.Find(name)) overlays_.push_back({node, node->anchoredPosition});
     hudBottom_ = canvas.Find("HudBottom");
+
+    for (const auto& [name, panel] : panels_)
+        for (const std::string_view list : kYieldingLists) {
+            Node* frame = panel->Find(list);
+            if (!frame || frame->children().empty()) continue;
+            YieldingList l;
+            l.frame = frame;
+            l.content = frame->children().front().get();
+            l.full = frame->Size().y;
+            lists_.push_back(std::move(l));
+        }
 }
 
 void MenuManager::PlaceOverlays() {
+    YieldLists(0);
+    // A tall panel (all ten cargo cards, the four upgrades) leaves the message box or a banner no
+    // band of its height: its list then scrolls in a shorter frame, and the overlay takes the band.
+    if (const float missing = PlaceOnce(); missing > 0) {
+        YieldLists(missing);
+        PlaceOnce();
+    }
+}
+
+void MenuManager::YieldLists(float room) {
+    Node& canvas = scene().canvas();
+    const Node* panel = Panel(currentMenuType);
+    for (YieldingList& l : lists_) {
+        const bool open = panel && panel->activeInHierarchy() && l.frame->IsInside(*panel);
+        l.frame->SetSize({l.frame->Size().x, l.full});
+        float shrink = 0;
+        if (open && room > 0) {
+            // The room the list's frame must give up, less what lies free below it already.
+            const engine::Rect f = CanvasRect(*l.frame, canvas);
+            Controls controls;
+            CollectControls(*panel, canvas, controls);
+            float below = CanvasRect(*panel, canvas).y;
+            for (const engine::Rect& c : controls.own)
+                if (c.y + c.h <= f.y) below = std::max(below, c.y + c.h);
+            shrink = std::clamp(room - (f.y - below), 0.f, l.full);
+        }
+        const float height = l.full - shrink;
+        l.frame->SetSize({l.frame->Size().x, height});
+        float extent = 0;  // the entries' depth below the top of the list
+        for (const auto& child : l.content->children())
+            if (child->activeSelf()) extent = std::max(extent, -CanvasRect(*child, *l.content).y);
+        if (!open) l.scroll = 0;
+        l.most = std::max(0.f, extent - height);
+        l.content->anchoredPosition.y = std::clamp(l.scroll, 0.f, l.most);
+    }
+}
+
+float MenuManager::PlaceOnce() {
     Node& canvas = scene().canvas();
     const Node* panel = Panel(currentMenuType);
     Controls controls, bar;
@@ -201,6 +273,11 @@ void MenuManager::PlaceOverlays() {
         if (hudBottom_) CollectControls(*hudBottom_, canvas, bar);
     }
     const engine::Rect screen = canvas.LocalRect();
+    // The message box and the reveal banner keep clear of each other too; if either finds no free
+    // band, the lists are asked for room for both.
+    std::vector<engine::Rect> taken;
+    float need = 0;
+    bool lacking = false;
     for (const Overlay& o : overlays_) {
         o.node->anchoredPosition = o.home;
         if (controls.own.empty() && controls.entries.empty()) continue;
@@ -209,7 +286,7 @@ void MenuManager::PlaceOverlays() {
         // menu bar's buttons, and moves the least; it stays on screen.
         const engine::Rect r = CanvasRect(*o.node, canvas);
         std::vector<float> shifts{0, screen.y + screen.h - (r.y + r.h), screen.y - r.y};
-        for (const auto* rects : {&controls.own, &controls.entries})
+        for (const auto* rects : {&controls.own, &controls.entries, &taken})
             for (const engine::Rect& c : *rects) {
                 shifts.push_back(c.y + c.h + kOverlayGap - r.y);
                 shifts.push_back(c.y - kOverlayGap - (r.y + r.h));
@@ -223,7 +300,7 @@ void MenuManager::PlaceOverlays() {
         for (const float dy : shifts) {
             const engine::Rect moved{r.x, r.y + dy, r.w, r.h};
             if (moved.y < screen.y - 0.5f || moved.y + moved.h > screen.y + screen.h + 0.5f) continue;
-            const std::array<float, 4> score{static_cast<float>(covers(moved, controls.own)),
+            const std::array<float, 4> score{static_cast<float>(covers(moved, controls.own) + covers(moved, taken)),
                                              static_cast<float>(covers(moved, controls.entries)),
                                              static_cast<float>(covers(moved, bar.own)), std::abs(dy)};
             if (bestScore[0] < 0 || score < bestScore) {
@@ -232,7 +309,13 @@ void MenuManager::PlaceOverlays() {
             }
         }
         o.node->anchoredPosition.y += best;
+        const bool big = o.node->name == "MessageBox" || o.node->name == "animReveal";
+        if (!big || !o.node->activeInHierarchy()) continue;
+        taken.push_back({r.x, r.y + best, r.w, r.h});
+        need += r.h + 2 * kOverlayGap;
+        lacking = lacking || bestScore[0] + bestScore[1] + bestScore[2] > 0;
     }
+    return lacking ? need : 0;
 }
 
 Node* MenuManager::BuildFrame(engine::Scene& scene, const std::string& panel) {
@@ -261,6 +344,10 @@ void MenuManager::Start() {
 }
 
 void MenuManager::Update() {
+    // The open panel's shortened lists follow a drag to the entries their band hides.
+    for (YieldingList& l : lists_)
+        if (l.most > 0 && l.frame->activeInHierarchy())
+            l.scroll = std::clamp(l.scroll + l.drag.Follow(l.frame, scene().CanvasScale()), 0.f, l.most);
     PlaceOverlays();
     if (!imgArrow2 || !tradeArrowWanted_) return;
     const Node* ship = scene().world().Find(kTradeShipButton);

@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "rules/enums.h"
 #include "sim/building.h"
+#include "ui/drag_scroll.h"
 
 class MenuManager : public engine::Behaviour {
 public:
@@ -83,6 +84,13 @@ private:
     void Wire(engine::Scene& scene);
     // Puts the HUD's overlays where they leave the open panel's controls in reach.
     void PlaceOverlays();
+    // Places the overlays over the open panel. When the message box or the reveal banner still
+    // covers a control of the panel or of the menu bar: the height the shown ones of the two need
+    // (with their gaps), in canvas units; else 0.
+    float PlaceOnce();
+    // The open panel's scrolling lists give up `room` at their bottom edge (all of them again at
+    // 0), keeping their scroll within what is left.
+    void YieldLists(float room);
     void BringTradeShipIntoView();
     engine::Node* BuildFrame(engine::Scene& scene, const std::string& panel);
     void ShowPanel(Enums::Menu menu, bool shown);
@@ -99,5 +107,15 @@ private:
         engine::Vec2 home;  // its place in the layout, kept while no panel is open
     };
     std::vector<Overlay> overlays_;
+    // Lists that scroll to leave a band for an overlay a tall panel has no room for.
+    struct YieldingList {
+        engine::Node* frame;    // clips the entries
+        engine::Node* content;  // the entries, moved up by `scroll`
+        float full = 0;         // the frame's height in the layout
+        float scroll = 0;
+        float most = 0;  // the farthest it scrolls in its frame of the moment
+        DragScroll drag;
+    };
+    std::vector<YieldingList> lists_;
     Enums::Resource selectedResource_ = Enums::Resource::None;
 };

@@ -59,8 +59,9 @@ MenuScriptAlerts& MenuScriptAlerts::Install(engine::Scene& scene) {
         menu.items[static_cast<size_t>(i)] = root->Find("Item" + std::to_string(i));
         if (!menu.items[static_cast<size_t>(i)]) engine::Log::Warn("alerts menu: no row Item" + std::to_string(i));
     }
-    if (Node* close = root->FindChild("BtnClose"); close && close->button)
-        close->button->AddListener([&menu] { ColonyOf(menu).menus().CloseMenu(); });
+    for (const char* name : {"BtnClose", "BtnClose2"})
+        if (Node* close = root->FindChild(name); close && close->button)
+            close->button->AddListener([&menu] { ColonyOf(menu).menus().CloseMenu(); });
 
     menu.btnLog = root->FindChild("BtnLog");
     menu.logView = root->FindChild("Log");

@@ -36,8 +36,9 @@ MenuScriptObjectives& MenuScriptObjectives::Install(engine::Scene& scene) {
     menu.BtnAction = root->FindChild("BtnAction");
     if (menu.BtnAction && menu.BtnAction->button)
         menu.BtnAction->button->AddListener([&menu] { menu.BtnActionClicked(); });
-    if (Node* close = root->FindChild("BtnClose"); close && close->button)
-        close->button->AddListener([&menu] { ColonyOf(menu).menus().CloseMenu(); });
+    for (const char* name : {"BtnClose", "BtnClose2"})
+        if (Node* close = root->FindChild(name); close && close->button)
+            close->button->AddListener([&menu] { ColonyOf(menu).menus().CloseMenu(); });
     return menu;
 }
 

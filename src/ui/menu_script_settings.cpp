@@ -53,6 +53,7 @@ MenuScriptSettings& MenuScriptSettings::Install(engine::Scene& scene) {
     }
     MenuScriptSettings& menu = scene.AddBehaviour<MenuScriptSettings>(*root);
     menu.btnClose = Required(*root, "btnClose");
+    menu.btnClose2 = Required(*root, "btnClose2");
     menu.btnSound = Required(*root, "btnSound");
     menu.btnMusic = Required(*root, "btnMusic");
     menu.btnMotion = Required(*root, "btnMotion");
@@ -75,6 +76,7 @@ void MenuScriptSettings::Start() {
     SetTexts();
     OnClick(btnExit, [this] { ExitGame(); });
     OnClick(btnClose, [this] { ColonyOf(*this).menus().CloseMenu(); });
+    OnClick(btnClose2, [this] { ColonyOf(*this).menus().CloseMenu(); });
     OnClick(btnSound, [this] { ToggleSound(); });
     OnClick(btnMusic, [this] { ToggleMusic(); });
     OnClick(btnKeys, [this] { OpenKeys(); });

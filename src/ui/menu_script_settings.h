@@ -14,6 +14,7 @@ public:
     static MenuScriptSettings& Install(engine::Scene& scene);
 
     engine::Node* btnClose = nullptr;
+    engine::Node* btnClose2 = nullptr;  // the corner cross
     engine::Node* btnSound = nullptr;
     engine::Node* btnMusic = nullptr;
     engine::Node* btnMotion = nullptr;

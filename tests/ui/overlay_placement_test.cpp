@@ -26,7 +26,7 @@ namespace {
 constexpr int kSlot = 100;
 
 // The screens looked at: a menu open with overlays over it.
-enum class Screen { DetailTip, Settings, TradeCargo, ConstructionHelp, ObjectivesReward, RevealCargo };
+enum class Screen { DetailTip, Settings, TradeCargo, ConstructionHelp, ObjectivesReward, RevealCargo, UpgradeTip, RevealTipCargo };
 
 class OverlayPlacement : public ColonySceneTest {
 protected:
@@ -81,20 +81,27 @@ protected:
                 TheColony().ShowMessage(Labels::Get("TIP_WORKERS_REQUIRED"));
                 TapNode("btnMenuObjectives");
                 break;
+            case Screen::RevealTipCargo:
+                TheColony().ShowMessage(Labels::Get("TIP_WORKERS_REQUIRED"));
+                [[fallthrough]];
             case Screen::RevealCargo:
                 TheColony().xpQueue = 0.0f;
+                Data().Xp.Level = 1;
                 Data().Xp.Value = 1545;
                 TheColony().AddXp(Enums::ExperienceType::TRADE, 20);  // passes level 2
                 Frames(1);
                 colony->menus().OpenMenu(Menu::SpaceshipCargo2);
                 break;
+            case Screen::UpgradeTip:
+                TheColony().ShowMessage(Labels::Get("TIP_WORKERS_REQUIRED"));
+                colony->menus().OpenMenu(Menu::SpaceshipCargo2);
+                TapNode("MenuSpaceshipCargo/BtnUpgrade");
+                break;
         }
         Frames(160);  // the message typed out
     }
 
-    // The shown controls of the open panel that something else lies over at their centre. A full
-    // panel (the cargo cards, the construction entries) leaves the message box no band of its
-    // height: it may lie over some entries of such a list, never over a button of the panel's own.
+    // The shown controls of the open panel that something else lies over at their centre.
     std::vector<std::string> CoveredControls() {
         colony->UpdateView();
         std::vector<std::string> covered;
@@ -107,9 +114,6 @@ protected:
             ++controls;
             const auto hits = colony->RaycastAll(colony->ScreenCenter(n));
             if (!hits.empty() && hits.front()->IsInside(n)) return;
-            const std::string path = n.Path();
-            const bool entry = path.find("/Slots/") != std::string::npos || path.find("/Items/") != std::string::npos;
-            if (entry && !hits.empty() && hits.front()->IsInside(Node("MessageBox"))) return;
             covered.push_back(n.Path() + " under " + (hits.empty() ? "nothing" : hits.front()->Path()));
         });
         EXPECT_GT(controls, 0);
@@ -129,7 +133,7 @@ protected:
             const engine::Rect o = ScreenRect(overlay);
             Walk(*panel, [&](const engine::Node& n) {
                 if (!n.button || !n.view.shown || ClippedAway(n)) return;
-                const engine::Rect c = ScreenRect(n);
+                const engine::Rect c = VisibleRect(n);
                 if (o.x < c.x + c.w && c.x < o.x + o.w && o.y < c.y + c.h && c.y < o.y + o.h)
                     overlapped.push_back(n.Path() + " under " + name);
             });
@@ -141,9 +145,22 @@ protected:
         const engine::Vec2 a = n.view.toScreen.Apply({r.x, r.y}), b = n.view.toScreen.Apply({r.x + r.w, r.y + r.h});
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
+    // What its clipping lists leave in sight of a node.
+    static engine::Rect VisibleRect(const engine::Node& n) {
+        engine::Rect r = ScreenRect(n);
+        for (const engine::Node* a = n.parent(); a; a = a->parent()) {
+            if (!a->clipChildren) continue;
+            const engine::Rect c = ScreenRect(*a);
+            const float x0 = std::max(r.x, c.x), y0 = std::max(r.y, c.y);
+            const float x1 = std::min(r.x + r.w, c.x + c.w), y1 = std::min(r.y + r.h, c.y + c.h);
+            r = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+        }
+        return r;
+    }
     // An entry scrolled out of its clipping list is out of sight, not a control to keep free.
     bool ClippedAway(const engine::Node& n) {
-        const engine::Vec2 c = colony->ScreenCenter(n);
+        const engine::Rect r = ScreenRect(n);  // in the rectangles' own screen space
+        const engine::Vec2 c{r.x + r.w / 2, r.y + r.h / 2};
         for (const engine::Node* a = n.parent(); a; a = a->parent())
             if (a->clipChildren && !ScreenRect(*a).Contains(c)) return true;
         return false;
@@ -169,6 +186,8 @@ const Case kCases[] = {
     {"construction with help", Screen::ConstructionHelp, {"btnHelp", "resourceBarAlert"}},
     {"objectives with reward", Screen::ObjectivesReward, {"btnReward", "MessageBox"}},
     {"level-up over the cargo", Screen::RevealCargo, {"animReveal"}},
+    {"upgrades with a tip", Screen::UpgradeTip, {"MessageBox"}},
+    {"level-up and a tip over the cargo", Screen::RevealTipCargo, {"animReveal", "MessageBox"}},
 };
 
 TEST_F(OverlayPlacement, NoOverlayCoversAControlOfTheOpenPanel) {
@@ -179,6 +198,11 @@ TEST_F(OverlayPlacement, NoOverlayCoversAControlOfTheOpenPanel) {
         for (const char* overlay : c.overlays) EXPECT_TRUE(Shown(overlay)) << overlay;
         EXPECT_EQ(CoveredControls(), std::vector<std::string>{});
         EXPECT_EQ(OverlappedControls(), std::vector<std::string>{});
+        if (Node("MessageBox").view.shown && Node("animReveal").view.shown) {
+            const engine::Rect a = ScreenRect(Node("MessageBox")), b = ScreenRect(Node("animReveal"));
+            EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
+                << "the banner and the message box side by side";
+        }
         colony->menus().CloseMenu();
         CloseMessages();
         colony->hud().HideRevealAnimation();
@@ -213,6 +237,48 @@ TEST_F(OverlayPlacement, RepairAndRefuelTakeTapsWithAMessageOpen) {
     TapNode("MenuSpaceshipCargo/btnRefuel");
     EXPECT_EQ(Data().Spaceship2.State, State::REFUELING);
 }
+
+// The tallest panels with a tip, drawn at a phone's two sizes: all ten cargo cards and the four
+// upgrades leave the message box no band of its height, so their list scrolls in a shorter frame;
+// a drag brings the last card's button into reach, clear of the box.
+class TallPanels : public OverlayPlacement, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TallPanels, TheListLeavesTheMessageABandAndScrollsToItsLastEntry) {
+    Begin(GetParam().first, GetParam().second);
+    Data().Spaceship2.SlotsBuy[9].ResourceType = R::Tools;  // room for them in the tool storage
+    Data().Spaceship2.SlotsBuy[9].Stored = 400;
+    Show(Screen::TradeCargo);
+    ASSERT_TRUE(Shown("MessageBox"));
+    int cards = 0;
+    for (int i = 0; i < 10; ++i) cards += Shown("MenuSpaceshipCargo/Slot" + std::to_string(i)) ? 1 : 0;
+    EXPECT_EQ(cards, 10);
+    EXPECT_EQ(CoveredControls(), std::vector<std::string>{});
+
+    // A finger drags the cards up by the list's height; the last card's "+" then takes a tap.
+    colony->UpdateView();
+    const engine::Node& list = Node("MenuSpaceshipCargo/SlotList");
+    const engine::Vec2 c = colony->ScreenCenter(list);
+    const float h = static_cast<float>(engine::Screen::height());
+    const int x = static_cast<int>(c.x), from = static_cast<int>(h - c.y + ScreenRect(list).h / 3);
+    ASSERT_EQ(Script("drag " + std::to_string(x) + " " + std::to_string(from) + " " + std::to_string(x) + " " +
+                     std::to_string(from - static_cast<int>(ScreenRect(list).h * 2 / 3)) + "\nframes 2\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(CoveredControls(), std::vector<std::string>{});
+    const std::string plus = "MenuSpaceshipCargo/Slot9/ButtonPlus";
+    ASSERT_FALSE(ClippedAway(Node(plus))) << "scrolled into sight";
+    const float stored = Data().Spaceship2.SlotsBuy[9].Stored;
+    TapNode(plus);
+    EXPECT_NE(Data().Spaceship2.SlotsBuy[9].Stored, stored) << "the tap reached the last card";
+    colony->menus().CloseMenu();
+
+    Show(Screen::UpgradeTip);
+    ASSERT_TRUE(Shown("MessageBox"));
+    EXPECT_EQ(CoveredControls(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TallPanels,
+                         ::testing::Values(std::pair<int, int>{540, 960}, std::pair<int, int>{1080, 1920}));
 
 // Shots of each screen, at a phone's 540 x 960, for looking at (to REGOLITH_SHOT_DIR when set).
 class OverlayShots : public OverlayPlacement, public ::testing::WithParamInterface<const char*> {};
