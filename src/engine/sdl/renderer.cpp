@@ -21,6 +21,7 @@
 #include "engine/application.h"
 #include "engine/assets.h"
 #include "engine/scene.h"
+#include "engine/sdl/raster_file.h"
 
 namespace engine {
 
@@ -528,21 +529,22 @@ namespace {
 SDL_Surface* Rasterise(Sprite& sprite, float scale) {
     const std::string& bytes = sprite.Bytes();
     if (bytes.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = nullptr;
+    int width = 0;
     if (sprite.svg) {
         const float natural = sprite.NaturalSize().x;
-        const int width = std::max(1, static_cast<int>(std::lround(natural * scale)));
-        surface = natural > 0 ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
-    } else {
-        surface = IMG_Load_RW(rw, 0);
+        if (!(natural > 0)) return nullptr;
+        width = std::max(1, static_cast<int>(std::lround(natural * scale)));
+        if (SDL_Surface* kept = raster_file::Read(sprite.path, bytes, width)) return kept;
     }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = sprite.svg ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
         surface = converted;
     }
+    if (sprite.svg) raster_file::Write(sprite.path, bytes, width, surface);
     return surface;
 }
 
