@@ -97,10 +97,10 @@ SDL_Surface* Read(std::string_view path, std::string_view svg, int width) {
     return s;
 }
 
-void Write(std::string_view path, std::string_view svg, int width, SDL_Surface* surface) {
+bool Write(std::string_view path, std::string_view svg, int width, SDL_Surface* surface) {
     if (!F().write || !surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
         static_cast<long>(surface->w) * surface->h < kLeastPixels)
-        return;
+        return false;
     std::error_code ec;
     fs::create_directories(F().path, ec);
     Header h{};
@@ -115,7 +115,7 @@ void Write(std::string_view path, std::string_view svg, int width, SDL_Surface* 
     part += ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (!out) return;
+        if (!out) return false;
         out.write(reinterpret_cast<const char*>(&h), sizeof h);
         for (int y = 0; y < surface->h; ++y)
             out.write(static_cast<const char*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
@@ -123,11 +123,13 @@ void Write(std::string_view path, std::string_view svg, int width, SDL_Surface* 
         if (!out.flush()) {
             out.close();
             fs::remove(part, ec);
-            return;
+            return false;
         }
     }
     fs::rename(part, file, ec);
-    if (ec) fs::remove(part, ec);
+    if (!ec) return true;
+    fs::remove(part, ec);
+    return false;
 }
 
 }  // namespace engine::raster_file

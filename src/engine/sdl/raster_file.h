@@ -22,8 +22,9 @@ void SetFolder(const std::filesystem::path& folder, bool write);
 // The sprite `path` (its SVG `svg`) rasterised `width` pixels wide, as a 32-bit ARGB surface, from its file; nothing
 // when there is no folder or no matching file.
 SDL_Surface* Read(std::string_view path, std::string_view svg, int width);
-// Keeps `surface` (the SVG rasterised `width` wide) when files are written and it is large enough.
-void Write(std::string_view path, std::string_view svg, int width, SDL_Surface* surface);
+// Keeps `surface` (the SVG rasterised `width` wide) when files are written and it is large enough;
+// whether a file was written.
+bool Write(std::string_view path, std::string_view svg, int width, SDL_Surface* surface);
 
 // Pictures read from files so far in this process.
 long Reads();
