@@ -14,6 +14,7 @@
 #include "engine/gallery.h"
 #include "engine/scene.h"
 #include "engine/script.h"
+#include "engine/sdl/raster_file.h"
 #include "persist/helper.h"
 #include "game/save_data_manager.h"
 #include "services/analytics_log.h"
@@ -155,6 +156,8 @@ int RunEngine(const Options& o) {
     RegisterGameScriptCommands();
     // Temporary files of writes that a crash cut short; a screenshot leaves the folder alone.
     if (!o.screenshot && !o.gallery) Helper::RemoveLeftovers();
+    // Large pictures rasterised once are read back by later runs; a screenshot only reads them.
+    engine::raster_file::SetFolder(Helper::DataDir() / "cache", !o.screenshot && !o.gallery);
     int status = 0;
     if (o.gallery) {
         std::string error;

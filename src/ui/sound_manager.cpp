@@ -222,19 +222,41 @@ bool musicHeard = true;
 void SoundManager::SetMusicHeard(bool heard) { musicHeard = heard; }
 bool SoundManager::MusicHeard() { return musicHeard; }
 
-const std::vector<MusicTracks::value_type>& MusicTracks::Get() const {
-    if (!clips_) {
-        if (SoundManager::MusicHeard())
-            clips_ = SoundManager::CachedMusic();
-        else
-            clips_.emplace();
-    }
-    return *clips_;
+size_t MusicTracks::size() const { return cleared_ || !SoundManager::MusicHeard() ? 0 : Tracks().size(); }
+
+const MusicTracks::value_type& MusicTracks::operator[](size_t i) const {
+    // Let go of the last one first, so that no two are held here at once.
+    current_.reset();
+    if (i < size()) current_ = SoundManager::Track(i);
+    return current_;
 }
 
-const std::vector<std::shared_ptr<engine::AudioClip>>& SoundManager::CachedMusic() {
-    static const auto clips = SynthesiseMusic();
-    return clips;
+bool MusicTracks::operator==(const MusicTracks& other) const {
+    if (size() != other.size()) return false;
+    for (size_t i = 0; i < size(); ++i)
+        if ((*this)[i] != other[i]) return false;
+    return true;
+}
+
+namespace {
+std::vector<std::weak_ptr<engine::AudioClip>>& MadeTracks() {
+    static std::vector<std::weak_ptr<engine::AudioClip>> made(Tracks().size());
+    return made;
+}
+}  // namespace
+
+std::shared_ptr<engine::AudioClip> SoundManager::Track(size_t i) {
+    if (i >= Tracks().size()) return nullptr;
+    std::shared_ptr<engine::AudioClip> clip = MadeTracks()[i].lock();
+    if (!clip) {
+        clip = engine::AudioClip::FromSamples(Tracks()[i].name, Synthesise(Tracks()[i]), kMusicRate);
+        MadeTracks()[i] = clip;
+    }
+    return clip;
+}
+
+int SoundManager::TracksInMemory() {
+    return static_cast<int>(std::count_if(MadeTracks().begin(), MadeTracks().end(), [](const auto& w) { return !w.expired(); }));
 }
 
 namespace {

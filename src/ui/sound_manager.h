@@ -17,25 +17,23 @@
 // track fades in from silence and dies away to it, so any can follow any without a click.
 std::vector<std::shared_ptr<engine::AudioClip>> SynthesiseMusic();
 
-// A sound player's ambient tracks, made on first use: a run that cannot play music never makes
-// them (about 4.5 MB and 20 ms), and one that can makes them when the first track is due.
+// A sound player's ambient tracks, each made when it is due (about 1.5 MB and 7 ms a track): a run
+// that cannot play music never makes one, and a player keeps only the last track it was given, so
+// a track nobody plays any more is let go (and made again, the same, when it is next due).
 class MusicTracks {
 public:
     using value_type = std::shared_ptr<engine::AudioClip>;
-    using const_iterator = std::vector<value_type>::const_iterator;
-    using iterator = const_iterator;
 
-    size_t size() const { return Get().size(); }
-    bool empty() const { return Get().empty(); }
-    const value_type& operator[](size_t i) const { return Get()[i]; }
-    const_iterator begin() const { return Get().begin(); }
-    const_iterator end() const { return Get().end(); }
-    void clear() { clips_.emplace(); }
-    bool operator==(const MusicTracks& other) const { return Get() == other.Get(); }
+    size_t size() const;
+    bool empty() const { return size() == 0; }
+    // The track, made or shared with the other players; the reference holds until the next call.
+    const value_type& operator[](size_t i) const;
+    void clear() { cleared_ = true, current_.reset(); }
+    bool operator==(const MusicTracks& other) const;
 
 private:
-    const std::vector<value_type>& Get() const;
-    mutable std::optional<std::vector<value_type>> clips_;
+    bool cleared_ = false;
+    mutable value_type current_;
 };
 
 class SoundManager : public engine::Behaviour {
@@ -83,8 +81,11 @@ public:
     static void SetMusicHeard(bool heard);
     static bool MusicHeard();
 
-    // The game's music and effects, made once per process and shared by every sound player.
-    static const std::vector<std::shared_ptr<engine::AudioClip>>& CachedMusic();
+    // Music track i, shared by every sound player while one holds it; made again when none does.
+    static std::shared_ptr<engine::AudioClip> Track(size_t i);
+    // The music tracks in memory now.
+    static int TracksInMemory();
+    // The game's effects, made once per process and shared by every sound player.
     static const std::vector<std::shared_ptr<engine::AudioClip>>& CachedEffects();
     // The effects of a run nobody hears: the same names and lengths, the samples never made.
     static const std::vector<std::shared_ptr<engine::AudioClip>>& UnheardEffects();

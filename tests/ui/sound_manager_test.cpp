@@ -220,7 +220,7 @@ TEST_F(SoundManagerTest, TracksAreMadeOnceTheSameEachTimeAndStartAndEndInSilence
 // The music is converted for the device as it plays: read in the device's buffers of 1024 frames,
 // a whole track and on into its loop gives the very bytes of the whole track converted at once.
 TEST_F(SoundManagerTest, StreamedMusicIsTheWholeTrackConvertedSampleForSample) {
-    const auto& track = SoundManager::CachedMusic().front();
+    const auto track = SoundManager::Track(0);
     const auto& samples = track->samples();
     SDL_AudioCVT cvt;
     ASSERT_GE(SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, track->sampleRate(), AUDIO_S16SYS, 2, 44100), 0);
@@ -273,6 +273,22 @@ TEST_F(SoundManagerTest, MusicOnADevicePlaysWithoutAWholeConvertedCopy) {
     EXPECT_FALSE(sound.sourceMusic->isPlaying());
     sound.ToggleMusic(true);
     EXPECT_TRUE(sound.sourceMusic->isPlaying());
+}
+
+using HeardRunTest = ColonySceneTest;
+
+// A run that is heard makes only the track that is due, and lets it go once the next one plays.
+TEST_F(HeardRunTest, MakesOnlyTheTrackThatIsDue) {
+    Start();
+    ASSERT_EQ(Script("wait 1\n"), 0) << err.str();
+    SoundManager& sound = colony->sound();
+    const std::string first = Playing(*sound.sourceMusic);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(SoundManager::TracksInMemory(), 1);
+    sound.sourceMusic->Stop();  // as at the track's end
+    ASSERT_EQ(Script("wait 1\n"), 0) << err.str();
+    EXPECT_NE(Playing(*sound.sourceMusic), first);
+    EXPECT_EQ(SoundManager::TracksInMemory(), 1) << "the one before let go";
 }
 
 using UnheardRunTest = ColonySceneTest;

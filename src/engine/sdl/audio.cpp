@@ -12,11 +12,78 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "engine/log.h"
 #include "engine/time.h"
 
 namespace engine {
+
+namespace {
+
+// SDL_mixer, with the dozen sound libraries it brings, is loaded only when a device is opened:
+// a run nobody hears (headless, screenshots, most tests) never maps it (about 3 MB). The browser
+// build links it.
+struct MixerLibrary {
+    void* handle = nullptr;
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&::Mix_GetChunk) GetChunk = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_HookMusic) HookMusic = nullptr;
+    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&::Mix_Playing) Playing = nullptr;
+    decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+    decltype(&::Mix_Volume) Volume = nullptr;
+
+    int PlayChannel(int channel, Mix_Chunk* chunk, int loops) { return PlayChannelTimed(channel, chunk, loops, -1); }
+};
+
+MixerLibrary& Mixer() {
+    static MixerLibrary m;
+    return m;
+}
+
+// Whether the library is there to call; loaded on the first call.
+bool LoadMixer() {
+    MixerLibrary& m = Mixer();
+    if (m.Volume) return true;
+#if defined(__EMSCRIPTEN__)
+    m.AllocateChannels = &::Mix_AllocateChannels;
+    m.CloseAudio = &::Mix_CloseAudio;
+    m.FreeChunk = &::Mix_FreeChunk;
+    m.GetChunk = &::Mix_GetChunk;
+    m.HaltChannel = &::Mix_HaltChannel;
+    m.HookMusic = &::Mix_HookMusic;
+    m.OpenAudio = &::Mix_OpenAudio;
+    m.PlayChannelTimed = &::Mix_PlayChannelTimed;
+    m.Playing = &::Mix_Playing;
+    m.QuerySpec = &::Mix_QuerySpec;
+    m.QuickLoad_RAW = &::Mix_QuickLoad_RAW;
+    m.Volume = &::Mix_Volume;
+    return true;
+#else
+    if (!m.handle) m.handle = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    if (!m.handle) return false;
+    auto load = [&](auto& fn, const char* name) {
+        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(m.handle, name));
+        return fn != nullptr;
+    };
+    const bool all = load(m.AllocateChannels, "Mix_AllocateChannels") && load(m.CloseAudio, "Mix_CloseAudio") &&
+                     load(m.FreeChunk, "Mix_FreeChunk") && load(m.GetChunk, "Mix_GetChunk") &&
+                     load(m.HaltChannel, "Mix_HaltChannel") && load(m.HookMusic, "Mix_HookMusic") &&
+                     load(m.OpenAudio, "Mix_OpenAudio") && load(m.PlayChannelTimed, "Mix_PlayChannelTimed") &&
+                     load(m.Playing, "Mix_Playing") && load(m.QuerySpec, "Mix_QuerySpec") &&
+                     load(m.QuickLoad_RAW, "Mix_QuickLoad_RAW") && load(m.Volume, "Mix_Volume");
+    if (!all) m.Volume = nullptr;
+    return all;
+#endif
+}
+
+}  // namespace
 
 namespace {
 
@@ -62,7 +129,7 @@ void EnsureChannel(int channel) {
     State& s = S();
     if (s.open && channel >= s.allocated) {
         s.allocated = std::max(channel + 1, s.allocated * 2);
-        Mix_AllocateChannels(s.allocated);
+        Mixer().AllocateChannels(s.allocated);
     }
 }
 
@@ -71,7 +138,7 @@ int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX
 void StopStreaming() {
     State& s = S();
     if (!s.streaming) return;
-    Mix_HookMusic(nullptr, nullptr);
+    Mixer().HookMusic(nullptr, nullptr);
     s.streaming.reset();
     s.streamedSource = nullptr;
 }
@@ -80,12 +147,12 @@ bool StartStreaming(AudioSource& source, const std::shared_ptr<AudioClip>& clip,
     StopStreaming();
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    if (!clip || clip->samples().empty() || !Mix_QuerySpec(&freq, &format, &channels)) return false;
+    if (!S().open || !clip || clip->samples().empty() || !Mixer().QuerySpec(&freq, &format, &channels)) return false;
     State& s = S();
     s.streaming = std::make_unique<Streaming>(clip, format, channels, freq, loop);
     s.streaming->volume = ToMixVolume(volume);
     s.streamedSource = &source;
-    Mix_HookMusic(MixStreamed, s.streaming.get());
+    Mixer().HookMusic(MixStreamed, s.streaming.get());
     return true;
 }
 
@@ -155,7 +222,7 @@ void* AudioClip::DeviceChunk() {
     if (chunk_ || !S().open || samples_.empty()) return chunk_;
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&freq, &format, &channels)) return nullptr;
+    if (!Mixer().QuerySpec(&freq, &format, &channels)) return nullptr;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, rate_, format, static_cast<Uint8>(channels), freq) < 0) {
         Log::Warn(std::string("cannot convert sound ") + name_ + ": " + SDL_GetError());
@@ -171,7 +238,7 @@ void* AudioClip::DeviceChunk() {
         buffer_ = nullptr;
         return nullptr;
     }
-    chunk_ = Mix_QuickLoad_RAW(buffer_, static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len));
+    chunk_ = Mixer().QuickLoad_RAW(buffer_, static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len));
     return chunk_;
 }
 
@@ -179,9 +246,9 @@ void AudioClip::FreeDeviceChunk() {
     if (chunk_) {
         // A channel still playing this chunk must stop before its memory goes.
         for (int c = 0; c < S().allocated; ++c) {
-            if (Mix_GetChunk(c) == chunk_) Mix_HaltChannel(c);
+            if (Mixer().GetChunk(c) == chunk_) Mixer().HaltChannel(c);
         }
-        Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
+        Mixer().FreeChunk(static_cast<Mix_Chunk*>(chunk_));
         chunk_ = nullptr;
     }
     if (buffer_) {
@@ -253,7 +320,7 @@ void AudioSource::SetVolume(float volume) {
     if (S().streamedSource == this) S().streaming->volume = ToMixVolume(volume_);
     if (S().open) {
         EnsureChannel(channel_);
-        Mix_Volume(channel_, ToMixVolume(volume_));
+        Mixer().Volume(channel_, ToMixVolume(volume_));
     }
 }
 
@@ -270,14 +337,14 @@ void AudioSource::Play() {
     }
     EnsureChannel(channel_);
     if (auto* chunk = static_cast<Mix_Chunk*>(clip->DeviceChunk())) {
-        Mix_Volume(channel_, ToMixVolume(volume_));
-        Mix_PlayChannel(channel_, chunk, loop ? -1 : 0);
+        Mixer().Volume(channel_, ToMixVolume(volume_));
+        Mixer().PlayChannel(channel_, chunk, loop ? -1 : 0);
     }
 }
 
 void AudioSource::Stop() {
     if (S().streamedSource == this) StopStreaming();
-    if (playing_ && S().open && channel_ < S().allocated) Mix_HaltChannel(channel_);
+    if (playing_ && S().open && channel_ < S().allocated) Mixer().HaltChannel(channel_);
     playing_ = false;
     playingClip_.reset();
 }
@@ -288,7 +355,7 @@ bool AudioSource::isPlaying() const {
     if (S().open && streamed) return false;  // cut off by another streamed source, or could not start
     if (S().open) {
         void* chunk = playingClip_->DeviceChunk();
-        if (chunk) return Mix_Playing(channel_) != 0 && Mix_GetChunk(channel_) == chunk;
+        if (chunk) return Mixer().Playing(channel_) != 0 && Mixer().GetChunk(channel_) == chunk;
     }
     return loop || Time::unscaledTime() - startedAt_ < playingClip_->length();
 }
@@ -312,14 +379,19 @@ bool Audio::Open() {
         }
         return false;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) < 0) {
+    if (!LoadMixer()) {
+        Log::Warn(std::string("no audio: cannot load SDL_mixer (") + SDL_GetError() + "); the game runs silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    if (Mixer().OpenAudio(44100, AUDIO_S16SYS, 2, 1024) < 0) {
         Log::Warn(std::string("no audio device (") + Mix_GetError() + "); the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     s.open = true;
     s.allocated = std::max(s.channels, 16);
-    Mix_AllocateChannels(s.allocated);
+    Mixer().AllocateChannels(s.allocated);
     // A device that opens late (a browser allows sound only after the first touch) takes up the
     // looping sources, the music; a short sound already under way is let go.
     for (AudioSource* source : s.sources) {
@@ -330,8 +402,8 @@ bool Audio::Open() {
         }
         EnsureChannel(source->channel_);
         if (auto* chunk = static_cast<Mix_Chunk*>(source->playingClip_->DeviceChunk())) {
-            Mix_Volume(source->channel_, ToMixVolume(source->volume_));
-            Mix_PlayChannel(source->channel_, chunk, -1);
+            Mixer().Volume(source->channel_, ToMixVolume(source->volume_));
+            Mixer().PlayChannel(source->channel_, chunk, -1);
         }
     }
     return true;
@@ -341,9 +413,9 @@ void Audio::Close() {
     State& s = S();
     if (!s.open) return;
     StopStreaming();
-    Mix_HaltChannel(-1);
+    Mixer().HaltChannel(-1);
     for (AudioClip* c : s.clips) c->FreeDeviceChunk();
-    Mix_CloseAudio();
+    Mixer().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.open = false;
     s.allocated = 0;

@@ -104,6 +104,21 @@ bool OffscreenBackend::SavePng(Scene& scene, const std::string& file, std::strin
 
 // ---- WindowBackend ----
 
+bool GraphicsDeviceFound(const std::filesystem::path& devices) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    if (std::filesystem::exists(devices / "nvidia0", ec)) return true;
+    for (std::filesystem::directory_iterator it(devices / "dri", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+#else
+    (void)devices;
+    return true;
+#endif
+}
+
 std::unique_ptr<WindowBackend> WindowBackend::Create(int width, int height, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) < 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
@@ -125,8 +140,11 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(int width, int height, std:
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
-    b->accelerated_ = b->sdl_ != nullptr;
+    const char* driverAsked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if ((driverAsked && *driverAsked) || GraphicsDeviceFound("/dev")) {
+        b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
+        b->accelerated_ = b->sdl_ != nullptr;
+    }
     if (!b->sdl_) {
         // Without a GPU, the software renderer's frames go straight to the window's own
         // framebuffer, not through an OpenGL texture of it.

@@ -5,6 +5,7 @@
 // display. HeadlessBackend: no pixels at all (the same tree and input), for tests and headless
 // runs; it still writes a screenshot when asked, by drawing offscreen.
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -86,6 +87,11 @@ private:
     int width_ = 0, height_ = 0;
     std::unique_ptr<OffscreenTarget> target_;
 };
+
+// Whether the device folder (on desktop Linux, /dev) holds a graphics device OpenGL could run on:
+// a DRM node under dri/ or NVIDIA's own. Without one OpenGL is a software rasteriser, slower to
+// start and ~70 MB heavier than SDL's software renderer. Elsewhere always true.
+bool GraphicsDeviceFound(const std::filesystem::path& devices);
 
 class WindowBackend : public Backend {
 public:

@@ -16,11 +16,13 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <set>
 #include <vector>
 
 #include "engine/application.h"
 #include "engine/assets.h"
 #include "engine/scene.h"
+#include "engine/sdl/raster_file.h"
 
 namespace engine {
 
@@ -524,25 +526,33 @@ SDL_Texture* Renderer::WholeTexture(const Picture& picture) {
 namespace {
 
 // The sprite rasterised at `scale` times its natural size (an SVG), or as it is (a PNG), as a
-// 32-bit ARGB surface; nothing when it cannot be decoded.
-SDL_Surface* Rasterise(Sprite& sprite, float scale) {
+// 32-bit ARGB surface; nothing when it cannot be decoded. A large SVG comes from its kept file when
+// that matches, else is kept for the next run, once for each path in `kept` (a zoom through many
+// sizes writes no file at each).
+SDL_Surface* Rasterise(Sprite& sprite, float scale, std::set<std::string>& kept) {
     const std::string& bytes = sprite.Bytes();
     if (bytes.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = nullptr;
+    int width = 0;
+    bool large = false;  // worth a kept file: an estimate, the file's own test is exact
     if (sprite.svg) {
-        const float natural = sprite.NaturalSize().x;
-        const int width = std::max(1, static_cast<int>(std::lround(natural * scale)));
-        surface = natural > 0 ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
-    } else {
-        surface = IMG_Load_RW(rw, 0);
+        const Vec2 natural = sprite.NaturalSize();
+        if (!(natural.x > 0)) return nullptr;
+        width = std::max(1, static_cast<int>(std::lround(natural.x * scale)));
+        large = static_cast<float>(width) * natural.y * scale >= 0.9f * static_cast<float>(raster_file::kLeastPixels);
+        if (large) {
+            if (SDL_Surface* read = raster_file::Read(sprite.path, bytes, width)) return read;
+        }
     }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = sprite.svg ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
         surface = converted;
     }
+    if (large && !kept.count(sprite.path) && raster_file::Write(sprite.path, bytes, width, surface))
+        kept.insert(sprite.path);
     return surface;
 }
 
@@ -635,7 +645,7 @@ const Renderer::Picture* Renderer::SpritePicture(Sprite& sprite, float pixelsPer
     pic.lastUsed = frame_;
     if (pic.texture) return &pic;
     if (pic.w < 0) return nullptr;  // failed before; do not try every frame
-    if (!pic.Make(sdl_, Rasterise(sprite, std::exp2(static_cast<float>(step) / 4.f)), trim)) return nullptr;
+    if (!pic.Make(sdl_, Rasterise(sprite, std::exp2(static_cast<float>(step) / 4.f), kept_), trim)) return nullptr;
     ++stats_.rasterised;
     return &pic;
 }
@@ -661,7 +671,7 @@ const Renderer::Picture* Renderer::ExactPicture(Sprite& sprite, const Image& ima
     if (natural.x <= 0 || natural.y <= 0) return nullptr;
     SDL_Surface* out = nullptr;
     if (!image.Sliced()) {
-        SDL_Surface* raster = Rasterise(sprite, std::max(w / natural.x, h / natural.y));
+        SDL_Surface* raster = Rasterise(sprite, std::max(w / natural.x, h / natural.y), kept_);
         if (raster && (raster->w != w || raster->h != h)) {
             out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
             if (out) Stretch(raster, {0, 0, raster->w, raster->h}, out, {0, 0, w, h});
@@ -672,7 +682,7 @@ const Renderer::Picture* Renderer::ExactPicture(Sprite& sprite, const Image& ima
     } else {
         // The nine pieces put together once at this size; the borders are drawn at unitScale
         // pixels per sprite pixel, the middle stretched.
-        SDL_Surface* raster = Rasterise(sprite, unitScale);
+        SDL_Surface* raster = Rasterise(sprite, unitScale, kept_);
         if (raster) out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (out) {
             SDL_FillRect(out, nullptr, 0);

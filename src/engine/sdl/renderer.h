@@ -18,6 +18,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,7 @@ private:
     std::map<std::string, std::map<int, Picture>> sprites_;  // by path, then by size step
     std::map<std::string, Picture> exact_;  // by path, size and slicing
     std::map<std::string, long> seen_;      // sizes asked for, and the frame they were last asked for
+    std::set<std::string> kept_;            // sprites this renderer wrote a kept raster file for
     std::map<std::string, Picture> texts_;
     Rect clip_;  // the viewport in pixels
     std::unique_ptr<Calls> last_, next_;  // the calls of the frame the target shows, and the next
