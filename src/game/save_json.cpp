@@ -869,11 +869,11 @@ private:
 
     // The message log is the player's record, not the colony: a damaged one is dropped with a log
     // line and the colony still loads. Beyond its length only the newest entries are kept.
-    void Read(const J& j, std::vector<LogEntry>& out) {
+    void Read(const J& j, std::deque<LogEntry>& out) {
         Reader inner;
         inner.buildings_ = buildings_;
         inner.path_ = path_;
-        std::vector<LogEntry> list;
+        std::deque<LogEntry> list;
         if (!j.is_array()) inner.Fail("is not a list");
         for (size_t i = 0; inner.Ok() && i < j.size(); ++i) {
             list.emplace_back();

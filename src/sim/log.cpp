@@ -31,5 +31,5 @@ void Colony::AddLogEntry(LogEntry entry) {
     ++logVersion_;
     auto& log = data.Log;
     log.push_back(std::move(entry));
-    if (log.size() > SaveData::LogLength) log.erase(log.begin(), log.end() - SaveData::LogLength);
+    while (log.size() > SaveData::LogLength) log.pop_front();
 }

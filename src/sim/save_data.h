@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -134,7 +135,7 @@ struct SaveData {
     int objectiveSet = 0;
     std::array<int, ObjectiveCount> objectiveStates{};
     bool pinsExplained = false;  // the tip on the pins over buildings has been shown
-    std::vector<LogEntry> Log;  // oldest first; at most LogLength
+    std::deque<LogEntry> Log;  // oldest first; at most LogLength (the oldest goes first, in constant time)
     History history;  // the last day of play, a sample a minute
 
     // Fills this record with the starting colony: three buildings, two contract ships away and

@@ -154,7 +154,8 @@ void MenuScriptAlerts::FillItem(int i, const Alert& alert) {
 
 MenuScriptAlerts::Filled MenuScriptAlerts::Now() const {
     const Colony& colony = ColonyOf(*this).colony();
-    return {colony.data.Log.data(), colony.data.Log.size(), colony.LogVersion()};
+    const auto& log = colony.data.Log;
+    return {log.empty() ? nullptr : &log.front(), log.size(), colony.LogVersion()};
 }
 
 void MenuScriptAlerts::FillLog() {
