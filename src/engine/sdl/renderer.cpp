@@ -258,7 +258,7 @@ void Renderer::Carry(Calls& frame) {
         int dx = 0, dy = 0;
         const SDL_Rect& view = frame.view;
         const bool shift = surface && surface->w == frame.w && surface->h == frame.h && Same(last_->view, view) &&
-                           Inside(view, whole) && FindShift(*last_, frame, dx, dy);
+                           Inside(view, whole) && !(last_->list == frame.list) && FindShift(*last_, frame, dx, dy);
         std::vector<SDL_Rect> changed;
         if (shift) {
             ShiftPixels(view, dx, dy);
