@@ -257,8 +257,9 @@ void Renderer::Carry(Calls& frame) {
         // with them; then only what came into view, and what differs from them, is drawn.
         int dx = 0, dy = 0;
         const SDL_Rect& view = frame.view;
-        const bool shift = surface && surface->w == frame.w && surface->h == frame.h && Same(last_->view, view) &&
-                           Inside(view, whole) && !(last_->list == frame.list) && FindShift(*last_, frame, dx, dy);
+        const bool unchanged = last_->list == frame.list;
+        const bool shift = !unchanged && surface && surface->w == frame.w && surface->h == frame.h &&
+                           Same(last_->view, view) && Inside(view, whole) && FindShift(*last_, frame, dx, dy);
         std::vector<SDL_Rect> changed;
         if (shift) {
             ShiftPixels(view, dx, dy);
@@ -282,7 +283,7 @@ void Renderer::Carry(Calls& frame) {
         const std::vector<Call>& a = last_->list;
         const std::vector<Call>& b = frame.list;
         constexpr size_t kLookAhead = 16;
-        size_t ia = 0, jb = 0;
+        size_t ia = unchanged ? a.size() : 0, jb = unchanged ? b.size() : 0;
         while (ia < a.size() && jb < b.size()) {
             if (same(a[ia], b[jb])) {
                 ++ia, ++jb;
