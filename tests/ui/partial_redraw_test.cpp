@@ -1,6 +1,6 @@
 // The full colony drawn offscreen as the game draws it (only what changed since the last frame)
 // against the same scene drawn whole, pixel for pixel: as it plays, with the construction menu
-// open, after a drag of the map and after a slot changed.
+// open, after drags of the map, after a slot changed, and after a zoom.
 
 #include <gtest/gtest.h>
 
@@ -112,6 +112,62 @@ TEST_F(PartialRedrawTest, EveryFrameLooksAsIfDrawnWhole) {
     ASSERT_EQ(Script("demolish " + std::to_string(slot) + "\n"), 0) << err.str();
     Frames(2);
     EXPECT_TRUE(Data().Buildings[static_cast<size_t>(slot)].ID.empty());
+    EXPECT_EQ(Differences(), 0);
+}
+
+TEST_F(PartialRedrawTest, PansMoveThePictureAndLookAsIfDrawnWhole) {
+    const engine::Renderer::Stats& drawn = shown->renderer().stats();
+    // A small drag moves what is drawn and draws again only what came into view and what the
+    // moved pictures do not cover.
+    {
+        const engine::Vec2 from{kW / 2.f, kH / 2.f};
+        engine::Input::QueueDown(1, from);
+        Frames(1);
+        engine::Input::QueueMove(1, from + engine::Vec2{3, 0});
+        Frames(1);
+        EXPECT_NE(drawn.shiftX, 0);
+        EXPECT_LT(drawn.redrawnPixels, kW * kH * 3 / 4);
+        EXPECT_EQ(Differences(), 0);
+        engine::Input::QueueUp(1, from + engine::Vec2{3, 0});
+        Frames(1);
+    }
+    // Small and large, every way: each frame that moved looks as a whole frame would.
+    const engine::Vec2 drags[] = {{0, -5}, {-40, 25}, {260, 0}, {0, 480}, {-300, 200}};
+    for (const engine::Vec2 by : drags) {
+        SCOPED_TRACE(testing::Message() << "drag " << by.x << "," << by.y);
+        const engine::Vec3 before = colony->camera().position;
+        const engine::Vec2 from{kW / 2.f, kH / 2.f};
+        engine::Input::QueueDown(1, from);
+        Frames(1);
+        engine::Input::QueueMove(1, from + by);
+        Frames(1);
+        ASSERT_NE(colony->camera().position.x + colony->camera().position.y, before.x + before.y);
+        EXPECT_EQ(Differences(), 0);
+        engine::Input::QueueUp(1, from + by);
+        Frames(1);
+        EXPECT_EQ(Differences(), 0);
+    }
+
+    // A pan and a slot change in the same frame.
+    const int slot = SlotInView();
+    ASSERT_GE(slot, 0);
+    const engine::Vec2 from{kW / 2.f, kH / 2.f};
+    engine::Input::QueueDown(1, from);
+    Frames(1);
+    engine::Input::QueueMove(1, from + engine::Vec2{-60, 30});
+    ASSERT_EQ(Script("demolish " + std::to_string(slot) + "\n"), 0) << err.str();
+    EXPECT_TRUE(Data().Buildings[static_cast<size_t>(slot)].ID.empty());
+    EXPECT_EQ(Differences(), 0);
+    engine::Input::QueueUp(1, from + engine::Vec2{-60, 30});
+    Frames(1);
+
+    // A zoom draws the map again, and the frames after it are its own.
+    const float size = colony->camera().orthographicSize;
+    ASSERT_EQ(Script("key Minus\n"), 0) << err.str();
+    Frames(1);
+    ASSERT_NE(colony->camera().orthographicSize, size);
+    EXPECT_EQ(Differences(), 0);
+    Frames(20);
     EXPECT_EQ(Differences(), 0);
 }
 

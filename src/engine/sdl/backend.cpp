@@ -38,6 +38,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, 
         return nullptr;
     }
     t->renderer_ = std::make_unique<Renderer>(t->sdl_);
+    t->renderer_->surface = t->surface_;
     return t;
 }
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
 #include <set>
 #include <vector>
@@ -107,7 +108,45 @@ struct Renderer::Call {
 struct Renderer::Calls {
     std::vector<Call> list;
     int w = 0, h = 0;  // the target's size
+    SDL_Rect view{};   // the viewport
 };
+
+namespace {
+
+// Where the software renderer puts a coordinate it truncates, moved by d whole pixels: the same
+// pixel moved by d, unless truncation toward zero rounds the two the other way.
+bool MovedBy(float before, float after, int d) {
+    return after == before + static_cast<float>(d) && (before == std::floor(before) || (before >= 0 && after >= 0));
+}
+
+// Whether the call drawn now lands the pixels the call drawn before did, moved by (dx, dy), at
+// every pixel of the view whose source pixel was in the view too.
+bool Moved(const SDL_Rect& view, const SDL_Rect& inner, const Renderer::Call& a, const Renderer::Call& b, int dx,
+           int dy) {
+    if (a.kind != b.kind || a.picture != b.picture || a.flip != b.flip || a.blend != b.blend || !Same(a.color, b.color)) {
+        return false;
+    }
+    const SDL_Rect moved{a.clip.x + dx, a.clip.y + dy, a.clip.w, a.clip.h};
+    const bool clipMoved = (Same(a.clip, b.clip) && Inside(view, a.clip)) || Same(moved, b.clip);
+    const auto whole = [](const SDL_FRect& r) { return r.x == std::floor(r.x) && r.y == std::floor(r.y); };
+    if (a.kind == Renderer::Call::Copy && a.Cuttable() && b.Cuttable() && whole(a.dst) && whole(b.dst)) {
+        // A copy one to one onto whole pixels: the picture's place moved, whatever part of it the
+        // view's edge leaves (each copies every pixel of it the view shows).
+        return clipMoved && b.dst.x - static_cast<float>(b.src.x) == a.dst.x - static_cast<float>(a.src.x + -dx) &&
+               b.dst.y - static_cast<float>(b.src.y) == a.dst.y - static_cast<float>(a.src.y + -dy);
+    }
+    if (!Same(a.src, b.src) || a.dst.w != b.dst.w || a.dst.h != b.dst.h) return false;
+    // A fill over the whole view is the same everywhere in it.
+    if (a.kind == Renderer::Call::Fill && Same(a.dst, b.dst) && Same(a.clip, b.clip) && Inside(view, a.bounds)) {
+        return true;
+    }
+    // Triangles are rasterised on their own grid; a stretch is sampled from where its clip cuts it.
+    if (a.kind == Renderer::Call::Geometry) return false;
+    if (!a.Cuttable() && !(Inside(a.bounds, inner) && Inside(b.bounds, inner))) return false;
+    return clipMoved && MovedBy(a.dst.x, b.dst.x, dx) && MovedBy(a.dst.y, b.dst.y, dy);
+}
+
+}  // namespace
 
 void Renderer::Record(Call call) {
     // What it can touch: its destination (or its triangles' box) within its clip.
@@ -161,6 +200,51 @@ void Renderer::Execute(const Call& call, const SDL_Rect& area) {
     }
 }
 
+bool Renderer::FindShift(const Calls& before, const Calls& after, int& dx, int& dy) const {
+    // Each copy of a picture votes for how far it moved; a pan moves most of them alike.
+    // The n-th copy of a picture now is taken for its n-th copy before (the ground's tiles share one).
+    std::map<long, std::vector<const Call*>> copiesOf;
+    for (const Call& c : before.list) {
+        if (c.kind == Call::Copy) copiesOf[c.picture].push_back(&c);
+    }
+    std::map<long, size_t> seen;
+    std::map<std::pair<int, int>, int> votes;
+    int copies = 0;
+    for (const Call& c : after.list) {
+        if (c.kind != Call::Copy) continue;
+        ++copies;
+        const auto it = copiesOf.find(c.picture);
+        const size_t n = seen[c.picture]++;
+        if (it == copiesOf.end() || n >= it->second.size() || !Same(it->second[n]->src, c.src)) continue;
+        const float mx = c.dst.x - it->second[n]->dst.x, my = c.dst.y - it->second[n]->dst.y;
+        if (mx != std::floor(mx) || my != std::floor(my) || std::fabs(mx) > 1e5f || std::fabs(my) > 1e5f) continue;
+        ++votes[{static_cast<int>(mx), static_cast<int>(my)}];
+    }
+    int best = 0;
+    for (const auto& [move, n] : votes) {
+        if (n > best && move != std::pair{0, 0}) best = n, dx = move.first, dy = move.second;
+    }
+    const auto still = votes.find({0, 0});
+    return best * 4 >= copies && (still == votes.end() || still->second < best) && std::abs(dx) < after.view.w &&
+           std::abs(dy) < after.view.h;
+}
+
+void Renderer::ShiftPixels(const SDL_Rect& view, int dx, int dy) {
+    SDL_RenderFlush(sdl_);
+    if (SDL_LockSurface(surface) != 0) return;
+    const int w = view.w - std::abs(dx), x0 = view.x + std::max(dx, 0), from = view.x + std::max(-dx, 0);
+    auto* bytes = static_cast<Uint8*>(surface->pixels);
+    const auto row = [&](int y) { return bytes + static_cast<ptrdiff_t>(y) * surface->pitch; };
+    // Rows are moved in the order that reads each before it is written over.
+    const int top = view.y + std::max(dy, 0), bottom = view.y + view.h + std::min(dy, 0);
+    if (dy > 0) {
+        for (int y = bottom - 1; y >= top; --y) std::memmove(row(y) + x0 * 4, row(y - dy) + from * 4, static_cast<size_t>(w) * 4);
+    } else {
+        for (int y = top; y < bottom; ++y) std::memmove(row(y) + x0 * 4, row(y - dy) + from * 4, static_cast<size_t>(w) * 4);
+    }
+    SDL_UnlockSurface(surface);
+}
+
 void Renderer::Carry(Calls& frame) {
     const SDL_Rect whole{0, 0, frame.w, frame.h};
     std::vector<SDL_Rect> areas;
@@ -171,32 +255,54 @@ void Renderer::Carry(Calls& frame) {
             areas.push_back(whole);
         }
     } else {
+        // A pan: the pixels still right are moved, and the last frame's calls are taken as moved
+        // with them; then only what came into view, and what differs from them, is drawn.
+        int dx = 0, dy = 0;
+        const SDL_Rect& view = frame.view;
+        const bool unchanged = last_->list == frame.list;
+        const bool shift = !unchanged && surface && surface->w == frame.w && surface->h == frame.h &&
+                           Same(last_->view, view) && Inside(view, whole) && FindShift(*last_, frame, dx, dy);
+        std::vector<SDL_Rect> changed;
+        if (shift) {
+            ShiftPixels(view, dx, dy);
+            stats_.shiftX = dx, stats_.shiftY = dy;
+            if (dx > 0) changed.push_back({view.x, view.y, dx, view.h});
+            if (dx < 0) changed.push_back({view.x + view.w + dx, view.y, -dx, view.h});
+            if (dy > 0) changed.push_back({view.x, view.y, view.w, dy});
+            if (dy < 0) changed.push_back({view.x, view.y + view.h + dy, view.w, -dy});
+        }
+        const SDL_Rect inner{view.x + 1, view.y + 1, view.w - 2, view.h - 2};
+        const auto same = [&](const Call& a, const Call& b) { return shift ? Moved(view, inner, a, b, dx, dy) : a == b; };
+        const auto gone = [&](const Call& a) {
+            SDL_Rect r = a.bounds;
+            if (shift) r.x += dx, r.y += dy;
+            return r;
+        };
         // The calls that differ, old and new, mark what changed. The lists are walked side by
         // side, matching equal calls in order; a call that came or went is found by looking a few
         // calls ahead in the other list. What stays matched keeps its order, so a pixel no
         // unmatched call touches is drawn by the same calls as before.
         const std::vector<Call>& a = last_->list;
         const std::vector<Call>& b = frame.list;
-        std::vector<SDL_Rect> changed;
         constexpr size_t kLookAhead = 16;
-        size_t ia = 0, jb = 0;
+        size_t ia = unchanged ? a.size() : 0, jb = unchanged ? b.size() : 0;
         while (ia < a.size() && jb < b.size()) {
-            if (a[ia] == b[jb]) {
+            if (same(a[ia], b[jb])) {
                 ++ia, ++jb;
                 continue;
             }
             size_t skipA = 0, skipB = 0;  // calls gone from a, calls come in b
             for (size_t k = 1; k <= kLookAhead && !skipA && !skipB; ++k) {
-                if (jb + k < b.size() && a[ia] == b[jb + k]) skipB = k;
-                else if (ia + k < a.size() && a[ia + k] == b[jb]) skipA = k;
+                if (jb + k < b.size() && same(a[ia], b[jb + k])) skipB = k;
+                else if (ia + k < a.size() && same(a[ia + k], b[jb])) skipA = k;
             }
             if (!skipA && !skipB) skipA = skipB = 1;  // this one changed
-            for (size_t k = 0; k < skipA; ++k) changed.push_back(a[ia++].bounds);
+            for (size_t k = 0; k < skipA; ++k) changed.push_back(gone(a[ia++]));
             for (size_t k = 0; k < skipB; ++k) changed.push_back(b[jb++].bounds);
         }
-        for (; ia < a.size(); ++ia) changed.push_back(a[ia].bounds);
+        for (; ia < a.size(); ++ia) changed.push_back(gone(a[ia]));
         for (; jb < b.size(); ++jb) changed.push_back(b[jb].bounds);
-        constexpr size_t kMaxAreas = 256;  // past that, one rectangle around them all
+        constexpr size_t kMaxAreas = 1024;  // past that, one rectangle around them all
         if (changed.size() > kMaxAreas) {
             SDL_Rect all = changed.front();
             for (const SDL_Rect& r : changed) SDL_UnionRect(&all, &r, &all);
@@ -276,6 +382,7 @@ bool Renderer::Draw(Scene& scene) {
     const SDL_Rect clip{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
                         static_cast<int>(std::lround(vp.w)), static_cast<int>(std::lround(vp.h))};
     const SDL_Rect whole{0, 0, next_->w, next_->h};
+    next_->view = clip;
     if (clip.x > 0 || clip.y > 0 || clip.w < Screen::width() || clip.h < Screen::height() || clip.w < whole.w ||
         clip.h < whole.h) {
         // The bars: the whole target, as a clear would. With the background, every pixel is

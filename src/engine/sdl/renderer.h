@@ -9,6 +9,7 @@
 // frame to the next (the software renderer), only the rectangles the changed calls cover are
 // drawn again, by every call of the new list that reaches into them; a call the software renderer
 // would stretch, turn or triangulate is redrawn whole, as clipping could shift what it samples.
+// After a pan by whole pixels, the pixels still right are moved first (see `surface`).
 // So a frame looks exactly as if it had been drawn whole.
 //
 // Sprites are rasterised at the size they are drawn, in steps of a quarter octave, and kept while
@@ -59,6 +60,9 @@ public:
     // again; a window's accelerated renderer does not (its back buffer is undefined after a
     // present), and draws a changed frame whole.
     bool partial = false;
+    // The target's own pixels, where the renderer draws into a surface it can reach: a pan then
+    // moves what is still right by whole pixels and draws only what came into view or changed.
+    SDL_Surface* surface = nullptr;
 
     struct Stats {
         int draws = 0;           // draw calls the last frame is made of
@@ -69,8 +73,11 @@ public:
         long redrawnPixels = 0;  // target pixels the last frame drew again
         long pictureBytes = 0;   // the pixels of every kept picture after the last frame
         int evicted = 0;         // pictures let go by the last frame to stay within the budget
+        int shiftX = 0, shiftY = 0;  // how far the last frame moved the target's pixels (a pan)
     };
     const Stats& stats() const { return stats_; }
+
+    struct Call;  // one draw call of a frame, with its clip
 
     // Sprite pictures keep only the part inside their fully transparent margins, which the
     // software renderer then need not blend. Applies to pictures made from now on.
@@ -105,13 +112,15 @@ private:
         void Free();
     };
 
-    struct Call;
     struct Calls;
     // The calls are written down with the clip in force...
     void Record(Call call);
     // ...and carried out over the rectangles that changed since the last frame.
     void Execute(const Call& call, const SDL_Rect& area);
     void Carry(Calls& frame);
+    // The whole-pixel move that takes most of the last frame's copies to the next frame's.
+    bool FindShift(const Calls& before, const Calls& after, int& dx, int& dy) const;
+    void ShiftPixels(const SDL_Rect& view, int dx, int dy);
     SDL_Rect ClipPixels() const;  // the clip in force, in whole pixels
 
     void DrawTree(Node& node);
