@@ -682,18 +682,18 @@ void Renderer::Picture::Free() {
     texture = whole = nullptr;
 }
 
-bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trimMargins) {
+bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* source, bool trimMargins) {
     w = -1;  // failed, unless the texture comes
-    if (!surface) return false;
-    const int fw = surface->w, fh = surface->h;
+    if (!source) return false;
+    const int fw = source->w, fh = source->h;
     int x0 = 0, y0 = 0, x1 = fw, y1 = fh;
     // A trimmed picture may have to be put back together on a target texture.
-    if (trimMargins && SDL_RenderTargetSupported(sdl) && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
-        SDL_LockSurface(surface) == 0) {
+    if (trimMargins && SDL_RenderTargetSupported(sdl) && source->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+        SDL_LockSurface(source) == 0) {
         x0 = fw, y0 = fh, x1 = 0, y1 = 0;
-        const auto* bytes = static_cast<const Uint8*>(surface->pixels);
+        const auto* bytes = static_cast<const Uint8*>(source->pixels);
         for (int y = 0; y < fh; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(bytes + static_cast<ptrdiff_t>(y) * surface->pitch);
+            const auto* row = reinterpret_cast<const Uint32*>(bytes + static_cast<ptrdiff_t>(y) * source->pitch);
             int first = 0;
             while (first < fw && (row[first] >> 24) == 0) ++first;
             if (first == fw) continue;
@@ -704,7 +704,7 @@ bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trimM
             y0 = std::min(y0, y);
             y1 = y + 1;
         }
-        SDL_UnlockSurface(surface);
+        SDL_UnlockSurface(source);
         if (x0 >= x1) {
             x0 = 0, y0 = 0, x1 = 1, y1 = 1;  // nothing shows: one transparent pixel
         } else {
@@ -712,13 +712,13 @@ bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trimM
             x1 = std::min(fw, x1 + 1), y1 = std::min(fh, y1 + 1);
         }
     }
-    SDL_Surface* part = surface;
+    SDL_Surface* part = source;
     if (x0 > 0 || y0 > 0 || x1 < fw || y1 < fh) {
-        auto* first = static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y0) * surface->pitch + x0 * 4;
-        part = SDL_CreateRGBSurfaceWithFormatFrom(first, x1 - x0, y1 - y0, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+        auto* first = static_cast<Uint8*>(source->pixels) + static_cast<ptrdiff_t>(y0) * source->pitch + x0 * 4;
+        part = SDL_CreateRGBSurfaceWithFormatFrom(first, x1 - x0, y1 - y0, 32, source->pitch, SDL_PIXELFORMAT_ARGB8888);
     }
     texture = part ? SDL_CreateTextureFromSurface(sdl, part) : nullptr;
-    if (part && part != surface) SDL_FreeSurface(part);
+    if (part && part != source) SDL_FreeSurface(part);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         id = NextPictureId();
@@ -726,7 +726,7 @@ bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trimM
         h = fh;
         tx = x0, ty = y0, tw = x1 - x0, th = y1 - y0;
     }
-    SDL_FreeSurface(surface);
+    SDL_FreeSurface(source);
     return texture != nullptr;
 }
 

@@ -108,7 +108,7 @@ private:
         // Takes the surface. With `trim` (a 32-bit ARGB surface) only the smallest rectangle
         // holding every pixel that is not fully transparent becomes the texture, with one
         // transparent pixel around it so that filtering at its edges sees what it saw before.
-        bool Make(SDL_Renderer* sdl, SDL_Surface* surface, bool trim = false);
+        bool Make(SDL_Renderer* sdl, SDL_Surface* source, bool trim = false);
         void Free();
     };
 
