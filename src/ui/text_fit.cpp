@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/sdl/text_render.h"
+#include "persist/settings.h"
 
 namespace {
 
@@ -21,12 +22,15 @@ bool Fits(engine::TextRenderer& renderer, const engine::Text& text, engine::Vec2
 
 }  // namespace
 
-float FitFontSize(const engine::Text& label, float largest, engine::Vec2 box, float smallest, float pixelsPerUnit) {
+namespace {
+
+float Fit(const engine::Text& label, float largest, engine::Vec2 box, float smallest, float pixelsPerUnit,
+          bool padded) {
     if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1;
     smallest = std::min(smallest, largest);
     engine::Text text = label;
-    text.text.erase(text.text.find_last_not_of(' ') + 1);
-    if (text.text.empty()) return largest;
+    if (!padded) text.text.erase(text.text.find_last_not_of(' ') + 1);
+    if (text.text.find_first_not_of(' ') == std::string::npos) return largest;
 
     const auto key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}", text.text, box.x, box.y, largest, smallest,
                                  pixelsPerUnit, text.bold, text.wrap, text.rich);
@@ -56,6 +60,12 @@ float FitFontSize(const engine::Text& label, float largest, engine::Vec2 box, fl
     if (known.size() > 4096) known.clear();  // stock figures keep changing; keep the memory small
     known[key] = size;
     return size;
+}
+
+}  // namespace
+
+float FitFontSize(const engine::Text& label, float largest, engine::Vec2 box, float smallest, float pixelsPerUnit) {
+    return Fit(label, largest, box, smallest, pixelsPerUnit, false);
 }
 
 float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bold, bool wrap, float minSize,
@@ -91,4 +101,28 @@ float WrappedHeight(const std::string& text, float size, float width, bool bold,
     if (known.size() > 4096) known.clear();
     known[key] = height;
     return height;
+}
+
+float TextSizeFactor() {
+    Settings::Initialize();
+    return static_cast<float>(Settings::Values->TextSize) / 100.0f;
+}
+
+float GivenFontSize(const engine::Text& text) {
+    return text.fontSize != text.sizedTo ? text.fontSize : text.givenSize;
+}
+
+void SizeLabel(engine::Node& label, float factor, float pixelsPerUnit) {
+    engine::Text& text = *label.text;
+    // A size set since this last drew is the label's new given size.
+    const float given = text.givenSize = GivenFontSize(text);
+    float size = given;
+    if (factor > 1) {
+        const engine::Vec2 box = label.Size();
+        // Padding spaces kept: a text typed out letter by letter fills them, and wrapped they
+        // take lines at a larger size.
+        size = Fit(text, given * factor, box, given, 1, true);
+        if (pixelsPerUnit > 0 && pixelsPerUnit != 1) size = std::min(size, Fit(text, size, box, given, pixelsPerUnit, true));
+    }
+    text.fontSize = text.sizedTo = size;
 }
