@@ -62,6 +62,10 @@ struct Text {
     bool wrap = true;  // break lines at spaces to fit the rectangle's width
     bool rich = true;
     bool raycastTarget = false;
+    // Kept by a scene's label sizer (Scene::sizeLabel): the size it was given and the size it
+    // drew at, so a size set since is taken as the new given one.
+    float givenSize = 0;
+    float sizedTo = 0;
 };
 
 // A clickable control. Its image (if any) is tinted while it is pressed or not interactable.

@@ -89,17 +89,19 @@ void Hide(Node& node) {
 
 // Only shown nodes get a place: what is hidden is neither drawn nor hit, and gets its place the
 // first time it is worked out shown.
-void Walk(Node& node, const Affine& parentWorld, const Affine2& layer, float parentAlpha) {
+void Walk(Node& node, const Affine& parentWorld, const Affine2& layer, float parentAlpha,
+          const std::function<void(Node&)>* sizeLabel) {
     if (!node.activeSelf()) {
         Hide(node);
         return;
     }
+    if (node.text && sizeLabel && *sizeLabel) (*sizeLabel)(node);
     const Look look = CurrentLook(node);
     const Affine world = parentWorld * LocalAffine(node, look);
     node.view.toScreen = layer * Affine2::FromAffine(world);
     node.view.alpha = parentAlpha * look.alpha;
     node.view.shown = true;
-    for (const auto& c : node.children()) Walk(*c, world, layer, node.view.alpha);
+    for (const auto& c : node.children()) Walk(*c, world, layer, node.view.alpha, sizeLabel);
 }
 
 bool HitTestable(const Node& n) {
@@ -152,12 +154,12 @@ void Scene::UpdateView() {
     canvas_->sizeDelta = {referenceResolution.x, canvasScale_ > 0 ? vp.h / canvasScale_ : referenceResolution.y};
     const float cs = canvasScale_;
     canvasLayer_ = Affine2{cs, 0, 0, -cs, mid.x, mid.y};
-    Walk(*canvas_, Affine{}, canvasLayer_, 1);
+    Walk(*canvas_, Affine{}, canvasLayer_, 1, &sizeLabel);
 
     const float ppu = PixelsPerUnit(camera_, w, h);
     const Vec3 c = camera_.position;
     worldLayer_ = Affine2{ppu, 0, 0, -ppu, mid.x - c.x * ppu, mid.y + c.y * ppu};
-    Walk(*world_, Affine{}, worldLayer_, 1);
+    Walk(*world_, Affine{}, worldLayer_, 1, nullptr);
 }
 
 std::vector<Node*> Scene::RaycastAll(Vec2 screenPosition) const {

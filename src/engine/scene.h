@@ -101,6 +101,9 @@ public:
     // hidden, and gets its place once it is shown. The frame loop calls it before input and before
     // drawing; call it after moving or showing things if a hit test must see the change.
     void UpdateView();
+    // Called by UpdateView for every shown label on the canvas before it is placed: a chance to
+    // set its font size for this screen (the player's text size).
+    std::function<void(Node&)> sizeLabel;
     // Every hit-testable object under a screen point (pixels, origin bottom left), topmost first.
     // An object is hit-testable when it is shown, not fully transparent, and has an image or text
     // that is a raycast target, or a button or pointer handlers.

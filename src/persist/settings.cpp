@@ -50,6 +50,16 @@ void Settings::Read() {
             bool intact = ReadBool(j, "Music", s.Music);
             intact = ReadBool(j, "Sound", s.Sound) && intact;
             intact = ReadBool(j, "ReducedMotion", s.ReducedMotion) && intact;
+            if (const auto size = j.find("TextSize"); size != j.end()) {
+                const bool known = size->is_number_integer() &&
+                                   std::find(std::begin(TextSizes), std::end(TextSizes), size->get<int>()) != std::end(TextSizes);
+                if (known) {
+                    s.TextSize = size->get<int>();
+                } else {
+                    Logger::Error("Settings.Read: unknown TextSize; using 100");
+                    intact = false;
+                }
+            }
             const auto lang = j.find("Language");
             if (lang != j.end()) {
                 if (lang->is_string() && IsLanguageCode(lang->get<std::string>())) {
@@ -78,6 +88,7 @@ void Settings::Save() {
     j["Sound"] = Values->Sound;
     j["Language"] = Values->Language;
     if (Values->ReducedMotion) j["ReducedMotion"] = true;
+    if (Values->TextSize != 100) j["TextSize"] = Values->TextSize;
     Helper::WriteDataFile(j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), kFile);
 }
 

@@ -25,6 +25,7 @@
 #include "ui/pan_zoom_manager.h"
 #include "ui/script_camera.h"
 #include "ui/sound_manager.h"
+#include "ui/text_fit.h"
 #include "ui/spaceship_manager.h"
 
 namespace {
@@ -71,6 +72,8 @@ void ColonyScene::Build() {
     BuildScreen();
     RegisterMenus();
     AddBehaviour<StartUpScript>(world(), *this);
+    // The player's text size reaches every panel and the HUD as they are shown.
+    sizeLabel = [this](engine::Node& label) { SizeLabel(label, TextSizeFactor(), CanvasScale()); };
     // Every controller is there: what the colony tells from now on reaches the screen.
     colony_->SetEvents(this);
 }

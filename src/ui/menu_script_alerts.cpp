@@ -198,7 +198,10 @@ void MenuScriptAlerts::FillLogRow(Node& row, const LogEntry& entry) {
     SetText(body, text);
     float height = 0;
     if (body && body->text) {
-        height = WrappedHeight(text, body->text->fontSize, body->Size().x, body->text->bold, scene().CanvasScale());
+        // Room for the player's text size, measured as SizeLabel measures it.
+        const float size = GivenFontSize(*body->text) * TextSizeFactor();
+        for (const float at : {scene().CanvasScale(), 1.0f})
+            height = std::max(height, WrappedHeight(text, size, body->Size().x, body->text->bold, at));
         body->sizeDelta.y = height;
     }
     row.sizeDelta.y = std::max(kRowLeast, kBodyTop + height + kRowMargin);

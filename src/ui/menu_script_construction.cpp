@@ -193,7 +193,8 @@ void MenuScriptConstruction::LayOutEntries() {
                 float need = base;
                 if (label->text->wrap)
                     for (const float at : {pixels, 1.0f})  // as FitTexts measures
-                        need = std::max(need, std::ceil(WrappedHeight(label->text->text, label->text->fontSize,
+                        need = std::max(need, std::ceil(WrappedHeight(label->text->text,
+                                                                      GivenFontSize(*label->text) * TextSizeFactor(),
                                                                       label->Size().x, label->text->bold, at)));
                 label->SetSize({label->Size().x, need});
                 return need - base;
@@ -377,7 +378,7 @@ void MenuScriptConstruction::FitTexts(int i) {
         if (!label || !label->text) continue;
         // The layout's size is the largest; a long text goes down to two thirds of it, never below
         // the legible size on the canvas. The description wraps and its entry grows instead.
-        const float base = fontBase_.emplace(label, label->text->fontSize).first->second;
+        const float base = fontBase_.emplace(label, GivenFontSize(*label->text)).first->second;
         const float floor = std::min(base, kLegibleFontSize / (pixels * button->localScale.y / CanvasPixels()));
         if (std::string_view(name) == "TextDesc") {
             label->text->fontSize = base;

@@ -121,7 +121,7 @@ Building* MenuScriptDetail::currentBuilding() const {
 
 void MenuScriptDetail::SetText(Node* node, const std::string& text) {
     if (!node || !node->text) return;
-    auto [it, added] = largestFont_.try_emplace(node, node->text->fontSize);
+    auto [it, added] = largestFont_.try_emplace(node, GivenFontSize(*node->text));
     if (!added && node->text->text == text) return;
     node->text->text = text;
     FitText(*node, it->second);

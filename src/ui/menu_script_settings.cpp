@@ -1,5 +1,7 @@
 #include "ui/menu_script_settings.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/animator.h"
@@ -62,6 +64,9 @@ MenuScriptSettings& MenuScriptSettings::Install(engine::Scene& scene) {
     menu.txtMusic = Required(*root, "txtMusic");
     menu.txtMotion = Required(*root, "txtMotion");
     menu.txtMotionState = Required(*root, "txtMotionState");
+    menu.btnTextSize = Required(*root, "btnTextSize");
+    menu.txtTextSize = Required(*root, "txtTextSize");
+    menu.txtTextSizeState = Required(*root, "txtTextSizeState");
     menu.txtSaveAndExit = Required(*root, "txtSaveAndExit");
     menu.txtTitle = Required(*root, "txtTitle");
     menu.btnKeys = Required(*root, "btnKeys");
@@ -82,6 +87,7 @@ void MenuScriptSettings::Start() {
     OnClick(btnKeys, [this] { OpenKeys(); });
     if (panelKeys) OnClick(panelKeys->Find("btnKeysClose"), [this] { CloseKeys(); });
     OnClick(btnMotion, [this] { ToggleMotion(); });
+    OnClick(btnTextSize, [this] { StepTextSize(); });
     SetImageBtnSound();
     SetImageBtnMusic();
 }
@@ -92,6 +98,8 @@ void MenuScriptSettings::SetTexts() {
     SetText(txtMusic, Labels::Get("Music"));
     SetText(txtMotion, Labels::Get("SETTINGS_REDUCED_MOTION"));
     SetMotionState();
+    SetText(txtTextSize, Labels::Get("SETTINGS_TEXT_SIZE"));
+    SetTextSizeState();
     SetText(txtSaveAndExit, Format::ToUpper(Labels::Get("SaveAndExit")));
     if (btnClose) SetText(btnClose->FindChild("Text"), Format::ToUpper(Labels::Get("Close")));
     if (btnKeys) SetText(btnKeys->Find("txtKeys"), Format::ToUpper(Labels::Get("KEYS")));
@@ -154,6 +162,19 @@ void MenuScriptSettings::SetMotionState() {
     SetText(txtMotionState, Labels::Get(on ? "SETTINGS_ON" : "SETTINGS_OFF"));
     if (txtMotionState && txtMotionState->image)
         txtMotionState->image->color = on ? engine::Color::Bytes(63, 217, 255, 80) : engine::Color::Bytes(255, 255, 255, 18);
+}
+
+void MenuScriptSettings::StepTextSize() {
+    Settings::Initialize();
+    const auto& sizes = Settings::TextSizes;
+    const auto* at = std::find(std::begin(sizes), std::end(sizes), Settings::Values->TextSize);
+    Settings::Values->TextSize = (at == std::end(sizes) || at + 1 == std::end(sizes)) ? sizes[0] : at[1];
+    SetTextSizeState();
+}
+
+void MenuScriptSettings::SetTextSizeState() {
+    Settings::Initialize();
+    SetText(txtTextSizeState, Labels::Get("SETTINGS_TEXT_SIZE_VALUE", std::to_string(Settings::Values->TextSize)));
 }
 
 void MenuScriptSettings::ExitGame() {

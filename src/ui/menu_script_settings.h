@@ -1,6 +1,6 @@
 #pragma once
 // The colony's settings panel, opened as the Settings menu (which pauses the game): the sound and
-// music toggles, reduced motion, a close button, save-and-exit back to the title screen, and the keys
+// music toggles, reduced motion, the text size, a close button, save-and-exit back to the title screen, and the keys
 // button that shows the desktop's keys on a panel of their own over this one.
 
 #include "engine/scene.h"
@@ -23,6 +23,9 @@ public:
     engine::Node* txtMusic = nullptr;
     engine::Node* txtMotion = nullptr;
     engine::Node* txtMotionState = nullptr;  // the toggle's state, in words
+    engine::Node* btnTextSize = nullptr;
+    engine::Node* txtTextSize = nullptr;
+    engine::Node* txtTextSizeState = nullptr;  // the text size chosen, in per cent
     engine::Node* txtSaveAndExit = nullptr;
     engine::Node* txtTitle = nullptr;
     engine::Node* btnKeys = nullptr;
@@ -41,6 +44,10 @@ public:
     // Reduced motion holds the scene's flashes and pulses still at once; saved with the others.
     void ToggleMotion();
     void SetMotionState();
+    // The next text size (100, 125, 150, then 100 again %), on every label from the next frame on;
+    // saved with the others.
+    void StepTextSize();
+    void SetTextSizeState();
     // Save-and-exit: the settings, the colony, the time scale back to 1, then the title scene. When
     // the colony cannot be saved and the player was not yet told in this scene, the menu closes
     // under the warning banner instead.

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/sdl/text_render.h"
+#include "persist/settings.h"
 
 namespace {
 
@@ -21,12 +22,15 @@ bool Fits(engine::TextRenderer& renderer, const engine::Text& text, engine::Vec2
 
 }  // namespace
 
-float FitFontSize(const engine::Text& label, float largest, engine::Vec2 box, float smallest, float pixelsPerUnit) {
+namespace {
+
+float Fit(const engine::Text& label, float largest, engine::Vec2 box, float smallest, float pixelsPerUnit,
+          bool padded) {
     if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1;
     smallest = std::min(smallest, largest);
     engine::Text text = label;
-    text.text.erase(text.text.find_last_not_of(' ') + 1);
-    if (text.text.empty()) return largest;
+    if (!padded) text.text.erase(text.text.find_last_not_of(' ') + 1);
+    if (text.text.find_first_not_of(' ') == std::string::npos) return largest;
 
     const auto key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}", text.text, box.x, box.y, largest, smallest,
                                  pixelsPerUnit, text.bold, text.wrap, text.rich);
@@ -58,21 +62,21 @@ float FitFontSize(const engine::Text& label, float largest, engine::Vec2 box, fl
     return size;
 }
 
-namespace {
-engine::Text PlainLabel(const std::string& text, float size, bool bold, bool wrap) {
+}  // namespace
+
+float FitFontSize(const engine::Text& label, float largest, engine::Vec2 box, float smallest, float pixelsPerUnit) {
+    return Fit(label, largest, box, smallest, pixelsPerUnit, false);
+}
+
+float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bold, bool wrap, float minSize,
+                  float pixelsPerUnit) {
     engine::Text label;
     label.text = text;
     label.fontSize = size;
     label.bold = bold;
     label.wrap = wrap;
     label.rich = false;
-    return label;
-}
-}  // namespace
-
-float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bold, bool wrap, float minSize,
-                  float pixelsPerUnit) {
-    return FitFontSize(PlainLabel(text, size, bold, wrap), size, box, minSize, pixelsPerUnit);
+    return FitFontSize(label, size, box, minSize, pixelsPerUnit);
 }
 
 float WrappedHeight(const std::string& text, float size, float width, bool bold, float pixelsPerUnit) {
@@ -81,7 +85,12 @@ float WrappedHeight(const std::string& text, float size, float width, bool bold,
     const auto key = fmt::format("{}|{}|{}|{}|{}", text, size, width, bold, pixelsPerUnit);
     static std::map<std::string, float> known;
     if (const auto it = known.find(key); it != known.end()) return it->second;
-    const engine::Text label = PlainLabel(text, size, bold, true);
+    engine::Text label;
+    label.text = text;
+    label.fontSize = size;
+    label.bold = bold;
+    label.wrap = true;
+    label.rich = false;
     static engine::TextRenderer renderer;
     // Lines break where they break on this screen: a small font is relatively wider.
     float height = size * 1.25f;  // no font to measure with: one line
@@ -92,4 +101,28 @@ float WrappedHeight(const std::string& text, float size, float width, bool bold,
     if (known.size() > 4096) known.clear();
     known[key] = height;
     return height;
+}
+
+float TextSizeFactor() {
+    Settings::Initialize();
+    return static_cast<float>(Settings::Values->TextSize) / 100.0f;
+}
+
+float GivenFontSize(const engine::Text& text) {
+    return text.fontSize != text.sizedTo ? text.fontSize : text.givenSize;
+}
+
+void SizeLabel(engine::Node& label, float factor, float pixelsPerUnit) {
+    engine::Text& text = *label.text;
+    // A size set since this last drew is the label's new given size.
+    const float given = text.givenSize = GivenFontSize(text);
+    float size = given;
+    if (factor > 1) {
+        const engine::Vec2 box = label.Size();
+        // Padding spaces kept: a text typed out letter by letter fills them, and wrapped they
+        // take lines at a larger size.
+        size = Fit(text, given * factor, box, given, 1, true);
+        if (pixelsPerUnit > 0 && pixelsPerUnit != 1) size = std::min(size, Fit(text, size, box, given, pixelsPerUnit, true));
+    }
+    text.fontSize = text.sizedTo = size;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "engine/node.h"
 #include "engine/parts.h"
 
 // The smallest text anyone should have to read: canvas units at the 1080 x 1920 reference (the
@@ -26,3 +27,16 @@ float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bo
 // The height of a label of this text wrapped at `width`, in the same units as its font size, as
 // the text renderer draws it at `pixelsPerUnit` screen pixels per unit.
 float WrappedHeight(const std::string& text, float size, float width, bool bold, float pixelsPerUnit = 1);
+
+// The player's text size as a factor of every label's font size (1, 1.25 or 1.5).
+float TextSizeFactor();
+
+// The size a label was given before SizeLabel drew it larger: what a controller that grows a box
+// with its text multiplies by TextSizeFactor().
+float GivenFontSize(const engine::Text& text);
+
+// Sets a shown label's font size for the text size `factor`: its given size (from the layout or
+// its controller) times the factor, shrunk back towards the given size as far as it must to fit
+// its box, wrapped where it wraps, at one unit per pixel and at `pixelsPerUnit`; never below the
+// given size, so at worst it shows as at 100 %.
+void SizeLabel(engine::Node& label, float factor, float pixelsPerUnit);

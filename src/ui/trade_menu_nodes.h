@@ -51,7 +51,7 @@ class FittedTexts {
   public:
     void Set(engine::Node& node, const std::string& text) {
         if (!node.text) return;
-        const auto it = largest_.try_emplace(&node, node.text->fontSize).first;
+        const auto it = largest_.try_emplace(&node, GivenFontSize(*node.text)).first;
         SetFitted(node, text, it->second);
     }
     // A button's caption: its "Text" child, or its own text.

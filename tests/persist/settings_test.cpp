@@ -61,6 +61,23 @@ TEST_F(SettingsTest, ReducedMotionIsSavedWhenChosenAndAnOlderFileLoadsWithItOff)
     EXPECT_EQ(Slurp(dir / "Settings.json"), R"({"Music":false,"Sound":true,"Language":"DEU"})");
 }
 
+// The text size is written only when it is not 100 %, so an older file loads at 100 %.
+TEST_F(SettingsTest, TextSizeIsSavedWhenChosenAndAnOlderFileLoadsAtTheBaseSize) {
+    Put("Settings.json", R"({"Music":false,"Sound":true,"Language":"DEU"})");
+    Settings::Read();
+    EXPECT_EQ(Settings::Values->TextSize, 100);
+    Settings::Values->TextSize = 125;
+    Settings::Save();
+    const char* const saved = R"({"Music":false,"Sound":true,"Language":"DEU","TextSize":125})";
+    EXPECT_EQ(Slurp(dir / "Settings.json"), saved);
+    Settings::Reset();
+    Settings::Read();
+    EXPECT_EQ(Settings::Values->TextSize, 125);
+    Settings::Values->TextSize = 100;
+    Settings::Save();
+    EXPECT_EQ(Slurp(dir / "Settings.json"), R"({"Music":false,"Sound":true,"Language":"DEU"})");
+}
+
 // A file that cannot be ours is replaced by the defaults, so it does not stay damaged.
 TEST_F(SettingsTest, DamagedFileGivesAndWritesTheDefaults) {
     const std::string huge = R"({"Music":false,"Pad":")" + std::string(70 * 1024, 'x') + "\"}";
@@ -99,6 +116,11 @@ TEST_F(SettingsTest, OddMembersTakeTheirDefaults) {
         {R"({"ReducedMotion":true})", {true, true, "ENG", true}, 0, R"({"ReducedMotion":true})"},
         {R"({"Music":false,"ReducedMotion":"yes"})", {false, true, "ENG"}, 1,
          R"({"Music":false,"Sound":true,"Language":"ENG"})"},
+        {R"({"TextSize":150})", {true, true, "ENG", false, 150}, 0, R"({"TextSize":150})"},
+        {R"({"Language":"RUS","TextSize":125})", {true, true, "RUS", false, 125}, 0, R"({"Language":"RUS","TextSize":125})"},
+        {R"({"TextSize":120})", {true, true, "ENG"}, 1, kDefaults},
+        {R"({"TextSize":"150"})", {true, true, "ENG"}, 1, kDefaults},
+        {R"({"TextSize":125.0})", {true, true, "ENG"}, 1, kDefaults},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

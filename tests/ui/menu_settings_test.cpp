@@ -120,7 +120,7 @@ TEST_F(MenuSettingsTest, TextsFitInEveryLanguage) {
         EXPECT_EQ(menu.txtSaveAndExit->text->text, Format::ToUpper(Labels::Get("SaveAndExit")));
         fit.Check(menu.node(), code);
     }
-    EXPECT_EQ(fit.checked, 3 * 8);  // title, three toggles with the motion state, save-and-exit, keys, close
+    EXPECT_EQ(fit.checked, 3 * 10);  // title, four rows with the motion and text size states, save-and-exit, keys, close
 }
 
 TEST_F(MenuSettingsTest, TheKeysButtonOpensTheKeysPanelAndItsCloseButtonClosesIt) {

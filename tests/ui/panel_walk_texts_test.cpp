@@ -1,5 +1,5 @@
-// Every panel the game builds, opened as a player opens it, in every language and on a large and a
-// small screen: each shown label at a legible size and inside its box.
+// Every panel the game builds, opened as a player opens it, in every language, on a large and a
+// small screen and at every text size: each shown label at a legible size and inside its box.
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,12 @@ struct Screen {
 };
 
 class PanelWalkTexts : public ColonySceneTest,
-                       public ::testing::WithParamInterface<std::tuple<const char*, Screen>> {
+                       public ::testing::WithParamInterface<std::tuple<const char*, Screen, int>> {
 protected:
     void SetUp() override {
         ColonySceneTest::SetUp();
         Settings::Values->Language = Language();
+        Settings::Values->TextSize = TextSize();
         Labels::Reset();
         const Screen screen = std::get<1>(GetParam());
         Start(true, screen.width, screen.height);
@@ -39,13 +40,15 @@ protected:
     void Check(const std::string& step) {
         colony->UpdateView();
         const Screen screen = std::get<1>(GetParam());
-        fit.Check(colony->canvas(), Language() + " " + std::to_string(screen.width) + " " + step);
+        fit.Check(colony->canvas(),
+                  Language() + " " + std::to_string(screen.width) + " " + std::to_string(TextSize()) + "% " + step);
     }
     void Run(const std::string& lines) {
         err.str("");
         ASSERT_EQ(Script(lines), 0) << err.str();
     }
     static std::string Language() { return std::get<0>(GetParam()); }
+    static int TextSize() { return std::get<2>(GetParam()); }
     TextFitCheck fit;
 };
 
@@ -118,12 +121,14 @@ TEST_P(PanelWalkTexts, EveryPanelFitsAsOpened) {
     EXPECT_GT(fit.checked, 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, PanelWalkTexts,
+INSTANTIATE_TEST_SUITE_P(LanguagesScreensAndTextSizes, PanelWalkTexts,
                          ::testing::Combine(::testing::Values("ENG", "RUS", "DEU"),
-                                            ::testing::Values(Screen{1080, 1920}, Screen{540, 960})),
+                                            ::testing::Values(Screen{1080, 1920}, Screen{540, 960}),
+                                            ::testing::Values(100, 125, 150)),
                          [](const auto& each) {
                              return std::string(std::get<0>(each.param)) + "_" +
-                                    std::to_string(std::get<1>(each.param).width);
+                                    std::to_string(std::get<1>(each.param).width) + "_" +
+                                    std::to_string(std::get<2>(each.param));
                          });
 
 }  // namespace
