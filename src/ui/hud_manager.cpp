@@ -26,6 +26,7 @@
 #include "ui/icon_sprites.h"
 #include "ui/menu_manager.h"
 #include "ui/sound_manager.h"
+#include "ui/text_fit.h"
 
 using engine::Node;
 using R = Enums::Resource;
@@ -274,6 +275,11 @@ void HudManager::ShowFigures() {
 
     const float cpu = resources.Get(R::CPU).StoredPercent();
     SetText(txtCPU, Colors::Warned(Whole(cpu) + "%", cpu >= 80.0f, ""));
+    if (txtCPU && txtCPU->text) {
+        // Over capacity the signed figure ("!128%") is wider than its box: it shrinks, legibly.
+        if (cpuFontSize_ <= 0) cpuFontSize_ = txtCPU->text->fontSize;  // the layout's
+        txtCPU->text->fontSize = FitFontSize(*txtCPU->text, cpuFontSize_, txtCPU->Size(), kLegibleFontSize, 1);
+    }
 
     SetText(txtHappiness, Whole(kpi.Happiness));
     SetColor(txtHappiness, Colors::COLOR_BY_FILL(kpi.Happiness / 100.0f));

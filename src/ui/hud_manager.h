@@ -123,5 +123,6 @@ public:
     engine::Node* btnMenuConstruction = nullptr;
 
 private:
+    float cpuFontSize_ = 0;  // the CPU figure's size in the layout, before any fitting
     void Find(engine::Node& root);
 };

@@ -125,6 +125,13 @@ TEST_F(HudManagerTest, CpuAtEightyPerCentIsRedAndSignedJustBelowGreenAndPlain) {
     scene.hud().UpdateHUD();
     EXPECT_EQ(TextOf("txtCPU"), "80%");  // 79.9 rounds up, but is below the limit
     EXPECT_EQ(Node("txtCPU").text->color.g, engine::Color::Bytes(91, 250, 91).g);
+    // More buildings than the servers carry: the signed figure still fits its box, legibly.
+    cpu.Stored = 1280;
+    scene.hud().UpdateHUD();
+    EXPECT_EQ(TextOf("txtCPU"), "!128%");
+    TextFitCheck fit;
+    fit.Check(Node("txtCPU"), "over capacity");
+    EXPECT_EQ(fit.checked, 1);
 }
 
 TEST_F(HudManagerTest, IndicatorsAreWholeNumbersColouredByTheirFill) {
