@@ -62,6 +62,16 @@ float Fit(const engine::Text& label, float largest, engine::Vec2 box, float smal
     return size;
 }
 
+engine::Text PlainLabel(const std::string& text, float size, bool bold, bool wrap) {
+    engine::Text label;
+    label.text = text;
+    label.fontSize = size;
+    label.bold = bold;
+    label.wrap = wrap;
+    label.rich = false;
+    return label;
+}
+
 }  // namespace
 
 float FitFontSize(const engine::Text& label, float largest, engine::Vec2 box, float smallest, float pixelsPerUnit) {
@@ -70,13 +80,7 @@ float FitFontSize(const engine::Text& label, float largest, engine::Vec2 box, fl
 
 float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bold, bool wrap, float minSize,
                   float pixelsPerUnit) {
-    engine::Text label;
-    label.text = text;
-    label.fontSize = size;
-    label.bold = bold;
-    label.wrap = wrap;
-    label.rich = false;
-    return FitFontSize(label, size, box, minSize, pixelsPerUnit);
+    return FitFontSize(PlainLabel(text, size, bold, wrap), size, box, minSize, pixelsPerUnit);
 }
 
 float WrappedHeight(const std::string& text, float size, float width, bool bold, float pixelsPerUnit) {
@@ -85,12 +89,7 @@ float WrappedHeight(const std::string& text, float size, float width, bool bold,
     const auto key = fmt::format("{}|{}|{}|{}|{}", text, size, width, bold, pixelsPerUnit);
     static std::map<std::string, float> known;
     if (const auto it = known.find(key); it != known.end()) return it->second;
-    engine::Text label;
-    label.text = text;
-    label.fontSize = size;
-    label.bold = bold;
-    label.wrap = true;
-    label.rich = false;
+    const engine::Text label = PlainLabel(text, size, bold, true);
     static engine::TextRenderer renderer;
     // Lines break where they break on this screen: a small font is relatively wider.
     float height = size * 1.25f;  // no font to measure with: one line
