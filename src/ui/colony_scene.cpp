@@ -73,7 +73,7 @@ void ColonyScene::Build() {
     RegisterMenus();
     AddBehaviour<StartUpScript>(world(), *this);
     // The player's text size reaches every panel and the HUD as they are shown.
-    sizeLabel = [this](engine::Node& label) { SizeLabel(label, TextSizeFactor(), CanvasScale()); };
+    SizeLabelsByTextSize(*this);
     // Every controller is there: what the colony tells from now on reaches the screen.
     colony_->SetEvents(this);
 }

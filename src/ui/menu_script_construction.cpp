@@ -265,6 +265,9 @@ void MenuScriptConstruction::SizeItems() {
     if (camera && camera->ratioWidth > 0 && pixelsPerUnit > 0) r = camera->ratioWidth / pixelsPerUnit;
     for (Node* b : BtnItems)
         if (b) b->SetSize({kItemWidth * r, kItemHeight * r});
+    // Grown again around the texts they show: the first opening fills the entries before the
+    // panel starts and sizes them here, and the list keeps the grown entries' places.
+    LayOutEntries();
 }
 
 Node* MenuScriptConstruction::Item(int i, const char* child) const {

@@ -125,3 +125,7 @@ void SizeLabel(engine::Node& label, float factor, float pixelsPerUnit) {
     }
     text.fontSize = text.sizedTo = size;
 }
+
+void SizeLabelsByTextSize(engine::Scene& scene) {
+    scene.sizeLabel = [&scene](engine::Node& label) { SizeLabel(label, TextSizeFactor(), scene.CanvasScale()); };
+}

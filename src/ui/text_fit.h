@@ -9,6 +9,7 @@
 #include "engine/geometry.h"
 #include "engine/node.h"
 #include "engine/parts.h"
+#include "engine/scene.h"
 
 // The smallest text anyone should have to read: canvas units at the 1080 x 1920 reference (the
 // canvas scales with the window, so it stays the same share of the screen everywhere).
@@ -40,3 +41,7 @@ float GivenFontSize(const engine::Text& text);
 // its box, wrapped where it wraps, at one unit per pixel and at `pixelsPerUnit`; never below the
 // given size, so at worst it shows as at 100 %.
 void SizeLabel(engine::Node& label, float factor, float pixelsPerUnit);
+
+// Sets the scene's label sizer (Scene::sizeLabel) to SizeLabel at the player's text size and the
+// scene's canvas scale: every screen of the game sizes its labels the same way.
+void SizeLabelsByTextSize(engine::Scene& scene);

@@ -1,5 +1,6 @@
 // Every panel the game builds, opened as a player opens it, in every language, on a large and a
-// small screen and at every text size: each shown label at a legible size and inside its box.
+// small screen and at every text size: each shown label at a legible size, inside its box and
+// inside the frame of the entry or panel it belongs to.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "persist/labels.h"
 #include "persist/settings.h"
 #include "rules/building_data.h"
+#include "support/label_frame.h"
 #include "support/text_fit.h"
 #include "ui/colony_fixture.h"
 
@@ -40,8 +42,10 @@ protected:
     void Check(const std::string& step) {
         colony->UpdateView();
         const Screen screen = std::get<1>(GetParam());
-        fit.Check(colony->canvas(),
-                  Language() + " " + std::to_string(screen.width) + " " + std::to_string(TextSize()) + "% " + step);
+        const std::string where =
+            Language() + " " + std::to_string(screen.width) + " " + std::to_string(TextSize()) + "% " + step;
+        fit.Check(colony->canvas(), where);
+        frames.Check(colony->canvas(), where);
     }
     void Run(const std::string& lines) {
         err.str("");
@@ -50,6 +54,7 @@ protected:
     static std::string Language() { return std::get<0>(GetParam()); }
     static int TextSize() { return std::get<2>(GetParam()); }
     TextFitCheck fit;
+    LabelFrameCheck frames;
 };
 
 TEST_P(PanelWalkTexts, EveryPanelFitsAsOpened) {
@@ -93,7 +98,9 @@ TEST_P(PanelWalkTexts, EveryPanelFitsAsOpened) {
         Check(std::string("resource detail ") + tab);
     }
 
-    Run("open Construction\n");
+    // As first opened, then tab by tab.
+    Run("open Construction\nframes 1\n");
+    Check("construction");
     for (int set = 0; set < 4; ++set) {
         Run("tap btnSet" + std::to_string(set) + "\n");
         Check("construction tab " + std::to_string(set));
@@ -119,6 +126,7 @@ TEST_P(PanelWalkTexts, EveryPanelFitsAsOpened) {
     Run("tap MenuSpaceshipCargo/BtnUpgrade\n");
     Check("upgrade");
     EXPECT_GT(fit.checked, 1000);
+    EXPECT_GT(frames.checked, 500);
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesScreensAndTextSizes, PanelWalkTexts,

@@ -191,6 +191,31 @@ TEST_F(TitleTest, TextsFitInEveryLanguage) {
     EXPECT_EQ(fit.checked, 6);
 }
 
+// The player's text size from the settings file reaches the title's messages as it reaches the
+// colony screen, each larger than at 100 % and still inside its box, in every language.
+TEST_F(TitleTest, MessagesFollowTheTextSizeAndFit) {
+    for (const char* code : Settings::LanguageCodes) {
+        SCOPED_TRACE(code);
+        WriteSettings(std::string(R"({"Music":true,"Sound":true,"Language":")") + code + R"(","TextSize":150})");
+        MainMenuManager& title = StartTitle();
+        TextFitCheck fit;
+        for (const char* tap : {"btnLeaderboard", "btnPlay"}) {
+            ASSERT_EQ(Script(std::string("tap Title/") + tap + "\n"), 0) << err.str();
+            ASSERT_TRUE(Shown(title.txtDesc));
+            engine::SceneManager::ActiveScene()->UpdateView();
+            const float large = title.txtDesc->text->fontSize;
+            fit.Check(title.node(), std::string(code) + " 150% " + tap);
+            Settings::Values->TextSize = 100;
+            engine::SceneManager::ActiveScene()->UpdateView();
+            const float given = title.txtDesc->text->fontSize;
+            EXPECT_GT(large, given * 1.25f) << tap << ": " << title.txtDesc->text->text;
+            Settings::Values->TextSize = 150;
+        }
+        EXPECT_EQ(fit.checked, 2);
+        while (title.Loading()) Frames(1);
+    }
+}
+
 TEST_F(TitleTest, ExperienceStillQueuedWhenTheColonyEndsIsLost) {
     StartTitle();
     EnterColonyFromTitle();
