@@ -10,33 +10,28 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/node.h"
+#include "support/label_walk.h"
 
 class LabelFrameCheck {
 public:
     void Check(const engine::Node& root, const std::string& where) {
-        std::vector<const engine::Node*> stack{&root};
-        while (!stack.empty()) {
-            const engine::Node* n = stack.back();
-            stack.pop_back();
-            for (const auto& c : n->children())
-                if (c->activeSelf()) stack.push_back(c.get());
-            if (!n->text || n->text->text.empty() || !n->view.shown) continue;
+        ForEachLabel(root, [&](const engine::Node& n) {
+            if (!n.view.shown) return;
             const engine::Node* frame = nullptr;
             // A list that scrolls under its frame cuts its rows off at its own edges.
-            for (const engine::Node* p = n->parent(); p && !frame && !p->clipChildren; p = p->parent())
+            for (const engine::Node* p = n.parent(); p && !frame && !p->clipChildren; p = p->parent())
                 frame = FrameOf(*p);
-            if (!frame) continue;
-            const Box label = OnScreen(*n), art = OnScreen(*frame);
+            if (!frame) return;
+            const Box label = OnScreen(n), art = OnScreen(*frame);
             // A pixel either way for the rounding of scaled rectangles.
             EXPECT_TRUE(label.left >= art.left - 1 && label.right <= art.right + 1 && label.top >= art.top - 1 &&
                         label.bottom <= art.bottom + 1)
-                << where << " " << n->Path() << " (" << n->text->text << ") at " << label.Describe()
+                << where << " " << n.Path() << " (" << n.text->text << ") at " << label.Describe()
                 << " runs out of " << frame->Path() << " at " << art.Describe();
             ++checked;
-        }
+        });
     }
 
     int checked = 0;  // labels held to a frame so far
