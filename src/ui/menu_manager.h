@@ -57,6 +57,10 @@ public:
     // The resource the resource detail panel was last set up for.
     Enums::Resource SelectedResource() const { return selectedResource_; }
 
+    // Scrolls the open panel's list that holds the node until the node lies wholly in sight, as a
+    // player's drag would (the script commands' taps on entries); false when no open list holds it.
+    bool ScrollIntoSight(const engine::Node& node);
+
     // The panel object of a menu value (the three cargo menus share one); nothing for None and Tech.
     engine::Node* Panel(Enums::Menu menu) const;
 
@@ -102,12 +106,13 @@ private:
     std::map<Enums::Menu, MenuHooks> hooks_;
     engine::Node* btnMenuObjectives_ = nullptr;
     engine::Node* hudBottom_ = nullptr;
+    std::vector<engine::Node*> hudTop_;  // the HUD's figures with the ship rows, and its speed buttons
     struct Overlay {
         engine::Node* node;
         engine::Vec2 home;  // its place in the layout, kept while no panel is open
     };
     std::vector<Overlay> overlays_;
-    // Lists that scroll to leave a band for an overlay a tall panel has no room for.
+    // Lists that scroll under a drag and give up a band for an overlay that finds no room.
     struct YieldingList {
         engine::Node* frame;    // clips the entries
         engine::Node* content;  // the entries, moved up by `scroll`
