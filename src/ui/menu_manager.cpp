@@ -168,11 +168,14 @@ void CollectControls(const Node& node, const Node& canvas, Controls& out, bool i
     for (const auto& child : node.children()) CollectControls(*child, canvas, out, inList, clip);
 }
 
-// Whether a part of the panel that takes taps lies at a point of the canvas.
+// Whether a part of the panel that takes taps lies at a point of the canvas; what a clipping list
+// scrolled out of its frame takes none there.
 bool TakesTapsAt(const Node& node, const Node& canvas, engine::Vec2 at) {
     if (!node.activeSelf()) return false;
+    const engine::Rect r = CanvasRect(node, canvas);
+    if (node.clipChildren && !r.Contains(at)) return false;
     const bool hit = node.button || (node.image && node.image->raycastTarget) || (node.text && node.text->raycastTarget);
-    if (hit && CanvasRect(node, canvas).Contains(at)) return true;
+    if (hit && r.Contains(at)) return true;
     for (const auto& child : node.children())
         if (TakesTapsAt(*child, canvas, at)) return true;
     return false;

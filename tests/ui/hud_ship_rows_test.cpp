@@ -135,20 +135,21 @@ TEST_P(HudShipRowsTest, ARowSwitchesShipsWithAShipPanelOpen) {
 }
 
 // A level-up banner and a message over a ship panel find their room on the panel, not over the
-// HUD's rows: each still switches ships.
+// HUD's rows, also with the list scrolled to its end: each row still switches ships.
 TEST_P(HudShipRowsTest, TheBannerAndAMessageLeaveTheRowsFree) {
     StartLanded();
     for (const M open : {M::SpaceshipCargo2, M::SpaceshipUpgrade}) {
         for (int ship = 0; ship < 2; ++ship) {
             SCOPED_TRACE(Row(ship) + " over " + Enums::Name(open));
             Menus().CloseMenu();
+            Menus().OpenMenu(open);
+            DragIntoSight(open == M::SpaceshipUpgrade ? "MenuSpaceshipUpgrade/btnUpgrade3"
+                                                      : "MenuSpaceshipCargo/Slot9/ButtonPlus");
             TheColony().xpQueue = 0.0f;
             Data().Xp.Level = 1;
             Data().Xp.Value = 1545;
             TheColony().AddXp(Enums::ExperienceType::TRADE, 20);  // passes level 2
             TheColony().ShowMessage(Labels::Get("TIP_WORKERS_REQUIRED"));
-            Frames(1);
-            Menus().OpenMenu(open);
             Frames(160);  // the message typed out
             ASSERT_TRUE(Shown("animReveal"));
             ASSERT_TRUE(Shown("MessageBox"));
