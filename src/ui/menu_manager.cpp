@@ -328,11 +328,10 @@ float MenuManager::PlaceOnce() {
         return TakesTapsAt(*panel, canvas, {c.x + c.w / 2, c.y + c.h / 2});
     });
     const engine::Rect screen = canvas.LocalRect();
-    // The message box and the reveal banner keep clear of each other too; if either finds no free
-    // band, the lists are asked for room for both.
+    // The message box and the reveal banner keep clear of each other too; one that finds no free
+    // band asks the lists for room.
     std::vector<engine::Rect> taken;
     float need = 0;
-    bool lacking = false;
     for (const Overlay& o : overlays_) {
         o.node->anchoredPosition = o.home;
         if (controls.own.empty() && controls.entries.empty()) continue;
@@ -369,10 +368,10 @@ float MenuManager::PlaceOnce() {
         const bool big = o.node->name == "MessageBox" || o.node->name == "animReveal";
         if (!big || !o.node->activeInHierarchy()) continue;
         taken.push_back({r.x, r.y + best, r.w, r.h});
-        need += r.h + 2 * kOverlayGap;
-        lacking = lacking || bestScore[0] + bestScore[1] + bestScore[2] + bestScore[3] > 0;
+        // Only an overlay without a free band asks the lists for room: the other keeps its own.
+        if (bestScore[0] + bestScore[1] + bestScore[2] + bestScore[3] > 0) need += r.h + 2 * kOverlayGap;
     }
-    return lacking ? need : 0;
+    return need;
 }
 
 Node* MenuManager::BuildFrame(engine::Scene& scene, const std::string& panel) {

@@ -88,9 +88,9 @@ private:
     void Wire(engine::Scene& scene);
     // Puts the HUD's overlays where they leave the open panel's controls in reach.
     void PlaceOverlays();
-    // Places the overlays over the open panel. When the message box or the reveal banner still
-    // covers a control of the panel or of the menu bar: the height the shown ones of the two need
-    // (with their gaps), in canvas units; else 0.
+    // Places the overlays over the open panel. The height (with their gaps, in canvas units) that
+    // the message box and the reveal banner need where they still cover a control of the panel, the
+    // HUD or the menu bar; 0 when neither does.
     float PlaceOnce();
     // The open panel's scrolling lists give up `room` at their bottom edge (all of them again at
     // 0), keeping their scroll within what is left.

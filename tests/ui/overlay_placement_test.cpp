@@ -241,6 +241,23 @@ TEST_F(OverlayPlacement, RepairAndRefuelTakeTapsWithAMessageOpen) {
     EXPECT_EQ(Data().Spaceship2.State, State::REFUELING);
 }
 
+// The level-up banner finds room of its own, so the list gives up a band for the tip alone: the
+// first cards stay in reach.
+TEST_F(OverlayPlacement, WithTheBannerAndATipTheFirstCardsTakeTaps) {
+    Begin();
+    Show(Screen::RevealTipCargo);
+    ASSERT_TRUE(Shown("animReveal"));
+    ASSERT_TRUE(Shown("MessageBox"));
+    const float concrete = Data().Spaceship2.SlotsBuy[1].Stored;
+    for (const char* plus : {"MenuSpaceshipCargo/Slot0/ButtonPlus", "MenuSpaceshipCargo/Slot1/ButtonPlus"}) {
+        SCOPED_TRACE(plus);
+        colony->UpdateView();
+        EXPECT_FALSE(ClippedAway(Node(plus)));
+        TapNode(plus);
+    }
+    EXPECT_LT(Data().Spaceship2.SlotsBuy[1].Stored, concrete) << "the concrete card's tap went through";
+}
+
 // The ship panels with a tip, drawn at a phone's two sizes: below the HUD they leave the message box
 // no band of its height, so their list scrolls in a shorter frame; drags bring every card's button
 // into reach, clear of the box.
