@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,24 @@ engine::Rect CanvasRect(const Node& node, const Node& canvas) {
     return r;
 }
 
+// An overlay's rectangle with the buttons that stand out of it (the reveal banner's cross).
+engine::Rect OverlayRect(const Node& node, const Node& canvas) {
+    engine::Rect r = CanvasRect(node, canvas);
+    std::function<void(const Node&)> take = [&](const Node& n) {
+        for (const auto& child : n.children()) {
+            if (!child->activeSelf()) continue;
+            if (child->button) {
+                const engine::Rect c = CanvasRect(*child, canvas);
+                const float x0 = std::min(r.x, c.x), y0 = std::min(r.y, c.y);
+                r = {x0, y0, std::max(r.x + r.w, c.x + c.w) - x0, std::max(r.y + r.h, c.y + c.h) - y0};
+            }
+            take(*child);
+        }
+    };
+    take(node);
+    return r;
+}
+
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -116,7 +135,7 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 // panel leaves no room, an overlay may lie over some entries, never over the panel's own buttons.
 constexpr std::string_view kLists[] = {"Slots", "Items"};
 
-// The lists that scroll in a shorter frame while an overlay needs the band below them.
+// The lists that scroll under a drag and give up a band at their bottom while an overlay needs it.
 constexpr std::string_view kYieldingLists[] = {"SlotList", "UpgradeList"};
 
 struct Controls {
@@ -147,6 +166,19 @@ void CollectControls(const Node& node, const Node& canvas, Controls& out, bool i
         if (!clip) return;
     }
     for (const auto& child : node.children()) CollectControls(*child, canvas, out, inList, clip);
+}
+
+// Whether a part of the panel that takes taps lies at a point of the canvas; what a clipping list
+// scrolled out of its frame takes none there.
+bool TakesTapsAt(const Node& node, const Node& canvas, engine::Vec2 at) {
+    if (!node.activeSelf()) return false;
+    const engine::Rect r = CanvasRect(node, canvas);
+    if (node.clipChildren && !r.Contains(at)) return false;
+    const bool hit = node.button || (node.image && node.image->raycastTarget) || (node.text && node.text->raycastTarget);
+    if (hit && r.Contains(at)) return true;
+    for (const auto& child : node.children())
+        if (TakesTapsAt(*child, canvas, at)) return true;
+    return false;
 }
 
 int ChildIndex(const Node& parent, const Node* child) {
@@ -213,6 +245,8 @@ void MenuManager::Wire(engine::Scene& scene) {
     for (const char* name : kPlacedOverlays)
         if (Node* node = canvas.Find(name)) overlays_.push_back({node, node->anchoredPosition});
     hudBottom_ = canvas.Find("HudBottom");
+    for (const char* name : {"HudTop", "HudSpeed"})
+        if (Node* node = canvas.Find(name)) hudTop_.push_back(node);
 
     for (const auto& [name, panel] : panels_)
         for (const std::string_view list : kYieldingLists) {
@@ -228,8 +262,8 @@ void MenuManager::Wire(engine::Scene& scene) {
 
 void MenuManager::PlaceOverlays() {
     YieldLists(0);
-    // A tall panel (all ten cargo cards, the four upgrades) leaves the message box or a banner no
-    // band of its height: its list then scrolls in a shorter frame, and the overlay takes the band.
+    // A panel that leaves the message box or a banner no band of its height (the ship panels below
+    // the HUD) shortens its list, which still scrolls, and the overlay takes the band.
     if (const float missing = PlaceOnce(); missing > 0) {
         YieldLists(missing);
         PlaceOnce();
@@ -264,29 +298,50 @@ void MenuManager::YieldLists(float room) {
     }
 }
 
+bool MenuManager::ScrollIntoSight(const Node& node) {
+    for (YieldingList& l : lists_) {
+        if (!l.frame->activeInHierarchy() || !node.IsInside(*l.content)) continue;
+        // Depths below the top of the entries, where the frame shows those from `scroll` on.
+        const engine::Rect r = CanvasRect(node, *l.content);
+        const float top = -(r.y + r.h), bottom = -r.y, height = l.frame->Size().y;
+        if (bottom > l.scroll + height) l.scroll = bottom - height;
+        if (top < l.scroll) l.scroll = top;
+        l.scroll = std::clamp(l.scroll, 0.f, l.most);
+        l.content->anchoredPosition.y = l.scroll;
+        return true;
+    }
+    return false;
+}
+
 float MenuManager::PlaceOnce() {
     Node& canvas = scene().canvas();
     const Node* panel = Panel(currentMenuType);
-    Controls controls, bar;
+    Controls controls, bar, hud;
     if (panel && panel->activeInHierarchy()) {
         CollectControls(*panel, canvas, controls);
         if (hudBottom_) CollectControls(*hudBottom_, canvas, bar);
+        for (const Node* top : hudTop_) CollectControls(*top, canvas, hud);
     }
+    // The HUD's ship rows and speed buttons that the panel leaves free (the ship panels start below
+    // them, to switch ships from there) are kept free next after the panel's own buttons.
+    std::erase_if(hud.own, [&](const engine::Rect& c) {
+        return TakesTapsAt(*panel, canvas, {c.x + c.w / 2, c.y + c.h / 2});
+    });
     const engine::Rect screen = canvas.LocalRect();
-    // The message box and the reveal banner keep clear of each other too; if either finds no free
-    // band, the lists are asked for room for both.
+    // The message box and the reveal banner keep clear of each other too; one that finds no free
+    // band asks the lists for room.
     std::vector<engine::Rect> taken;
     float need = 0;
-    bool lacking = false;
     for (const Overlay& o : overlays_) {
         o.node->anchoredPosition = o.home;
         if (controls.own.empty() && controls.entries.empty()) continue;
         // With a panel open, an overlay slides up or down to where it covers the fewest of the
-        // panel's own buttons (none where there is room), then of its list's entries, then of the
-        // menu bar's buttons, and moves the least; it stays on screen.
-        const engine::Rect r = CanvasRect(*o.node, canvas);
+        // panel's own buttons (none where there is room), then of the HUD's buttons it leaves free,
+        // then of its list's entries, then of the menu bar's buttons, and moves the least; it
+        // stays on screen.
+        const engine::Rect r = OverlayRect(*o.node, canvas);
         std::vector<float> shifts{0, screen.y + screen.h - (r.y + r.h), screen.y - r.y};
-        for (const auto* rects : {&controls.own, &controls.entries, &taken})
+        for (const auto* rects : {&controls.own, &hud.own, &controls.entries, &taken})
             for (const engine::Rect& c : *rects) {
                 shifts.push_back(c.y + c.h + kOverlayGap - r.y);
                 shifts.push_back(c.y - kOverlayGap - (r.y + r.h));
@@ -296,11 +351,12 @@ float MenuManager::PlaceOnce() {
                 std::count_if(rects.begin(), rects.end(), [&](const engine::Rect& c) { return Overlap(moved, c); }));
         };
         float best = 0;
-        std::array<float, 4> bestScore{-1, 0, 0, 0};
+        std::array<float, 5> bestScore{-1, 0, 0, 0, 0};
         for (const float dy : shifts) {
             const engine::Rect moved{r.x, r.y + dy, r.w, r.h};
             if (moved.y < screen.y - 0.5f || moved.y + moved.h > screen.y + screen.h + 0.5f) continue;
-            const std::array<float, 4> score{static_cast<float>(covers(moved, controls.own) + covers(moved, taken)),
+            const std::array<float, 5> score{static_cast<float>(covers(moved, controls.own) + covers(moved, taken)),
+                                             static_cast<float>(covers(moved, hud.own)),
                                              static_cast<float>(covers(moved, controls.entries)),
                                              static_cast<float>(covers(moved, bar.own)), std::abs(dy)};
             if (bestScore[0] < 0 || score < bestScore) {
@@ -312,10 +368,10 @@ float MenuManager::PlaceOnce() {
         const bool big = o.node->name == "MessageBox" || o.node->name == "animReveal";
         if (!big || !o.node->activeInHierarchy()) continue;
         taken.push_back({r.x, r.y + best, r.w, r.h});
-        need += r.h + 2 * kOverlayGap;
-        lacking = lacking || bestScore[0] + bestScore[1] + bestScore[2] > 0;
+        // Only an overlay without a free band asks the lists for room: the other keeps its own.
+        if (bestScore[0] + bestScore[1] + bestScore[2] + bestScore[3] > 0) need += r.h + 2 * kOverlayGap;
     }
-    return lacking ? need : 0;
+    return need;
 }
 
 Node* MenuManager::BuildFrame(engine::Scene& scene, const std::string& panel) {
@@ -344,7 +400,7 @@ void MenuManager::Start() {
 }
 
 void MenuManager::Update() {
-    // The open panel's shortened lists follow a drag to the entries their band hides.
+    // The open panel's lists follow a drag to the entries out of their frame.
     for (YieldingList& l : lists_)
         if (l.most > 0 && l.frame->activeInHierarchy())
             l.scroll = std::clamp(l.scroll + l.drag.Follow(l.frame, scene().CanvasScale()), 0.f, l.most);

@@ -57,6 +57,10 @@ public:
     // The resource the resource detail panel was last set up for.
     Enums::Resource SelectedResource() const { return selectedResource_; }
 
+    // Scrolls the open panel's list that holds the node until the node lies wholly in sight, as a
+    // player's drag would (the script commands' taps on entries); false when no open list holds it.
+    bool ScrollIntoSight(const engine::Node& node);
+
     // The panel object of a menu value (the three cargo menus share one); nothing for None and Tech.
     engine::Node* Panel(Enums::Menu menu) const;
 
@@ -84,9 +88,9 @@ private:
     void Wire(engine::Scene& scene);
     // Puts the HUD's overlays where they leave the open panel's controls in reach.
     void PlaceOverlays();
-    // Places the overlays over the open panel. When the message box or the reveal banner still
-    // covers a control of the panel or of the menu bar: the height the shown ones of the two need
-    // (with their gaps), in canvas units; else 0.
+    // Places the overlays over the open panel. The height (with their gaps, in canvas units) that
+    // the message box and the reveal banner need where they still cover a control of the panel, the
+    // HUD or the menu bar; 0 when neither does.
     float PlaceOnce();
     // The open panel's scrolling lists give up `room` at their bottom edge (all of them again at
     // 0), keeping their scroll within what is left.
@@ -102,12 +106,13 @@ private:
     std::map<Enums::Menu, MenuHooks> hooks_;
     engine::Node* btnMenuObjectives_ = nullptr;
     engine::Node* hudBottom_ = nullptr;
+    std::vector<engine::Node*> hudTop_;  // the HUD's figures with the ship rows, and its speed buttons
     struct Overlay {
         engine::Node* node;
         engine::Vec2 home;  // its place in the layout, kept while no panel is open
     };
     std::vector<Overlay> overlays_;
-    // Lists that scroll to leave a band for an overlay a tall panel has no room for.
+    // Lists that scroll under a drag and give up a band for an overlay that finds no room.
     struct YieldingList {
         engine::Node* frame;    // clips the entries
         engine::Node* content;  // the entries, moved up by `scroll`

@@ -92,6 +92,9 @@ bool Press(ScriptRunner& r, const std::string& command, const std::string& path,
             Restore(before);
             return r.Fail(fmt::format("{}: {} is hidden now, so it cannot be pressed", command, path));
         }
+        // An entry of a list that scrolls is dragged into sight first, as a player would.
+        if (ColonyScene* colony = ColonyScene::Active(); colony && colony->menus().ScrollIntoSight(*node))
+            scene->UpdateView();
     }
     if (r.TapNode(path)) return true;
     Restore(before);

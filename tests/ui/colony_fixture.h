@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -93,6 +95,33 @@ protected:
         ASSERT_FALSE(hits.empty()) << path << " takes no taps";
         ASSERT_TRUE(hits.front()->IsInside(node)) << path << " is covered by " << hits.front()->Path();
         Tap(centre);
+    }
+    // Drags the clipping list that holds a node, as a finger would, a third of the list's height at
+    // a time, until the node lies wholly in sight; fails the test when it never does.
+    void DragIntoSight(const std::string& path) {
+        engine::Node& node = Node(path);
+        const engine::Node* list = node.parent();
+        while (list && !list->clipChildren) list = list->parent();
+        ASSERT_NE(list, nullptr) << path << " is in no scrolling list";
+        auto rect = [](const engine::Node& n) {  // in screen pixels, y down
+            const engine::Rect r = n.LocalRect();
+            const engine::Vec2 a = n.view.toScreen.Apply({r.x, r.y}), b = n.view.toScreen.Apply({r.x + r.w, r.y + r.h});
+            return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        };
+        for (int drags = 0; drags < 20; ++drags) {
+            colony->UpdateView();
+            const engine::Rect l = rect(*list), n = rect(node);
+            if (n.y >= l.y - 0.5f && n.y + n.h <= l.y + l.h + 0.5f) return;
+            // A finger moving up brings the entries below into sight.
+            const int x = static_cast<int>(l.x + l.w / 2);
+            const int middle = static_cast<int>(l.y + l.h / 2);
+            const int third = static_cast<int>(l.h / 3), way = n.y > l.y ? -1 : 1;
+            ASSERT_EQ(Script("drag " + std::to_string(x) + " " + std::to_string(middle - way * third) + " " +
+                             std::to_string(x) + " " + std::to_string(middle + way * third) + "\nframes 2\n"),
+                      0)
+                << err.str();
+        }
+        FAIL() << path << " never came into sight";
     }
     bool Shown(const std::string& path) { return Node(path).activeInHierarchy(); }
     std::string TextOf(const std::string& path) {

@@ -61,8 +61,10 @@ TEST_F(UpgradeMenuTest, ExactlyTheFirstPriceBuysAStepAndHalfACreditLessDoesNot) 
 TEST_F(UpgradeMenuTest, EveryButtonBuysItsOwnUpgradeUpToLevelFive) {
     Menus().OpenMenu(Menu::SpaceshipUpgrade);
     Data().credit = 300000.0f;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
+        DragIntoSight(U + "btnUpgrade" + std::to_string(i));  // the list scrolls below the HUD
         for (int step = 0; step < 6; ++step) TapNode(U + "btnUpgrade" + std::to_string(i));
+    }
     EXPECT_EQ(Data().credit, 0.0f);
     EXPECT_EQ(Ship(2).SlotCapacity(), 1750.0f);
     EXPECT_EQ(Ship(2).FuelCapacity(), 900.0f);

@@ -26,7 +26,7 @@ namespace {
 constexpr int kSlot = 100;
 
 // The screens looked at: a menu open with overlays over it.
-enum class Screen { DetailTip, Settings, TradeCargo, ConstructionHelp, ObjectivesReward, RevealCargo, UpgradeTip, RevealTipCargo };
+enum class Screen { DetailTip, Settings, TradeCargo, ConstructionHelp, ObjectivesReward, RevealCargo, UpgradeTip, RevealTipCargo, RevealUpgrade };
 
 class OverlayPlacement : public ColonySceneTest {
 protected:
@@ -85,12 +85,14 @@ protected:
                 TheColony().ShowMessage(Labels::Get("TIP_WORKERS_REQUIRED"));
                 [[fallthrough]];
             case Screen::RevealCargo:
+            case Screen::RevealUpgrade:
                 TheColony().xpQueue = 0.0f;
                 Data().Xp.Level = 1;
                 Data().Xp.Value = 1545;
                 TheColony().AddXp(Enums::ExperienceType::TRADE, 20);  // passes level 2
                 Frames(1);
                 colony->menus().OpenMenu(Menu::SpaceshipCargo2);
+                if (screen == Screen::RevealUpgrade) TapNode("MenuSpaceshipCargo/BtnUpgrade");
                 break;
             case Screen::UpgradeTip:
                 TheColony().ShowMessage(Labels::Get("TIP_WORKERS_REQUIRED"));
@@ -127,7 +129,7 @@ protected:
         std::vector<std::string> overlapped;
         const engine::Node* panel = colony->menus().Panel(colony->menus().CurrentMenu());
         if (!panel) return overlapped;
-        for (const char* name : {"animReveal", "resourceBarAlert", "btnHelp", "btnReward"}) {
+        for (const char* name : {"animReveal", "animReveal/btnAnimRevealClose", "resourceBarAlert", "btnHelp", "btnReward"}) {
             const engine::Node& overlay = Node(name);
             if (!overlay.view.shown) continue;
             const engine::Rect o = ScreenRect(overlay);
@@ -188,6 +190,7 @@ const Case kCases[] = {
     {"level-up over the cargo", Screen::RevealCargo, {"animReveal"}},
     {"upgrades with a tip", Screen::UpgradeTip, {"MessageBox"}},
     {"level-up and a tip over the cargo", Screen::RevealTipCargo, {"animReveal", "MessageBox"}},
+    {"level-up over the upgrades", Screen::RevealUpgrade, {"animReveal"}},
 };
 
 TEST_F(OverlayPlacement, NoOverlayCoversAControlOfTheOpenPanel) {
@@ -238,9 +241,26 @@ TEST_F(OverlayPlacement, RepairAndRefuelTakeTapsWithAMessageOpen) {
     EXPECT_EQ(Data().Spaceship2.State, State::REFUELING);
 }
 
-// The tallest panels with a tip, drawn at a phone's two sizes: all ten cargo cards and the four
-// upgrades leave the message box no band of its height, so their list scrolls in a shorter frame;
-// a drag brings the last card's button into reach, clear of the box.
+// The level-up banner finds room of its own, so the list gives up a band for the tip alone: the
+// first cards stay in reach.
+TEST_F(OverlayPlacement, WithTheBannerAndATipTheFirstCardsTakeTaps) {
+    Begin();
+    Show(Screen::RevealTipCargo);
+    ASSERT_TRUE(Shown("animReveal"));
+    ASSERT_TRUE(Shown("MessageBox"));
+    const float concrete = Data().Spaceship2.SlotsBuy[1].Stored;
+    for (const char* plus : {"MenuSpaceshipCargo/Slot0/ButtonPlus", "MenuSpaceshipCargo/Slot1/ButtonPlus"}) {
+        SCOPED_TRACE(plus);
+        colony->UpdateView();
+        EXPECT_FALSE(ClippedAway(Node(plus)));
+        TapNode(plus);
+    }
+    EXPECT_LT(Data().Spaceship2.SlotsBuy[1].Stored, concrete) << "the concrete card's tap went through";
+}
+
+// The ship panels with a tip, drawn at a phone's two sizes: below the HUD they leave the message box
+// no band of its height, so their list scrolls in a shorter frame; drags bring every card's button
+// into reach, clear of the box.
 class TallPanels : public OverlayPlacement, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(TallPanels, TheListLeavesTheMessageABandAndScrollsToItsLastEntry) {
@@ -254,17 +274,13 @@ TEST_P(TallPanels, TheListLeavesTheMessageABandAndScrollsToItsLastEntry) {
     EXPECT_EQ(cards, 10);
     EXPECT_EQ(CoveredControls(), std::vector<std::string>{});
 
-    // A finger drags the cards up by the list's height; the last card's "+" then takes a tap.
-    colony->UpdateView();
-    const engine::Node& list = Node("MenuSpaceshipCargo/SlotList");
-    const engine::Vec2 c = colony->ScreenCenter(list);
-    const float h = static_cast<float>(engine::Screen::height());
-    const int x = static_cast<int>(c.x), from = static_cast<int>(h - c.y + ScreenRect(list).h / 3);
-    ASSERT_EQ(Script("drag " + std::to_string(x) + " " + std::to_string(from) + " " + std::to_string(x) + " " +
-                     std::to_string(from - static_cast<int>(ScreenRect(list).h * 2 / 3)) + "\nframes 2\n"),
-              0)
-        << err.str();
-    EXPECT_EQ(CoveredControls(), std::vector<std::string>{});
+    // A finger drags the cards up, one after another into sight, clear of the box; the last
+    // card's "+" then takes a tap.
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        DragIntoSight("MenuSpaceshipCargo/Slot" + std::to_string(i) + "/ButtonPlus");
+        EXPECT_EQ(CoveredControls(), std::vector<std::string>{});
+    }
     const std::string plus = "MenuSpaceshipCargo/Slot9/ButtonPlus";
     ASSERT_FALSE(ClippedAway(Node(plus))) << "scrolled into sight";
     const float stored = Data().Spaceship2.SlotsBuy[9].Stored;

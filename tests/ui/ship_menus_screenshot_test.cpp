@@ -102,7 +102,9 @@ TEST_P(ShipMenusScreenshotTest, UpgradeMenu) {
     auto& shot = Shoot("upgrade");
     // A full bar is green at its centre; an empty one shows its dark back.
     EXPECT_GT(At(shot, "MenuSpaceshipUpgrade/imgFill1").g, 0.6f);
-    EXPECT_LT(At(shot, "MenuSpaceshipUpgrade/imgFill2").g, 0.3f);
+    DragIntoSight("MenuSpaceshipUpgrade/imgFill2");
+    auto& scrolled = Shoot("upgrade_scrolled");
+    EXPECT_LT(At(scrolled, "MenuSpaceshipUpgrade/imgFill2").g, 0.3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShipMenusScreenshotTest, ::testing::Values("ENG", "RUS", "DEU"));
