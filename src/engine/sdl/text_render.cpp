@@ -44,6 +44,7 @@ bool unseenRun = false;
 }  // namespace
 
 void TextRenderer::SetUnseen(bool unseen) { unseenRun = unseen; }
+bool TextRenderer::Unseen() { return unseenRun; }
 
 TextRenderer::TextRenderer() = default;
 

@@ -34,6 +34,7 @@ public:
     // A run that nobody sees (headless play of a number of seconds) draws and measures no text:
     // every renderer answers nothing, as without a font, and the font library is never loaded.
     static void SetUnseen(bool unseen);
+    static bool Unseen();
 
 private:
     bool Start();
