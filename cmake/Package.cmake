@@ -7,7 +7,7 @@ set(app_id io.github.regolith.Regolith)
 
 # The 256 px icon, drawn from the generator's SVG by the game's own SVG renderer.
 add_executable(svg_to_png ${pkg}/svg_to_png.cpp)
-target_link_libraries(svg_to_png PRIVATE PkgConfig::SDL)
+target_link_libraries(svg_to_png PRIVATE PkgConfig::SDL PkgConfig::SDL_DRAWING)
 regolith_warnings(svg_to_png)
 set(icon_png ${CMAKE_BINARY_DIR}/packaging/regolith-256.png)
 add_custom_command(OUTPUT ${icon_png}
@@ -77,6 +77,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so shlibdeps cannot see them (see engine/sdl/text_render.h and audio.cpp).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsdl2-mixer-2.0-0")
+# Loaded at run time, so shlibdeps cannot see them (see engine/sdl/text_render.h, drawing_libraries.h
+# and audio.cpp).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsdl2-image-2.0-0, libsdl2-ttf-2.0-0, libsdl2-mixer-2.0-0")
 include(CPack)

@@ -15,6 +15,7 @@
 #include "engine/scene.h"
 #include "engine/script.h"
 #include "engine/sdl/raster_file.h"
+#include "engine/sdl/text_render.h"
 #include "persist/helper.h"
 #include "game/save_data_manager.h"
 #include "services/analytics_log.h"
@@ -121,10 +122,14 @@ int Window(const Options& o, GameSession& session) {
 // --headless --seconds N: the colony scene without a window (and without slot pictures, which
 // nobody sees), N steps of play at 30 frames per second of scene time, of which only the clock and
 // the rules run (nobody sees the scene), then what the window's closing does (the settings and
-// the game saved).
+// the game saved). No text is measured either: no font is opened.
 int Seconds(const Options& o, GameSession& session) {
     session.withMapViews = false;
     SoundManager::SetMusicHeard(false);
+    engine::TextRenderer::SetUnseen(true);
+    struct Seen {
+        ~Seen() { engine::TextRenderer::SetUnseen(false); }
+    } seenAfter;
     engine::App app(std::make_unique<engine::HeadlessBackend>(o.width ? o.width : kOffscreenWidth,
                                                               o.height ? o.height : kOffscreenHeight));
     if (!app.Start(kColonySceneIndex)) return Fail("no colony scene");

@@ -18,6 +18,7 @@
 
 #include "engine/animator.h"
 #include "engine/geometry.h"
+#include "engine/node_part.h"
 #include "engine/particles.h"
 #include "engine/parts.h"
 
@@ -46,13 +47,13 @@ public:
     // Children are drawn and hit only inside this rectangle (a list that scrolls under a frame).
     bool clipChildren = false;
 
-    std::optional<Image> image;
-    std::optional<Text> text;
-    std::optional<Button> button;
-    std::optional<PointerHandlers> pointer;
-    std::optional<LineChart> chart;
-    std::optional<Animator> animator;
-    std::optional<ParticleBurst> particles;
+    NodePart<Image> image;
+    NodePart<Text> text;
+    NodePart<Button> button;
+    NodePart<PointerHandlers> pointer;
+    NodePart<LineChart> chart;
+    NodePart<Animator> animator;
+    NodePart<ParticleBurst> particles;
 
     bool activeSelf() const { return active_; }
     void SetActive(bool active) { active_ = active; }

@@ -31,6 +31,8 @@ float Fit(const engine::Text& label, float largest, engine::Vec2 box, float smal
     engine::Text text = label;
     if (!padded) text.text.erase(text.text.find_last_not_of(' ') + 1);
     if (text.text.find_first_not_of(' ') == std::string::npos) return largest;
+    // Nothing measured is remembered, so that a later run in this process that draws measures.
+    if (engine::TextRenderer::Unseen()) return largest;
 
     const auto key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}", text.text, box.x, box.y, largest, smallest,
                                  pixelsPerUnit, text.bold, text.wrap, text.rich);
@@ -86,6 +88,7 @@ float FitFontSize(const std::string& text, float size, engine::Vec2 box, bool bo
 float WrappedHeight(const std::string& text, float size, float width, bool bold, float pixelsPerUnit) {
     if (text.empty() || !(width > 0)) return 0;
     if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1;
+    if (engine::TextRenderer::Unseen()) return size * 1.25f;  // one line, as with no font
     const auto key = fmt::format("{}|{}|{}|{}|{}", text, size, width, bold, pixelsPerUnit);
     static std::map<std::string, float> known;
     if (const auto it = known.find(key); it != known.end()) return it->second;

@@ -1,7 +1,6 @@
 #include "engine/assets.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 
 #include "base/float_chars.h"
 #include "engine/log.h"
+#include "engine/sdl/drawing_libraries.h"
 
 namespace engine {
 
@@ -113,14 +113,17 @@ Vec2 Sprite::NaturalSize() {
         if (const auto declared = svg ? SvgDeclaredSize(b) : std::nullopt) {
             size_ = *declared;
         } else if (!b.empty()) {
-            SDL_RWops* rw = SDL_RWFromConstMem(b.data(), static_cast<int>(b.size()));
-            SDL_Surface* s = svg ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0);
-            SDL_RWclose(rw);
+            SDL_Surface* s = nullptr;
+            if (const ImageLibrary* img = Images()) {
+                SDL_RWops* rw = SDL_RWFromConstMem(b.data(), static_cast<int>(b.size()));
+                s = svg ? img->LoadSVG_RW(rw) : img->Load_RW(rw, 0);
+                SDL_RWclose(rw);
+            }
             if (s) {
                 size_ = {static_cast<float>(s->w), static_cast<float>(s->h)};
                 SDL_FreeSurface(s);
             } else {
-                WarnOnce("decode:" + path, "cannot decode sprite " + file.string() + ": " + IMG_GetError());
+                WarnOnce("decode:" + path, "cannot decode sprite " + file.string() + ": " + SDL_GetError());
             }
         }
     }
@@ -132,9 +135,10 @@ float Sprite::AlphaAt(Vec2 uv) {
         masked_ = true;
         const std::string& b = Bytes();
         SDL_Surface* decoded = nullptr;
-        if (!b.empty()) {
+        const ImageLibrary* img = b.empty() ? nullptr : Images();
+        if (img) {
             SDL_RWops* rw = SDL_RWFromConstMem(b.data(), static_cast<int>(b.size()));
-            decoded = svg ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0);
+            decoded = svg ? img->LoadSVG_RW(rw) : img->Load_RW(rw, 0);
             SDL_RWclose(rw);
         }
         SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;

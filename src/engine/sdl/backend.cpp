@@ -1,7 +1,6 @@
 #include "engine/sdl/backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
 #include <thread>
@@ -9,14 +8,16 @@
 #include "engine/application.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/sdl/drawing_libraries.h"
 #include "engine/sdl/renderer.h"
 
 namespace engine {
 
 namespace {
 bool WritePng(SDL_Surface* surface, const std::string& file, std::string& error) {
-    if (IMG_SavePNG(surface, file.c_str()) != 0) {
-        error = "cannot write " + file + ": " + IMG_GetError();
+    const ImageLibrary* img = Images();
+    if (!img || img->SavePNG(surface, file.c_str()) != 0) {
+        error = "cannot write " + file + ": " + SDL_GetError();
         return false;
     }
     return true;

@@ -11,7 +11,6 @@
 #include "engine/sdl/renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +22,7 @@
 #include "engine/application.h"
 #include "engine/assets.h"
 #include "engine/scene.h"
+#include "engine/sdl/drawing_libraries.h"
 #include "engine/sdl/raster_file.h"
 
 namespace engine {
@@ -650,8 +650,10 @@ SDL_Surface* Rasterise(Sprite& sprite, float scale, std::set<std::string>& kept)
             if (SDL_Surface* read = raster_file::Read(sprite.path, bytes, width)) return read;
         }
     }
+    const ImageLibrary* img = Images();
+    if (!img) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = sprite.svg ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
+    SDL_Surface* surface = sprite.svg ? img->LoadSizedSVG_RW(rw, width, 0) : img->Load_RW(rw, 0);
     SDL_RWclose(rw);
     if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -1,7 +1,6 @@
 #include "engine/sdl/text_render.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 
 #include "engine/log.h"
 #include "engine/rich_text.h"
+#include "engine/sdl/drawing_libraries.h"
 
 namespace engine {
 
@@ -32,31 +32,45 @@ struct Line {
 
 Uint8 Byte(float f) { return static_cast<Uint8>(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); }
 
-int Measure(TTF_Font* font, const std::string& s) {
+int Measure(const FontLibrary& ttf, TTF_Font* font, const std::string& s) {
     if (s.empty()) return 0;
     int w = 0, h = 0;
-    TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    ttf.SizeUTF8(font, s.c_str(), &w, &h);
     return w;
 }
 
+bool unseenRun = false;
+
 }  // namespace
 
-TextRenderer::TextRenderer() {
-    // Every renderer takes its own count (SDL_ttf counts them), so that one going away never
-    // closes the library under another.
-    if (TTF_Init() < 0) {
-        Log::Warn(std::string("text is not drawn: cannot start SDL_ttf: ") + TTF_GetError());
-        return;
-    }
-    ready_ = true;
-}
+void TextRenderer::SetUnseen(bool unseen) { unseenRun = unseen; }
+bool TextRenderer::Unseen() { return unseenRun; }
+
+TextRenderer::TextRenderer() = default;
 
 TextRenderer::~TextRenderer() {
+    if (!ttf_) return;
     for (auto& [key, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
+        if (font) ttf_->CloseFont(font);
     }
-    // SDL_ttf counts its users; this balances the TTF_Init above.
-    if (ready_) TTF_Quit();
+    // SDL_ttf counts its users; this balances the Init in Start.
+    ttf_->Quit();
+}
+
+// On the first text asked for, so that a run which never draws never loads the library.
+bool TextRenderer::Start() {
+    if (unseenRun) return false;
+    if (started_) return ttf_ != nullptr;
+    started_ = true;
+    // Every renderer takes its own count (SDL_ttf counts them), so that one going away never
+    // closes the library under another.
+    const FontLibrary* ttf = Fonts();
+    if (!ttf || ttf->Init() < 0) {
+        Log::Warn(std::string("text is not drawn: cannot start SDL_ttf: ") + SDL_GetError());
+        return false;
+    }
+    ttf_ = ttf;
+    return true;
 }
 
 TTF_Font* TextRenderer::Font(int pixelSize, bool bold) {
@@ -64,9 +78,9 @@ TTF_Font* TextRenderer::Font(int pixelSize, bool bold) {
     const auto key = std::make_pair(pixelSize, bold);
     if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     const char* file = bold ? kBoldFont : kRegularFont;
-    TTF_Font* font = TTF_OpenFont(file, pixelSize);
+    TTF_Font* font = ttf_->OpenFont(file, pixelSize);
     if (!font) {
-        if (!warned_[bold]) Log::Warn(std::string("text is not drawn: cannot open font ") + file + ": " + TTF_GetError());
+        if (!warned_[bold]) Log::Warn(std::string("text is not drawn: cannot open font ") + file + ": " + SDL_GetError());
         warned_[bold] = true;
     }
     fonts_[key] = font;
@@ -74,7 +88,8 @@ TTF_Font* TextRenderer::Font(int pixelSize, bool bold) {
 }
 
 SDL_Surface* TextRenderer::Render(const Text& text, float pixelsPerUnit, float wrapWidth) {
-    if (!ready_ || text.text.empty() || !(pixelsPerUnit > 0)) return nullptr;
+    if (text.text.empty() || !(pixelsPerUnit > 0) || !Start()) return nullptr;
+    const FontLibrary& ttf = *ttf_;
     const std::vector<TextRun> runs = text.rich ? ParseRichText(text.text, text.color, text.bold, text.fontSize)
                                                 : std::vector<TextRun>{{text.text, text.color, text.bold, text.fontSize}};
     TTF_Font* baseFont = Font(static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)), text.bold);
@@ -100,9 +115,9 @@ SDL_Surface* TextRenderer::Render(const Text& text, float pixelsPerUnit, float w
         auto flush = [&](bool breakAfter) {
             if (word.empty()) return;
             Piece p{word, font, color};
-            p.width = Measure(font, word);
+            p.width = Measure(ttf, font, word);
             const size_t end = word.find_last_not_of(' ');
-            p.trimmedWidth = end == std::string::npos ? 0 : Measure(font, word.substr(0, end + 1));
+            p.trimmedWidth = end == std::string::npos ? 0 : Measure(ttf, font, word.substr(0, end + 1));
             p.breakAfter = breakAfter;
             place(std::move(p));
             word.clear();
@@ -127,12 +142,12 @@ SDL_Surface* TextRenderer::Render(const Text& text, float pixelsPerUnit, float w
         for (size_t i = 0; i < line.pieces.size(); ++i) {
             const Piece& p = line.pieces[i];
             lineWidth += i + 1 == line.pieces.size() ? p.trimmedWidth : p.width;
-            line.height = std::max(line.height, TTF_FontLineSkip(p.font));
-            line.ascent = std::max(line.ascent, TTF_FontAscent(p.font));
+            line.height = std::max(line.height, ttf.FontLineSkip(p.font));
+            line.ascent = std::max(line.ascent, ttf.FontAscent(p.font));
         }
         if (line.pieces.empty()) {
-            line.height = TTF_FontLineSkip(baseFont);
-            line.ascent = TTF_FontAscent(baseFont);
+            line.height = ttf.FontLineSkip(baseFont);
+            line.ascent = ttf.FontAscent(baseFont);
         }
         line.width = lineWidth;
         width = std::max(width, lineWidth);
@@ -149,10 +164,10 @@ SDL_Surface* TextRenderer::Render(const Text& text, float pixelsPerUnit, float w
         int x = column == 0 ? 0 : column == 1 ? (width - line.width) / 2 : width - line.width;
         for (const Piece& p : line.pieces) {
             if (p.trimmedWidth > 0) {
-                if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), p.color)) {
+                if (SDL_Surface* glyphs = ttf.RenderUTF8_Blended(p.font, p.text.c_str(), p.color)) {
                     // The pieces do not overlap, so copying keeps the glyphs' own alpha exactly.
                     SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-                    SDL_Rect dst{x, y + line.ascent - TTF_FontAscent(p.font), glyphs->w, glyphs->h};
+                    SDL_Rect dst{x, y + line.ascent - ttf.FontAscent(p.font), glyphs->w, glyphs->h};
                     SDL_BlitSurface(glyphs, nullptr, out, &dst);
                     SDL_FreeSurface(glyphs);
                 }

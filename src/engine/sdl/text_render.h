@@ -14,6 +14,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+struct FontLibrary;
+
 class TextRenderer {
 public:
     static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -29,10 +31,17 @@ public:
     // font. The caller frees the surface.
     SDL_Surface* Render(const Text& text, float pixelsPerUnit, float wrapWidth);
 
+    // A run that nobody sees (headless play of a number of seconds) draws and measures no text:
+    // every renderer answers nothing, as without a font, and the font library is never loaded.
+    static void SetUnseen(bool unseen);
+    static bool Unseen();
+
 private:
+    bool Start();
     TTF_Font* Font(int pixelSize, bool bold);
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-    bool ready_ = false;
+    const FontLibrary* ttf_ = nullptr;  // set once the library is loaded and started
+    bool started_ = false;
     bool warned_[2] = {false, false};
 };
 
