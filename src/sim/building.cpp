@@ -72,32 +72,6 @@ float Building::StorageStored(R resourceType) const {
     return StorageCapacity(resourceType) == 0.0f ? 0.0f : Stored;
 }
 
-float Building::StorageAdd(R resourceType, float _addition) {
-    if (ID.empty() || State == S::EMPTY || State == S::CONSTRUCTING || State == S::STOPPED ||
-        Data->Storage.ResourceType != resourceType)
-        return _addition;
-    if (_addition > 0.0f) {
-        const float cap = Data->Storage.Value;
-        const float free = cap - Stored;
-        // A store holding more than its capacity (an edited save) takes nothing and creates nothing.
-        if (free <= 0.0f) return _addition;
-        if (free >= _addition) {
-            Stored += _addition;
-            return 0.0f;
-        }
-        Stored = cap;
-        return _addition - free;
-    }
-    if (Stored == 0.0f) return _addition;
-    if (Stored < -_addition) {
-        const float rest = Stored + _addition;
-        Stored = 0.0f;
-        return rest;
-    }
-    Stored += _addition;
-    return 0.0f;
-}
-
 float Building::DecreaseMaintenance(float incr, Random& random) {
     if (State != S::STARTED) return incr;
     if (incr > 0.0f) {

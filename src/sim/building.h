@@ -102,7 +102,32 @@ struct Building {
     }
     float StorageAvailable(Enums::Resource resourceType) const;
     float StorageStored(Enums::Resource resourceType) const;
-    float StorageAdd(Enums::Resource resourceType, float _addition);
+    float StorageAdd(Enums::Resource resourceType, float _addition) {
+        using S = Enums::BuildingState;
+        if (ID.empty() || State == S::EMPTY || State == S::CONSTRUCTING || State == S::STOPPED ||
+            Data->Storage.ResourceType != resourceType)
+            return _addition;
+        if (_addition > 0.0f) {
+            const float cap = Data->Storage.Value;
+            const float free = cap - Stored;
+            // A store holding more than its capacity (an edited save) takes nothing and creates nothing.
+            if (free <= 0.0f) return _addition;
+            if (free >= _addition) {
+                Stored += _addition;
+                return 0.0f;
+            }
+            Stored = cap;
+            return _addition - free;
+        }
+        if (Stored == 0.0f) return _addition;
+        if (Stored < -_addition) {
+            const float rest = Stored + _addition;
+            Stored = 0.0f;
+            return rest;
+        }
+        Stored += _addition;
+        return 0.0f;
+    }
 
     // Repair points in, or (incr 0) wear drawn from the colony's generator.
     float DecreaseMaintenance(float incr, Random& random);

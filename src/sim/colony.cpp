@@ -149,6 +149,7 @@ ActionResult Colony::RefusedWith(const std::string& reason, const std::string& i
 void Colony::TickBuildings() {
     for (size_t i = 0; i < data.Buildings.size(); ++i) {
         Building& b = data.Buildings[i];
+        if (b.IsBusy == 0 || b.ID.empty()) continue;  // a clock at rest: UpdateClock would do nothing
         bool completed = false;
         if (!b.UpdateClock(&completed)) continue;
         if (completed) {
