@@ -205,10 +205,10 @@ void Colony::ProductionCycleWalk() {
         // raised is lifted again before the walks.
         const auto& inputs = b.Consumptions();
         const bool running = b.State == S::STARTED;
-        constexpr size_t kKept = 8;
+        constexpr size_t kKept = 4;  // the catalogue's types take at most two
         float uses[kKept] = {};
+        size_t known = 0;  // the first inputs whose amounts are in uses
         float gives[2] = {};
-        bool used[kKept] = {};
         bool given[2] = {};
         bool inputsMet = true;
         for (size_t k = 0; k < inputs.size(); ++k) {
@@ -225,7 +225,7 @@ void Colony::ProductionCycleWalk() {
                 }
             } else {
                 const float use = b.Consumption(in.ResourceType);
-                if (k < kKept) uses[k] = use, used[k] = true;
+                if (k == known && k < kKept) uses[known++] = use;
                 if (!resources.CanConsume(in.ResourceType, use)) {
                     SetBuildingAlert(i, A::STORAGES_EMPTY, in.ResourceType);
                     inputsMet = false;
@@ -265,7 +265,7 @@ void Colony::ProductionCycleWalk() {
         const bool kept = running && b.State == S::STARTED;
         for (size_t k = 0; k < inputs.size(); ++k) {
             const R type = inputs[k].ResourceType;
-            UpdateStorages(type, kept && k < kKept && used[k] ? uses[k] : b.Consumption(type));
+            UpdateStorages(type, kept && k < known ? uses[k] : b.Consumption(type));
         }
         for (size_t p = 0; p < outputs.size(); ++p) {
             const R type = outputs[p].ResourceType;

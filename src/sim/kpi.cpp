@@ -30,12 +30,17 @@ void KPI::Calculate(int _Level, const SaveData& data, const Resources& resources
     // The three services' available buildings, counted in one walk of the slots.
     int counts[3] = {};
     if (_Level >= 14) {
-        const std::string ids[3] = {Enums::Name(B::CARBONDIOXIDEREMOVER), Enums::Name(B::MEDICALCLINIC),
-                                    Enums::Name(B::TECHNOLOGYINSTITUTE)};
+        static const std::string ids[3] = {Enums::Name(B::CARBONDIOXIDEREMOVER), Enums::Name(B::MEDICALCLINIC),
+                                           Enums::Name(B::TECHNOLOGYINSTITUTE)};
+        const size_t lengths[3] = {ids[0].size(), ids[1].size(), ids[2].size()};
+        const auto counted = [&](const Building& b, int k) {
+            // The length first: most slots hold none of the three.
+            return b.ID.size() == lengths[k] && b.ID == ids[k] && b.IsAvailable();
+        };
         for (const auto& b : data.Buildings) {
-            if (!b.IsAvailable()) continue;
-            for (int k = 0; k < 3; ++k)
-                if (b.ID == ids[k]) ++counts[k];
+            counts[0] += counted(b, 0);
+            counts[1] += counted(b, 1);
+            counts[2] += counted(b, 2);
         }
     }
     CarbonDioxide = _Level >= 14 ? ServiceKPI(counts[0], resources, kCarbonDioxideWorkers) : 100.0f;
