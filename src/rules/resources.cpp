@@ -57,12 +57,8 @@ const char* RefusalText(R type) {
 
 Resources::Resources() : list_(BuildList()) {}
 
-Resource& Resources::Get(R type) {
+Resource& Resources::Find(R type) {
     const auto n = static_cast<size_t>(type);
-    if (n < found_.size()) {
-        const size_t k = found_[n];
-        if (k < list_.size() && list_[k].Type == type) return list_[k];
-    }
     for (size_t k = 0; k < list_.size(); ++k) {
         if (list_[k].Type != type) continue;
         if (n < found_.size()) found_[n] = static_cast<uint8_t>(k);
@@ -73,8 +69,6 @@ Resource& Resources::Get(R type) {
     fresh = Resource{};
     return fresh;
 }
-
-const Resource& Resources::Get(R type) const { return const_cast<Resources*>(this)->Get(type); }
 
 float Resources::Workers() const { return Get(R::Workers).Stored; }
 float Resources::WorkersIdle() const { return Workers() - WorkersBusy; }
@@ -96,9 +90,3 @@ std::optional<Shortfall> Resources::CheckCost(R resourceType, float negative_val
     return Shortfall{RefusalText(resourceType), resourceType};
 }
 
-bool Resources::CanStore(R type, float positive_value) const {
-    const Resource& r = Get(type);
-    return positive_value <= r.Storage() - r.Stored;
-}
-
-bool Resources::CanConsume(R type, float negative_value) const { return Get(type).Stored + negative_value >= 0.0f; }

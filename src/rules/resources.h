@@ -51,8 +51,16 @@ public:
     // The record of a type (first match in list order). A type without a record (None, All,
     // Maintenance, Credits) gets a fresh all-zero record that is not in the list: whatever is
     // written to it is lost. See resources.cpp for how long such a reference stays valid.
-    Resource& Get(Enums::Resource type);
-    const Resource& Get(Enums::Resource type) const;
+    // The kept position is tried here, inline: a production cycle asks some 2,000 times.
+    Resource& Get(Enums::Resource type) {
+        const auto n = static_cast<size_t>(type);
+        if (n < found_.size()) {
+            const size_t k = found_[n];
+            if (k < list_.size() && list_[k].Type == type) return list_[k];
+        }
+        return Find(type);
+    }
+    const Resource& Get(Enums::Resource type) const { return const_cast<Resources*>(this)->Get(type); }
 
     float WorkersBusy = 0.0f;  // workers assigned to buildings
     float JobsTotal = 0.0f;    // jobs offered by all buildings
@@ -67,8 +75,13 @@ public:
     // Whether a spending action may go ahead; a refusal says what the player is told. Spends
     // nothing. For CPU the amount is the positive capacity the action will occupy.
     std::optional<Shortfall> CheckCost(Enums::Resource resourceType, float negative_value) const;
-    bool CanStore(Enums::Resource type, float positive_value) const;
-    bool CanConsume(Enums::Resource type, float negative_value) const;
+    bool CanStore(Enums::Resource type, float positive_value) const {
+        const Resource& r = Get(type);
+        return positive_value <= r.Storage() - r.Stored;
+    }
+    bool CanConsume(Enums::Resource type, float negative_value) const {
+        return Get(type).Stored + negative_value >= 0.0f;
+    }
 
 private:
     std::vector<Resource> list_;
@@ -82,4 +95,5 @@ private:
     // before use: the lookups of a production cycle skip the walk down the list.
     mutable std::array<uint8_t, 32> found_{};
     float WorkerUse(Enums::Resource type) const;
+    Resource& Find(Enums::Resource type);  // Get past its kept position
 };

@@ -34,21 +34,16 @@ struct Colony::Flow {
     float storage = 0.0f;
 };
 
-const std::vector<int>* Colony::StorageSlots(R type) {
-    const int n = static_cast<int>(type);
-    if (n < 0 || n >= kResourceNumbers) return nullptr;
+void Colony::RebuildStorageIndex() {
     StorageIndex& index = storageIndex_;
-    if (!index.built || index.version != Building::LinkVersion() || index.size != data.Buildings.size()) {
-        for (auto& slots : index.slots) slots.clear();
-        for (size_t i = 0; i < data.Buildings.size(); ++i) {
-            const int t = static_cast<int>(data.Buildings[i].StorageType());
-            if (t >= 0 && t < kResourceNumbers) index.slots[t].push_back(static_cast<int>(i));
-        }
-        index.built = true;
-        index.version = Building::LinkVersion();
-        index.size = data.Buildings.size();
+    for (auto& slots : index.slots) slots.clear();
+    for (size_t i = 0; i < data.Buildings.size(); ++i) {
+        const int t = static_cast<int>(data.Buildings[i].StorageType());
+        if (t >= 0 && t < kResourceNumbers) index.slots[t].push_back(static_cast<int>(i));
     }
-    return &index.slots[n];
+    index.built = true;
+    index.version = Building::LinkVersion();
+    index.size = data.Buildings.size();
 }
 
 bool Colony::CycleUpdateStorages(R type, const std::vector<int>& slots, float& signed_value) {

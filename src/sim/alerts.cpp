@@ -3,6 +3,7 @@
 
 #include "sim/alerts.h"
 
+#include <algorithm>
 #include <string>
 
 #include "persist/labels.h"
@@ -35,11 +36,23 @@ std::string Alert::BuildingTitle() const { return Labels::Get(BuildingID + "_NAM
 
 // ---- The colony's list
 
+namespace {
+// Field by field, so the kept id's storage is reused.
+void SetAlert(::Alert& a, A type, R resourceType, int buildingIndex, const Building& b) {
+    a.Type = type;
+    a.ResourceType = resourceType;
+    a.BuildingIndex = buildingIndex;
+    a.BuildingID = b.ID;
+    a.BuildingCount = b.Count;
+}
+}  // namespace
+
 void SaveData::AddAlert(A type, R resourceType, int buildingIndex) {
     if (buildingIndex < 0 || buildingIndex >= static_cast<int>(Buildings.size())) return;
-    for (int i = AlertCount - 1; i > 0; --i) Alerts[i] = Alerts[i - 1];
+    // Moved, not copied: a building id longer than a short string would be allocated each time.
+    std::move_backward(Alerts.begin(), Alerts.end() - 1, Alerts.end());
     const Building& b = Buildings[buildingIndex];
-    Alerts[0] = ::Alert{type, resourceType, b.Index, b.ID, b.Count};
+    SetAlert(Alerts[0], type, resourceType, b.Index, b);
 }
 
 bool SaveData::AlertExist(A type, R resourceType, int buildingIndex) const {
@@ -83,12 +96,12 @@ void Colony::RaiseAlert(int buildingIndex, A msgType, R resourceType, bool alway
         b->State = S::STOPPED;
         halted = true;
     }
-    b->Alert = ::Alert{msgType, resourceType, 0, b->ID, b->Count};
+    SetAlert(b->Alert, msgType, resourceType, 0, *b);
     events().AlertRaised(buildingIndex, msgType, resourceType, halted);
     data.AddAlert(msgType, resourceType, buildingIndex);
     LogEntry entry;
     entry.Kind = LogEntry::AlertRaised;
-    entry.Alert = ::Alert{msgType, resourceType, buildingIndex, b->ID, b->Count};
+    SetAlert(entry.Alert, msgType, resourceType, buildingIndex, *b);
     AddLogEntry(std::move(entry));
 }
 
@@ -96,7 +109,12 @@ void Colony::ClearBuildingAlert(int index, A msgType) {
     Building* b = SlotBuilding(data.Buildings, index);
     if (!b) return;
     const auto clear = [this, b, index](bool restarted) {
-        b->Alert = ::Alert{};
+        // Cleared field by field, the id keeping its storage for the next alert.
+        b->Alert.Type = A::NONE;
+        b->Alert.ResourceType = R::None;
+        b->Alert.BuildingIndex = 0;
+        b->Alert.BuildingID.clear();
+        b->Alert.BuildingCount = 0;
         events().AlertCleared(index, restarted);
     };
     const auto restart = [b, &clear] {

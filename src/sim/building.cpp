@@ -7,14 +7,6 @@
 using R = Enums::Resource;
 using S = Enums::BuildingState;
 
-namespace {
-float FirstValue(const std::vector<BuildingStat>& stats, R type) {
-    for (const auto& s : stats)
-        if (s.ResourceType == type) return s.Value;
-    return 0.0f;
-}
-}  // namespace
-
 Building::Building(int _Index) : Index(_Index) { LoadData(); }
 
 void Building::LoadData() {
@@ -28,25 +20,11 @@ std::string Building::Title() const {
 
 std::string Building::Desc() const { return Labels::Get(ID + "_DESC"); }
 
-float Building::ConsumptionMemory() const {
-    return State == S::CONSTRUCTING ? Data->ConstructionCPU : Data->ConsumptionCPU;
-}
-
 float Building::MaintenanceTools() const { return (Maintenance - 100.0f) * 1.1f - 5.0f; }
 
 float Building::TimePercent() const {
     if (TimeTotal == 0) return 0.0f;
     return static_cast<float>(TimeTotal - TimeRemain) / static_cast<float>(TimeTotal);
-}
-
-bool Building::IsAvailable() const { return !ID.empty() && (State == S::STARTED || State == S::PAUSED); }
-
-float Building::Efficiency() const {
-    const int jobs = Data->ConsumptionWorker;
-    const float m = Maintenance;
-    if (jobs == 0) return m > 50.0f ? 100.0f : 2.0f * m;
-    const float r = WorkerBusy / static_cast<float>(jobs);
-    return m > 50.0f ? r * 100.0f : m * r * 2.0f;
 }
 
 float Building::WorkersAdd(float add) {
@@ -85,28 +63,6 @@ void Building::WorkersRemoveAll() {
     if (Data->ConsumptionWorker != 0) WorkerBusy = 0.0f;
 }
 
-float Building::ConsumptionCapacity(R resourceType) const { return FirstValue(Data->Consumptions, resourceType); }
-
-float Building::ProductionCapacity(R resourceType) const { return FirstValue(Data->Productions, resourceType); }
-
-float Building::Consumption(R resourceType) const {
-    if (ID.empty() || State != S::STARTED) return 0.0f;
-    const float efficiency = Efficiency();
-    if (efficiency == 0.0f) return 0.0f;
-    // Input rises as efficiency falls.
-    return ConsumptionCapacity(resourceType) * 100.0f / efficiency;
-}
-
-float Building::Production(R resourceType) const {
-    if (ID.empty() || State != S::STARTED) return 0.0f;
-    return ProductionCapacity(resourceType) * Efficiency() / 100.0f;
-}
-
-float Building::StorageCapacity(R resourceType) const {
-    if (ID.empty() || State == S::EMPTY || State == S::CONSTRUCTING || State == S::STOPPED) return 0.0f;
-    return Data->Storage.ResourceType == resourceType ? Data->Storage.Value : 0.0f;
-}
-
 float Building::StorageAvailable(R resourceType) const {
     const float capacity = StorageCapacity(resourceType);
     return capacity == 0.0f ? 0.0f : capacity - Stored;
@@ -114,32 +70,6 @@ float Building::StorageAvailable(R resourceType) const {
 
 float Building::StorageStored(R resourceType) const {
     return StorageCapacity(resourceType) == 0.0f ? 0.0f : Stored;
-}
-
-float Building::StorageAdd(R resourceType, float _addition) {
-    if (ID.empty() || State == S::EMPTY || State == S::CONSTRUCTING || State == S::STOPPED ||
-        Data->Storage.ResourceType != resourceType)
-        return _addition;
-    if (_addition > 0.0f) {
-        const float cap = Data->Storage.Value;
-        const float free = cap - Stored;
-        // A store holding more than its capacity (an edited save) takes nothing and creates nothing.
-        if (free <= 0.0f) return _addition;
-        if (free >= _addition) {
-            Stored += _addition;
-            return 0.0f;
-        }
-        Stored = cap;
-        return _addition - free;
-    }
-    if (Stored == 0.0f) return _addition;
-    if (Stored < -_addition) {
-        const float rest = Stored + _addition;
-        Stored = 0.0f;
-        return rest;
-    }
-    Stored += _addition;
-    return 0.0f;
 }
 
 float Building::DecreaseMaintenance(float incr, Random& random) {

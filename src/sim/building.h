@@ -52,27 +52,82 @@ struct Building {
     const std::string& SpriteName() const { return Data->SpriteName; }
     int SpriteIndex() const { return Data->SpriteIndex; }
     int ConsumptionWorker() const { return Data->ConsumptionWorker; }
-    float ConsumptionMemory() const;  // CPU held
+    float ConsumptionMemory() const {  // CPU held
+        return State == Enums::BuildingState::CONSTRUCTING ? Data->ConstructionCPU : Data->ConsumptionCPU;
+    }
     const std::vector<BuildingStat>& Consumptions() const { return Data->Consumptions; }
     const std::vector<BuildingStat>& Productions() const { return Data->Productions; }
     Enums::Resource StorageType() const { return Data->Storage.ResourceType; }
     float MaintenanceTools() const;  // tools to restore maintenance to 100 (negative)
     float TimePercent() const;       // construction progress, 0 to 1
-    bool IsAvailable() const;        // built and STARTED or PAUSED
-    float Efficiency() const;        // percent
+    bool IsAvailable() const {  // built and STARTED or PAUSED
+        using S = Enums::BuildingState;
+        return !ID.empty() && (State == S::STARTED || State == S::PAUSED);
+    }
+    float Efficiency() const {  // percent
+        const int jobs = Data->ConsumptionWorker;
+        const float m = Maintenance;
+        if (jobs == 0) return m > 50.0f ? 100.0f : 2.0f * m;
+        const float r = WorkerBusy / static_cast<float>(jobs);
+        return m > 50.0f ? r * 100.0f : m * r * 2.0f;
+    }
 
     float WorkersAdd(float add);
     float WorkersRemove(float total);
     void WorkersRemoveAll();
 
-    float ConsumptionCapacity(Enums::Resource resourceType) const;
-    float Consumption(Enums::Resource resourceType) const;
-    float ProductionCapacity(Enums::Resource resourceType) const;
-    float Production(Enums::Resource resourceType) const;
-    float StorageCapacity(Enums::Resource resourceType) const;
+    // The figures below are inline: the production cycle and the recount ask them of every
+    // building, several times each.
+    float ConsumptionCapacity(Enums::Resource resourceType) const {
+        return FirstValue(Data->Consumptions, resourceType);
+    }
+    float Consumption(Enums::Resource resourceType) const {
+        if (ID.empty() || State != Enums::BuildingState::STARTED) return 0.0f;
+        const float efficiency = Efficiency();
+        if (efficiency == 0.0f) return 0.0f;
+        // Input rises as efficiency falls.
+        return ConsumptionCapacity(resourceType) * 100.0f / efficiency;
+    }
+    float ProductionCapacity(Enums::Resource resourceType) const {
+        return FirstValue(Data->Productions, resourceType);
+    }
+    float Production(Enums::Resource resourceType) const {
+        if (ID.empty() || State != Enums::BuildingState::STARTED) return 0.0f;
+        return ProductionCapacity(resourceType) * Efficiency() / 100.0f;
+    }
+    float StorageCapacity(Enums::Resource resourceType) const {
+        using S = Enums::BuildingState;
+        if (ID.empty() || State == S::EMPTY || State == S::CONSTRUCTING || State == S::STOPPED) return 0.0f;
+        return Data->Storage.ResourceType == resourceType ? Data->Storage.Value : 0.0f;
+    }
     float StorageAvailable(Enums::Resource resourceType) const;
     float StorageStored(Enums::Resource resourceType) const;
-    float StorageAdd(Enums::Resource resourceType, float _addition);
+    float StorageAdd(Enums::Resource resourceType, float _addition) {
+        using S = Enums::BuildingState;
+        if (ID.empty() || State == S::EMPTY || State == S::CONSTRUCTING || State == S::STOPPED ||
+            Data->Storage.ResourceType != resourceType)
+            return _addition;
+        if (_addition > 0.0f) {
+            const float cap = Data->Storage.Value;
+            const float free = cap - Stored;
+            // A store holding more than its capacity (an edited save) takes nothing and creates nothing.
+            if (free <= 0.0f) return _addition;
+            if (free >= _addition) {
+                Stored += _addition;
+                return 0.0f;
+            }
+            Stored = cap;
+            return _addition - free;
+        }
+        if (Stored == 0.0f) return _addition;
+        if (Stored < -_addition) {
+            const float rest = Stored + _addition;
+            Stored = 0.0f;
+            return rest;
+        }
+        Stored += _addition;
+        return 0.0f;
+    }
 
     // Repair points in, or (incr 0) wear drawn from the colony's generator.
     float DecreaseMaintenance(float incr, Random& random);
@@ -89,6 +144,11 @@ struct Building {
     static uint64_t LinkVersion() { return LinkStamp::version; }
 
 private:
+    static float FirstValue(const std::vector<BuildingStat>& stats, Enums::Resource type) {
+        for (const auto& s : stats)
+            if (s.ResourceType == type) return s.Value;
+        return 0.0f;
+    }
     struct LinkStamp {
         LinkStamp() noexcept { ++version; }
         LinkStamp(const LinkStamp&) noexcept { ++version; }

@@ -149,6 +149,7 @@ ActionResult Colony::RefusedWith(const std::string& reason, const std::string& i
 void Colony::TickBuildings() {
     for (size_t i = 0; i < data.Buildings.size(); ++i) {
         Building& b = data.Buildings[i];
+        if (b.IsBusy == 0 || b.ID.empty()) continue;  // a clock at rest: UpdateClock would do nothing
         bool completed = false;
         if (!b.UpdateClock(&completed)) continue;
         if (completed) {
@@ -176,7 +177,8 @@ void Colony::ProductionCycleWalk() {
 
         if (b.Maintenance < static_cast<float>(Core::LOW_MAINTENANCE_ALERT_LIMIT) && b.Alert.Type == A::NONE)
             SetBuildingAlert(i, A::LOW_MAINTENANCE, R::Maintenance);
-        else if (b.Maintenance > static_cast<float>(Core::LOW_MAINTENANCE_ALERT_LIMIT))
+        else if (b.Maintenance > static_cast<float>(Core::LOW_MAINTENANCE_ALERT_LIMIT) &&
+                 b.Alert.Type == A::LOW_MAINTENANCE)  // the only alert that clearing clears
             ClearBuildingAlert(i, A::LOW_MAINTENANCE);
 
         if (b.ConsumptionWorker() >= 1) {
@@ -192,14 +194,25 @@ void Colony::ProductionCycleWalk() {
                 SetBuildingAlert(i, A::ZERO_WORKERS, R::Workers);
                 continue;
             }
-            if (b.WorkerBusy == static_cast<float>(b.ConsumptionWorker()))
-                ClearBuildingAlert(i, A::NOT_ENOUGH_WORKERS);
-            else
+            if (b.WorkerBusy == static_cast<float>(b.ConsumptionWorker())) {
+                if (b.Alert.Type == A::NOT_ENOUGH_WORKERS) ClearBuildingAlert(i, A::NOT_ENOUGH_WORKERS);
+            } else
                 SetBuildingAlert(i, A::NOT_ENOUGH_WORKERS, R::Workers);
         }
 
+        // What a running building takes and gives, worked out for its checks, is what its walks
+        // use: nothing between them changes its workers or upkeep, and a pause that a full store
+        // raised is lifted again before the walks.
+        const auto& inputs = b.Consumptions();
+        const bool running = b.State == S::STARTED;
+        constexpr size_t kKept = 4;  // the catalogue's types take at most two
+        float uses[kKept] = {};
+        size_t known = 0;  // the first inputs whose amounts are in uses
+        float gives[2] = {};
+        bool given[2] = {};
         bool inputsMet = true;
-        for (const auto& in : b.Consumptions()) {
+        for (size_t k = 0; k < inputs.size(); ++k) {
+            const BuildingStat& in = inputs[k];
             const Resource& r = resources.Get(in.ResourceType);
             if (r.Storage() == 0.0f) {
                 SetBuildingAlert(i, A::CANT_CONSUME, in.ResourceType);
@@ -210,9 +223,13 @@ void Colony::ProductionCycleWalk() {
                     SetBuildingAlert(i, A::STORAGES_EMPTY, in.ResourceType);
                     inputsMet = false;
                 }
-            } else if (!resources.CanConsume(in.ResourceType, b.Consumption(in.ResourceType))) {
-                SetBuildingAlert(i, A::STORAGES_EMPTY, in.ResourceType);
-                inputsMet = false;
+            } else {
+                const float use = b.Consumption(in.ResourceType);
+                if (k == known && k < kKept) uses[known++] = use;
+                if (!resources.CanConsume(in.ResourceType, use)) {
+                    SetBuildingAlert(i, A::STORAGES_EMPTY, in.ResourceType);
+                    inputsMet = false;
+                }
             }
             if (!inputsMet) break;
         }
@@ -232,16 +249,28 @@ void Colony::ProductionCycleWalk() {
                     SetBuildingAlert(i, A::STORAGES_FULL, type);
                     room[p] = false;
                 }
-            } else if (!resources.CanStore(type, b.Production(type))) {
-                SetBuildingAlert(i, A::STORAGES_FULL, type);
-                room[p] = false;
+            } else {
+                gives[p] = b.Production(type);
+                given[p] = true;
+                if (!resources.CanStore(type, gives[p])) {
+                    SetBuildingAlert(i, A::STORAGES_FULL, type);
+                    room[p] = false;
+                }
             }
         }
         if ((outputs.size() == 1 && !room[0]) || (!room[0] && !room[1])) continue;
 
-        ClearBuildingAlert(i, A::START_PRODUCTION);
-        for (const auto& in : b.Consumptions()) UpdateStorages(in.ResourceType, b.Consumption(in.ResourceType));
-        for (const auto& out : b.Productions()) UpdateStorages(out.ResourceType, b.Production(out.ResourceType));
+        // Clearing the start restarts a paused building and does nothing to a running one.
+        if (b.State == S::PAUSED) ClearBuildingAlert(i, A::START_PRODUCTION);
+        const bool kept = running && b.State == S::STARTED;
+        for (size_t k = 0; k < inputs.size(); ++k) {
+            const R type = inputs[k].ResourceType;
+            UpdateStorages(type, kept && k < known ? uses[k] : b.Consumption(type));
+        }
+        for (size_t p = 0; p < outputs.size(); ++p) {
+            const R type = outputs[p].ResourceType;
+            UpdateStorages(type, kept && p < 2 && given[p] ? gives[p] : b.Production(type));
+        }
     }
 }
 

@@ -129,7 +129,15 @@ private:
         std::array<std::vector<int>, kResourceNumbers> slots;
     };
     StorageIndex storageIndex_;
-    const std::vector<int>* StorageSlots(Enums::Resource type);
+    const std::vector<int>* StorageSlots(Enums::Resource type) {
+        const int n = static_cast<int>(type);
+        if (n < 0 || n >= kResourceNumbers) return nullptr;
+        const StorageIndex& index = storageIndex_;
+        if (!index.built || index.version != Building::LinkVersion() || index.size != data.Buildings.size())
+            RebuildStorageIndex();
+        return &storageIndex_.slots[n];
+    }
+    void RebuildStorageIndex();
 
     // During a production cycle only the storage walks change what is stored, so each resource
     // keeps its slots' amounts and their running sums (in slot order) for the cycle: a walk stops

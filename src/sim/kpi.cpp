@@ -14,6 +14,12 @@ namespace {
 constexpr float kCarbonDioxideWorkers = 50.0f;
 constexpr float kHealthWorkers = 40.0f;
 constexpr float kEducationWorkers = 60.0f;
+
+float ServiceKPI(int count, const Resources& resources, float provideToXWorkers) {
+    const float workers = resources.Workers();
+    if (workers == 0.0f) return 100.0f;
+    return std::min(100.0f, static_cast<float>(count) * provideToXWorkers / workers * 100.0f);
+}
 }  // namespace
 
 void KPI::Calculate(int _Level, const SaveData& data, const Resources& resources) {
@@ -21,9 +27,25 @@ void KPI::Calculate(int _Level, const SaveData& data, const Resources& resources
     Water = _Level >= 10 ? CalculateKPI(resources, R::Water) : 100.0f;
     Food = _Level >= 11 ? CalculateKPI(resources, R::Food) : 100.0f;
     Oxygen = _Level >= 12 ? CalculateKPI(resources, R::Oxygen) : 100.0f;
-    CarbonDioxide = _Level >= 14 ? CalculateKPI(data, resources, B::CARBONDIOXIDEREMOVER, kCarbonDioxideWorkers) : 100.0f;
-    Health = _Level >= 16 ? CalculateKPI(data, resources, B::MEDICALCLINIC, kHealthWorkers) : 100.0f;
-    Education = _Level >= 18 ? CalculateKPI(data, resources, B::TECHNOLOGYINSTITUTE, kEducationWorkers) : 100.0f;
+    // The three services' available buildings, counted in one walk of the slots.
+    int counts[3] = {};
+    if (_Level >= 14) {
+        static const std::string ids[3] = {Enums::Name(B::CARBONDIOXIDEREMOVER), Enums::Name(B::MEDICALCLINIC),
+                                           Enums::Name(B::TECHNOLOGYINSTITUTE)};
+        const size_t lengths[3] = {ids[0].size(), ids[1].size(), ids[2].size()};
+        const auto counted = [&](const Building& b, int k) {
+            // The length first: most slots hold none of the three.
+            return b.ID.size() == lengths[k] && b.ID == ids[k] && b.IsAvailable();
+        };
+        for (const auto& b : data.Buildings) {
+            counts[0] += counted(b, 0);
+            counts[1] += counted(b, 1);
+            counts[2] += counted(b, 2);
+        }
+    }
+    CarbonDioxide = _Level >= 14 ? ServiceKPI(counts[0], resources, kCarbonDioxideWorkers) : 100.0f;
+    Health = _Level >= 16 ? ServiceKPI(counts[1], resources, kHealthWorkers) : 100.0f;
+    Education = _Level >= 18 ? ServiceKPI(counts[2], resources, kEducationWorkers) : 100.0f;
 
     const auto [lowest, highest] = std::minmax({Water, Food, Oxygen, CarbonDioxide, Health, Education});
     Happiness = (lowest * 80.0f + highest * 20.0f) / 100.0f;
@@ -35,10 +57,7 @@ float KPI::CalculateKPI(const Resources& resources, R _resType) {
 }
 
 float KPI::CalculateKPI(const SaveData& data, const Resources& resources, B type, float provideToXWorkers) {
-    const int count = data.BuildingAvailableCount(Enums::Name(type));
-    const float workers = resources.Workers();
-    if (workers == 0.0f) return 100.0f;
-    return std::min(100.0f, static_cast<float>(count) * provideToXWorkers / workers * 100.0f);
+    return ServiceKPI(data.BuildingAvailableCount(Enums::Name(type)), resources, provideToXWorkers);
 }
 
 std::string KPI::Note(const Resources& resources, R _resType) {

@@ -1,5 +1,7 @@
 #include "ui/colony_scene.h"
 
+#include <typeinfo>
+
 #include "engine/app.h"
 #include "engine/application.h"
 #include "persist/labels.h"
@@ -50,7 +52,11 @@ ColonyScene::~ColonyScene() {
 }
 
 ColonyScene& ColonyOf(const engine::Behaviour& behaviour) {
-    auto* scene = dynamic_cast<ColonyScene*>(&behaviour.scene());
+    // The map and the HUD ask twice a frame, unseen frames too: the exact type is a cheaper test
+    // than a cast, which remains for a scene derived from this one.
+    engine::Scene& own = behaviour.scene();
+    if (typeid(own) == typeid(ColonyScene)) return static_cast<ColonyScene&>(own);
+    auto* scene = dynamic_cast<ColonyScene*>(&own);
     if (!scene) {
         Logger::Error("ColonyOf: a colony controller outside the colony scene");
         std::abort();

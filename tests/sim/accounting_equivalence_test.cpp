@@ -290,3 +290,43 @@ TEST_F(AccountingEquivalence, ProductionCycleMatchesThePlainOne) {
         plain.UpdateResources();
     }
 }
+
+// A building with two products whose first store is full is paused by that alert while its checks
+// go on, then restarted and run for the second: what the cycle gives then is what the plain one does.
+TEST_F(AccountingEquivalence, TwoProductsWithOneStoreFullMatchThePlainCycle) {
+    struct Case {
+        float oxygen, hydrogen;  // the stores' amounts before the cycle (capacity 400 each)
+        S state;
+    };
+    const Case cases[] = {{400.0f, 100.0f, S::STARTED},
+                          {100.0f, 400.0f, S::STARTED},
+                          {100.0f, 100.0f, S::STARTED},
+                          {400.0f, 100.0f, S::PAUSED}};
+    for (const Case& c : cases) {
+        Colony ours{1};
+        InstallEmptyColony(ours);
+        // A different product first, so nothing of it can pass for the generator's figures.
+        Building& miner = Place(ours, 0, "WATERMINER");
+        miner.WorkerBusy = static_cast<float>(miner.ConsumptionWorker());
+        Place(ours, 1, "OXYGENGENERATOR", c.state).WorkerBusy = 6.0f;
+        Place(ours, 2, "BATTERY").Stored = 400.0f;
+        Place(ours, 3, "WATERSTORAGE").Stored = 300.0f;
+        Place(ours, 4, "OXYGENSTORAGETANK").Stored = c.oxygen;
+        Place(ours, 5, "HYDROGENSTORAGETANK").Stored = c.hydrogen;
+        Colony plain{1};
+        plain.Load(std::make_unique<SaveData>(ours.data));
+        ours.UpdateResources();
+        plain.UpdateResources();
+
+        ours.ProductionCycle();
+        PlainCycle(plain);
+        SCOPED_TRACE(testing::Message() << "oxygen " << c.oxygen << " hydrogen " << c.hydrogen);
+        ExpectSameBuildings(ours.data.Buildings, plain.data.Buildings, 0);
+        ExpectSameRegistry(Snapshot(ours.resources), Snapshot(plain.resources), 0);
+        EXPECT_EQ(ours.data.Buildings[1].State, plain.data.Buildings[1].State);
+        // The generator did run for the store with room.
+        const float before = c.oxygen == 400.0f ? c.hydrogen : c.oxygen;
+        const int roomy = c.oxygen == 400.0f ? 5 : 4;
+        EXPECT_GT(ours.data.Buildings[roomy].Stored, before);
+    }
+}

@@ -117,6 +117,11 @@ TEST_F(Alerts, ClearingFollowsItsTable) {
         const std::string what = Enums::Name(c.alert) + " cleared by " + Enums::Name(c.cleared);
         EXPECT_EQ(b.State, c.after) << what;
         EXPECT_EQ(b.Alert.Type, c.gone ? A::NONE : c.alert) << what;
+        if (c.gone) {  // the whole record is the empty one the save file writes
+            EXPECT_EQ(b.Alert.ResourceType, R::None) << what;
+            EXPECT_EQ(b.Alert.BuildingID, "") << what;
+            EXPECT_EQ(b.Alert.BuildingCount, 0) << what;
+        }
         const bool restarted = c.state != c.after;
         std::vector<std::string> expected;
         if (restarted) expected.push_back("float:None@5");
