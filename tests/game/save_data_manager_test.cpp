@@ -406,6 +406,7 @@ TEST_F(SaveDataManagerTest, TheLoopSavesEveryMinuteAndWarnsOfTheFirstFailureOnly
     game.Start();
     const auto minute = [&] {
         for (int s = 0; s < 60; ++s) game.Step();
+        game.FinishSaving();  // the autosave's files are written behind the play
     };
     const auto warnings = [&] {
         return std::count_if(hud.calls.begin(), hud.calls.end(), [](const auto& c) { return c.rfind("alert:", 0) == 0; });
