@@ -160,9 +160,18 @@ std::unique_ptr<Writer>& WriterRef() {
 bool useThread = kThreads;
 SaveDataManager* handedBy = nullptr;  // whose save the writer has and nobody has taken back yet
 
-Writer& TheWriter() {
+// In a forked child the writer and any save it had are the parent's: its thread is not here.
+void ForgetParentsWriter() {
     auto& writer = WriterRef();
-    if (writer && writer->process != ::getpid()) (void)writer.release();  // the parent's; its thread is not here
+    if (!writer || writer->process == ::getpid()) return;
+    (void)writer.release();  // left as it is: its mutex may be held by a thread that is gone
+    handedBy = nullptr;
+    Logger::SetBeforeLine(nullptr);
+}
+
+Writer& TheWriter() {
+    ForgetParentsWriter();
+    auto& writer = WriterRef();
     if (!writer) writer = std::make_unique<Writer>();
     return *writer;
 }
@@ -205,6 +214,7 @@ void SaveDataManager::SetWriterThread(bool on) {
 }
 
 void SaveDataManager::FinishWriting() {
+    ForgetParentsWriter();
     SaveDataManager* by = handedBy;
     if (!by) return;
     handedBy = nullptr;

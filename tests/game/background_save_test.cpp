@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -136,6 +137,30 @@ TEST_F(BackgroundSaveTest, AFailedAutosaveIsToldAsAFailure) {
         cause.undo();
         EXPECT_EQ(SaveJson::Decode(Slurp(dir / "save0.dat"))->Time.TotalSeconds(), 60.0f) << "the minute before stays";
     }
+}
+
+// A child forked while the parent's save is being written has no thread of the parent's: its own
+// saves start a writer of their own instead of waiting for one that is not there.
+TEST_F(BackgroundSaveTest, AForkedChildSavesWithAWriterOfItsOwn) {
+    colony.data.credit = 1.0f;
+    saves.SaveGameInBackground(colony.data);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);  // a child that waits for the parent's writer dies instead of hanging the test
+        Helper::SetDataDir(dir / "child");
+        colony.data.credit = 2.0f;
+        const bool saved = saves.SaveGame(colony.data);
+        const auto loaded = SaveDataManager::Load("save0.dat");
+        ::_exit(saved && loaded && loaded->credit == 2.0f ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_FALSE(saves.LastFailure());
+    const auto loaded = SaveDataManager::LoadGame(false);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->credit, 1.0f);
 }
 
 }  // namespace
