@@ -12,7 +12,7 @@
 #include "trade/orders.h"
 
 GameManager::GameManager(Colony& colony, SaveDataManager* saves) : colony_(colony), saves_(saves) {
-    colony_.sceneTime.autosave = [this] { Save(); };
+    colony_.sceneTime.autosave = [this] { Autosave(); };
 }
 
 void GameManager::StartUp() {
@@ -35,6 +35,7 @@ void GameManager::Start() {
 }
 
 void GameManager::Frame(float sceneTime) {
+    if (saves_ && saves_->HasNews()) TellFailure();
     if (!IsStarted) return;
     // timeKeeper grows by one per step: after a stall the loop catches up one step per frame.
     if (sceneTime < timeKeeper) return;
@@ -70,14 +71,30 @@ void GameManager::Step() {
 bool GameManager::Save(bool* warnedNow) {
     if (warnedNow) *warnedNow = false;
     if (!saves_) return false;
-    if (saves_->SaveGame(colony_.data)) return true;
+    const bool saved = saves_->SaveGame(colony_.data);
+    if (TellFailure() && warnedNow) *warnedNow = true;
+    return saved;
+}
+
+void GameManager::Autosave() {
+    if (!saves_) return;
+    saves_->SaveGameInBackground(colony_.data);
+    TellFailure();  // the save before, which it waited for
+}
+
+void GameManager::FinishSaving() {
+    if (!saves_) return;
+    SaveDataManager::FinishWriting();
+    TellFailure();
+}
+
+bool GameManager::TellFailure() {
+    const auto failure = saves_->FailureToTell();
     // Every minute would drown the other warnings; the log keeps each failure.
-    if (!warned_ && saves_->LastFailure()) {
-        warned_ = true;
-        if (warnedNow) *warnedNow = true;
-        colony_.Warn(SaveFailureText(*saves_->LastFailure()));
-    }
-    return false;
+    if (!failure || warned_) return false;
+    warned_ = true;
+    colony_.Warn(SaveFailureText(*failure));
+    return true;
 }
 
 std::string SaveFailureText(const SaveDataManager::Failure& failure) {

@@ -36,16 +36,22 @@ public:
     void Frame(float sceneTime);
     void Step();
 
-    // Saves the colony (the minute autosave, save-and-exit, the `save` command). On the first
-    // failure of this manager the colony warns the player with the cause; false when not saved.
-    // warnedNow (if given) tells whether this call warned.
+    // Saves the colony and waits for its files (save-and-exit, the `save` command, closing). On
+    // the first failure of this manager the colony warns the player with the cause; false when
+    // not saved. warnedNow (if given) tells whether this call warned.
     bool Save(bool* warnedNow = nullptr);
+    // The minute autosave: its text is made now, its files are written behind the play; a failure
+    // warns as Save's does, at the first frame after the writer has told it (or the next save).
+    void Autosave();
+    // Waits for the autosave being written and warns if it failed.
+    void FinishSaving();
     SaveDataManager* saves() { return saves_; }
 
 private:
     Colony& colony_;
     SaveDataManager* saves_;
     bool warned_ = false;
+    bool TellFailure();  // true when it warned
 };
 
 // The player's words for why a save failed.

@@ -8,7 +8,13 @@ Logger::Sink& CurrentSink() {
     return sink;
 }
 
+void (*beforeLine)() = nullptr;
+
 void Write(std::string line) {
+    if (auto* hook = beforeLine) {
+        beforeLine = nullptr;  // the hook's own lines come out plainly
+        hook();
+    }
     if (auto& sink = CurrentSink()) {
         sink(line);
         return;
@@ -31,3 +37,5 @@ Logger::Sink Logger::SetSink(Sink sink) {
     CurrentSink() = std::move(sink);
     return previous;
 }
+
+void Logger::SetBeforeLine(void (*hook)()) { beforeLine = hook; }

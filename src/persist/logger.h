@@ -12,4 +12,9 @@ struct Logger {
     // Tests capture the lines; with no sink set they go to standard error. Returns the previous sink.
     using Sink = std::function<void(const std::string& line)>;
     static Sink SetSink(Sink sink);
+
+    // Called once before the next line is written, then forgotten: a save being written on
+    // another thread logs its lines through it, so they keep their place among the others.
+    // Lines are written from the game thread only.
+    static void SetBeforeLine(void (*hook)());
 };

@@ -111,10 +111,13 @@ TEST_F(SaveDataManagerTest, AGenerationThatCannotMoveAsItIsIsWrittenAfresh) {
 // A child process saves one colony after another and is killed at a moment that differs from run
 // to run, wherever its save then is. The newest readable generation left is always the last save
 // it finished or the one it was making, and the ones behind it are the saves before, in order.
+// The child's saves are written by its writer thread: waited for one by one, or handed over in
+// the background as the autosave does, each counted finished once the next one is about to be handed.
 TEST_F(SaveDataManagerTest, AKillAtAnyMomentOfASaveLosesNoFinishedSave) {
     std::mt19937 draw(20261225);
-    for (int run = 0; run < 120; ++run) {
-        SCOPED_TRACE("run " + std::to_string(run));
+    for (int run = 0; run < 240; ++run) {
+        const bool background = run >= 120;
+        SCOPED_TRACE("run " + std::to_string(run) + (background ? " in the background" : ""));
         std::filesystem::remove_all(dir);
         Restart();
         const std::string names[] = {"save0.dat", "save1.bak", "save2.bak"};
@@ -130,6 +133,14 @@ TEST_F(SaveDataManagerTest, AKillAtAnyMomentOfASaveLosesNoFinishedSave) {
             ::close(done[0]);
             for (int n = first; n < first + 100000; ++n) {
                 colony.data.credit = static_cast<float>(n);
+                if (background) {
+                    SaveDataManager::FinishWriting();
+                    if (saves.LastFailure()) ::_exit(3);
+                    const int before = n - 1;
+                    if (n > first && ::write(done[1], &before, sizeof before) != sizeof before) ::_exit(4);
+                    saves.SaveGameInBackground(colony.data);
+                    continue;
+                }
                 if (!saves.SaveGame(colony.data)) ::_exit(3);
                 if (::write(done[1], &n, sizeof n) != sizeof n) ::_exit(4);
             }
@@ -406,6 +417,7 @@ TEST_F(SaveDataManagerTest, TheLoopSavesEveryMinuteAndWarnsOfTheFirstFailureOnly
     game.Start();
     const auto minute = [&] {
         for (int s = 0; s < 60; ++s) game.Step();
+        game.FinishSaving();  // the autosave's files are written behind the play
     };
     const auto warnings = [&] {
         return std::count_if(hud.calls.begin(), hud.calls.end(), [](const auto& c) { return c.rfind("alert:", 0) == 0; });

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game/save_data_manager.h"
 #include "persist/labels.h"
 #include "persist/settings.h"
 #include "progress/objectives.h"
@@ -15,6 +16,7 @@
 #include "sim/colony.h"
 
 inline void ResetProcessState() {
+    SaveDataManager::FinishWriting();  // a save still being written belongs to the test before
     Settings::Values = Setting{};
     Labels::Reset();
     Objectives::Reset();

@@ -37,6 +37,7 @@ TEST_F(SaveFailureTest, AFailedAutosaveShowsTheWarningBannerOnceWithItsCause) {
     FileSizeLimit limit(4096);  // a colony is about 120 KB
     ASSERT_EQ(Script("wait 60\n"), 0) << err.str();
     ASSERT_TRUE(session.saves.LastFailure());
+    Frames(1);  // the frame after the writer has told the failure shows it
     EXPECT_EQ(Banner(), Labels::Get("MSG_SAVE_FAILED_TOO_LARGE"));
     EXPECT_EQ(Banner(), "Not saved: file too large");
 
