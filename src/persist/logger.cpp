@@ -1,6 +1,8 @@
 #include "persist/logger.h"
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 namespace {
 Logger::Sink& CurrentSink() {
@@ -8,12 +10,14 @@ Logger::Sink& CurrentSink() {
     return sink;
 }
 
-void (*beforeLine)() = nullptr;
+std::atomic<void (*)()> beforeLine{nullptr};
+std::atomic<std::thread::id> hookThread;
 
 void Write(std::string line) {
-    if (auto* hook = beforeLine) {
-        beforeLine = nullptr;  // the hook's own lines come out plainly
-        hook();
+    // Only the thread that set the hook runs it: the hook waits for the save writer, and a line
+    // the writer logs itself must not wait for its own save.
+    if (beforeLine.load() && std::this_thread::get_id() == hookThread.load()) {
+        if (auto* hook = beforeLine.exchange(nullptr)) hook();  // its own lines come out plainly
     }
     if (auto& sink = CurrentSink()) {
         sink(line);
@@ -38,4 +42,7 @@ Logger::Sink Logger::SetSink(Sink sink) {
     return previous;
 }
 
-void Logger::SetBeforeLine(void (*hook)()) { beforeLine = hook; }
+void Logger::SetBeforeLine(void (*hook)()) {
+    hookThread.store(std::this_thread::get_id());
+    beforeLine.store(hook);
+}

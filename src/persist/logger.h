@@ -15,6 +15,6 @@ struct Logger {
 
     // Called once before the next line is written, then forgotten: a save being written on
     // another thread logs its lines through it, so they keep their place among the others.
-    // Lines are written from the game thread only.
+    // Only the thread that sets it runs it; a line from another thread is written without it.
     static void SetBeforeLine(void (*hook)());
 };
