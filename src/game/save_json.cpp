@@ -195,7 +195,7 @@ public:
 
     // The digits as std::to_chars writes them; a colony's whole numbers are mostly below a
     // thousand (slots, states, counts, levels), which take no division loop.
-    static char* WriteUnsigned(char* p, uint64_t v) {
+    [[gnu::always_inline]] static char* WriteUnsigned(char* p, uint64_t v) {
         static constexpr char kPairs[] =
             "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
             "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -213,9 +213,10 @@ public:
             std::memcpy(p + 1, kPairs + 2 * (v % 100), 2);
             return p + 3;
         }
-        return std::to_chars(p, p + 24, v).ptr;
+        return WriteLong(p, v);
     }
-    static char* WriteInteger(char* p, int64_t v) {
+    [[gnu::noinline]] static char* WriteLong(char* p, uint64_t v) { return std::to_chars(p, p + 24, v).ptr; }
+    [[gnu::always_inline]] static char* WriteInteger(char* p, int64_t v) {
         if (v >= 0) return WriteUnsigned(p, static_cast<uint64_t>(v));
         *p = '-';
         return WriteUnsigned(p + 1, uint64_t{0} - static_cast<uint64_t>(v));
@@ -268,16 +269,20 @@ private:
     static bool IsPlain(const char* s, size_t n) {
         constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
         const auto zeroByte = [](uint64_t x) { return (x - kOnes) & ~x & kHighs; };
-        size_t i = 0;
-        for (; i + 8 <= n; i += 8) {
+        const auto plain = [&](size_t at) {
             uint64_t x;
-            std::memcpy(&x, s + i, 8);
+            std::memcpy(&x, s + at, 8);
             const uint64_t below = (x - 0x20 * kOnes) & ~x;  // a byte under 0x20
-            if (((x | below | zeroByte(x ^ (0x7f * kOnes)) | zeroByte(x ^ ('"' * kOnes)) |
-                  zeroByte(x ^ ('\\' * kOnes))) & kHighs) != 0)
-                return false;
+            return ((x | below | zeroByte(x ^ (0x7f * kOnes)) | zeroByte(x ^ ('"' * kOnes)) |
+                     zeroByte(x ^ ('\\' * kOnes))) & kHighs) == 0;
+        };
+        if (n >= 8) {
+            // The last eight bytes overlap the ones before rather than going one at a time.
+            for (size_t at = 0; at + 8 < n; at += 8)
+                if (!plain(at)) return false;
+            return plain(n - 8);
         }
-        for (; i < n; ++i) {
+        for (size_t i = 0; i < n; ++i) {
             const auto c = static_cast<unsigned char>(s[i]);
             if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
         }
