@@ -314,23 +314,21 @@ private:
 };
 
 // An object or a list: each member or entry is written with a comma before it, and the opening
-// takes the first one's place.
+// takes the first one's place when it is closed.
 class Opened {
 public:
-    Opened(Out& out, char close) : out_(out), start_(out.Size()), close_(close) {}
-    ~Opened() {
-        const char open = close_ == '}' ? '{' : '[';
+    Opened(Out& out, char open, char close) : out_(out), start_(out.Size()), open_(open), close_(close) {}
+    void Close() {
         out_.Room(2);
-        if (out_.Size() == start_) out_.Put(open);
-        else *out_.At(start_) = open;
+        if (out_.Size() == start_) out_.Put(open_);
+        else *out_.At(start_) = open_;
         out_.Put(close_);
     }
-    Opened(const Opened&) = delete;
-    Opened& operator=(const Opened&) = delete;
 
 private:
     Out& out_;
     size_t start_;
+    char open_;
     char close_;
 };
 
@@ -430,15 +428,17 @@ public:
     // A log entry leaves out what it does not use (most are alerts with no text, or texts with no
     // alert): a full log stays small, and a missing member reads as its constructor value.
     static void Write(Out& out, const LogEntry& entry) {
-        Opened object(out, '}');
+        Opened object(out, '{', '}');
         Writer<true> writer(out);
         Fields(writer, entry);
+        object.Close();
     }
     template <Record T>
     static void Write(Out& out, const T& record) {
-        Opened object(out, '}');
+        Opened object(out, '{', '}');
         Writer<false> writer(out);  // a record within a sparse one is written whole
         Fields(writer, record);
+        object.Close();
     }
     // Most buildings have no alert: that text is written once and copied.
     static void Write(Out& out, const Alert& alert) {
@@ -457,12 +457,13 @@ public:
     template <class List>
         requires requires(const List& l) { l.begin(); }
     static void Write(Out& out, const List& list) {
-        Opened opened(out, ']');
+        Opened opened(out, '[', ']');
         for (const auto& entry : list) {
             out.Room(Out::kScalar);
             out.Put(',');
             Write(out, entry);
         }
+        opened.Close();
     }
 
 private:
@@ -485,7 +486,7 @@ private:
 void DumpTo(const ordered_json& j, Out& out) {
     switch (j.type()) {
         case ordered_json::value_t::object: {
-            Opened object(out, '}');
+            Opened object(out, '{', '}');
             for (auto it = j.begin(); it != j.end(); ++it) {
                 out.Room(1);
                 out.Put(',');
@@ -494,15 +495,17 @@ void DumpTo(const ordered_json& j, Out& out) {
                 out.Put(':');
                 DumpTo(it.value(), out);
             }
+            object.Close();
             break;
         }
         case ordered_json::value_t::array: {
-            Opened list(out, ']');
+            Opened list(out, '[', ']');
             for (const auto& entry : j) {
                 out.Room(1);
                 out.Put(',');
                 DumpTo(entry, out);
             }
+            list.Close();
             break;
         }
         case ordered_json::value_t::string: out.Text(j.get_ref<const std::string&>()); break;
