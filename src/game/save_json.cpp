@@ -342,10 +342,10 @@ constexpr int kHistoryRecent = 60;
 constexpr int kHistoryStride = 5;
 
 void WriteHistory(Out& out, const History& history) {
-    // Each series' lead-in, made once: ,"Water.Stored":[
+    // Each series' lead-in, made once: ,"Water.Stored":
     static const std::array<std::string, History::kSeries> leads = [] {
         std::array<std::string, History::kSeries> l;
-        for (int s = 0; s < History::kSeries; ++s) l[static_cast<size_t>(s)] = ",\"" + History::Name(s) + "\":[";
+        for (int s = 0; s < History::kSeries; ++s) l[static_cast<size_t>(s)] = ",\"" + History::Name(s) + "\":";
         return l;
     }();
     const int older = std::max(0, history.Size() - kHistoryRecent);
@@ -363,13 +363,13 @@ void WriteHistory(Out& out, const History& history) {
         const auto s = static_cast<size_t>(series);
         const std::string& lead = leads[s];
         // Each entry is at most a change of eleven digits, or a run's 0 and its count, and a comma.
-        out.Room(lead.size() + 1 + 26 * count);
+        out.Room(lead.size() + 2 + 26 * count);
         out.Put(lead.data(), lead.size());
         char*& p = out.Cursor();
-        const char* const listStart = p;
+        char* const open = p;  // the first entry's comma becomes the list's opening
         int64_t previous = 0;
         for (size_t k = 0; k < count;) {
-            if (p != listStart) *p++ = ',';
+            *p++ = ',';
             const int64_t value = (*kept[k])[s];
             if (value != previous) {
                 p = Out::WriteInteger(p, value - previous);
@@ -377,13 +377,18 @@ void WriteHistory(Out& out, const History& history) {
                 ++k;
                 continue;
             }
-            size_t run = 1;
-            while (k + run < count && (*kept[k + run])[s] == previous) ++run;
+            // Runs are long (a series that does not move): the scan walks the kept samples' pointers.
+            const History::Sample* const* next = &kept[k + 1];
+            const History::Sample* const* const last = kept.data() + count;
+            while (next != last && (**next)[s] == previous) ++next;
+            const auto run = static_cast<size_t>(next - &kept[k]);
             *p++ = '0';
             *p++ = ',';
             p = Out::WriteUnsigned(p, run - 1);
             k += run;
         }
+        if (p == open) *p++ = ',';
+        *open = '[';
         *p++ = ']';
     }
     out.Put('}');
