@@ -150,7 +150,8 @@ concept Enumeration = std::is_enum_v<T>;
 
 class Out {
 public:
-    // Room for a member's lead-in of a name up to this long and any number or word after it.
+    // The room a member makes: its lead-in (a name of up to 28 bytes) and then 32 bytes for the
+    // longest number or word, which a kept float's whole slot fits in.
     static constexpr size_t kScalar = 64;
 
     explicit Out(std::string& text, size_t expected) : text_(text) {
@@ -159,7 +160,7 @@ public:
         p_ = text_.data() + size;
         end_ = text_.data() + text_.size();
     }
-    ~Out() { text_.resize(Size()); }
+    ~Out() { text_.resize(Size()); }  // the text ends where the writing did
     Out(const Out&) = delete;
     Out& operator=(const Out&) = delete;
 
