@@ -143,75 +143,195 @@ template <class T>
 concept Enumeration = std::is_enum_v<T>;
 
 // ---- Writing
+//
+// A save is written on every autosave, and a full colony is some ten thousand members: the text
+// goes straight into one buffer. Each member first makes room for its lead-in and its longest
+// number, then writes without further checks; only texts make room for their own length.
 
-bool IsPlainText(const std::string& s) {
-    for (const char c : s)
-        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
-    return true;
-}
+class Out {
+public:
+    // The room a member makes: its lead-in (a name of up to 28 bytes) and then 32 bytes for the
+    // longest number or word, which a kept float's whole slot fits in.
+    static constexpr size_t kScalar = 64;
 
-void AppendString(std::string& out, const std::string& s) {
-    if (IsPlainText(s)) {
-        out += '"';
-        out += s;
-        out += '"';
-        return;
+    explicit Out(std::string& text, size_t expected) : text_(text) {
+        const size_t size = text_.size();
+        text_.resize(std::max(size + expected, text_.capacity()));
+        p_ = text_.data() + size;
+        end_ = text_.data() + text_.size();
     }
+    ~Out() { text_.resize(Size()); }  // the text ends where the writing did
+    Out(const Out&) = delete;
+    Out& operator=(const Out&) = delete;
+
+    size_t Size() const { return static_cast<size_t>(p_ - text_.data()); }
+    char* At(size_t offset) { return text_.data() + offset; }
+
+    void Room(size_t n) {
+        if (static_cast<size_t>(end_ - p_) < n) [[unlikely]]
+            Grow(n);
+    }
+    // After Room.
+    void Put(char c) { *p_++ = c; }
+    void Put(const char* s, size_t n) {
+        std::memcpy(p_, s, n);
+        p_ += n;
+    }
+    template <size_t N>
+    void Put(const char (&s)[N]) {
+        Put(s, N - 1);
+    }
+    char*& Cursor() { return p_; }
+
+    void Text(const std::string& s) {
+        Room(s.size() + 2);
+        if (!IsPlain(s.data(), s.size())) return Escaped(s);
+        Put('"');
+        Put(s.data(), s.size());
+        Put('"');
+    }
+
+    void Integer(int64_t v) { p_ = WriteInteger(p_, v); }
+    void Integer(uint64_t v) { p_ = WriteUnsigned(p_, v); }
+
+    // The digits as std::to_chars writes them; a colony's whole numbers are mostly below a
+    // thousand (slots, states, counts, levels), which take no division loop.
+    [[gnu::always_inline]] static char* WriteUnsigned(char* p, uint64_t v) {
+        static constexpr char kPairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        if (v < 10) {
+            *p = static_cast<char>('0' + v);
+            return p + 1;
+        }
+        if (v < 100) {
+            std::memcpy(p, kPairs + 2 * v, 2);
+            return p + 2;
+        }
+        if (v < 1000) {
+            *p = static_cast<char>('0' + v / 100);
+            std::memcpy(p + 1, kPairs + 2 * (v % 100), 2);
+            return p + 3;
+        }
+        return WriteLong(p, v);
+    }
+    [[gnu::noinline]] static char* WriteLong(char* p, uint64_t v) { return std::to_chars(p, p + 24, v).ptr; }
+    [[gnu::always_inline]] static char* WriteInteger(char* p, int64_t v) {
+        if (v >= 0) return WriteUnsigned(p, static_cast<uint64_t>(v));
+        *p = '-';
+        return WriteUnsigned(p + 1, uint64_t{0} - static_cast<uint64_t>(v));
+    }
+
+    void Float(float f) {
+        if (std::isnan(f)) f = 0.0f;
+        if (std::isinf(f)) f = std::copysign(std::numeric_limits<float>::max(), f);
+        if (f == 0.0f && std::signbit(f)) {
+            Put("-0.0");  // "-0" would read back as the integer 0
+            return;
+        }
+        // A colony's floats repeat (full stores, whole maintenance, staffed jobs): the last text of
+        // each of a few hundred values is kept, so most skip the writing and the reading back.
+        struct Kept {
+            uint32_t bits = 0;
+            uint8_t size = 0;  // 0: nothing kept
+            char text[27];
+        };
+        thread_local std::array<Kept, 512> kept{};
+        const uint32_t bits = base::FloatBits(f);
+        Kept& slot = kept[(bits * 2654435761u) >> 23];
+        if (slot.size != 0 && slot.bits == bits) {
+            std::memcpy(p_, slot.text, sizeof slot.text);  // Room covers the whole slot
+            p_ += slot.size;
+            return;
+        }
+        char buffer[48];
+        char* end = float_chars::ToChars(buffer, buffer + sizeof buffer, f).ptr;
+        // Readers parse numbers as doubles. For a rare few floats (7.038531e-26) the shortest text
+        // rounds to a double that then rounds to the neighbouring float; those get more digits.
+        for (int precision = 9; precision <= 17 && !ReadsBackAs(buffer, end, f); ++precision)
+            end = float_chars::ToChars(buffer, buffer + sizeof buffer, f, std::chars_format::general, precision).ptr;
+        const auto size = static_cast<size_t>(end - buffer);
+        if (size < sizeof slot.text) {
+            slot.bits = bits;
+            slot.size = static_cast<uint8_t>(size);
+            std::copy(buffer, end, slot.text);
+        }
+        Put(buffer, size);
+    }
+    void Float(double value) {
+        constexpr double kMax = std::numeric_limits<float>::max();
+        Float(std::isnan(value) ? 0.0f : static_cast<float>(std::clamp(value, -kMax, kMax)));
+    }
+
+private:
+    // No byte needs an escape: printable ASCII but the quote and the backslash. Eight at a time,
+    // as a colony's texts are its building names.
+    static bool IsPlain(const char* s, size_t n) {
+        constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+        const auto zeroByte = [](uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+        const auto plain = [&](size_t at) {
+            uint64_t x;
+            std::memcpy(&x, s + at, 8);
+            const uint64_t below = (x - 0x20 * kOnes) & ~x;  // a byte under 0x20
+            return ((x | below | zeroByte(x ^ (0x7f * kOnes)) | zeroByte(x ^ ('"' * kOnes)) |
+                     zeroByte(x ^ ('\\' * kOnes))) & kHighs) == 0;
+        };
+        if (n >= 8) {
+            // The last eight bytes overlap the ones before rather than going one at a time.
+            for (size_t at = 0; at + 8 < n; at += 8)
+                if (!plain(at)) return false;
+            return plain(n - 8);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+        }
+        return true;
+    }
+
+    static bool ReadsBackAs(const char* first, const char* last, float f) {
+        double d = 0.0;
+        return float_chars::FromChars(first, last, d).ec == std::errc() && static_cast<float>(d) == f;
+    }
+
     // Escapes, and replaces bytes that are not UTF-8 rather than failing the save.
-    out += ordered_json(s).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
-}
-
-bool ReadsBackAs(const char* first, const char* last, float f) {
-    double d = 0.0;
-    return float_chars::FromChars(first, last, d).ec == std::errc() && static_cast<float>(d) == f;
-}
-
-void AppendFloat(std::string& out, float f) {
-    if (std::isnan(f)) f = 0.0f;
-    if (std::isinf(f)) f = std::copysign(std::numeric_limits<float>::max(), f);
-    if (f == 0.0f && std::signbit(f)) {
-        out += "-0.0";  // "-0" would read back as the integer 0
-        return;
+    void Escaped(const std::string& s) {
+        const std::string text = ordered_json(s).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+        Room(text.size());
+        Put(text.data(), text.size());
     }
-    // A colony's floats repeat (full stores, whole maintenance, staffed jobs): the last text of
-    // each of a few hundred values is kept, so most skip the writing and the reading back.
-    struct Text {
-        uint32_t bits = 0;
-        uint8_t size = 0;  // 0: nothing kept
-        char text[27];
-    };
-    thread_local std::array<Text, 512> kept{};
-    const uint32_t bits = base::FloatBits(f);
-    Text& slot = kept[(bits * 2654435761u) >> 23];
-    if (slot.size != 0 && slot.bits == bits) {
-        out.append(slot.text, slot.size);
-        return;
-    }
-    char buffer[48];
-    char* end = float_chars::ToChars(buffer, buffer + sizeof buffer, f).ptr;
-    // Readers parse numbers as doubles. For a rare few floats (7.038531e-26) the shortest text
-    // rounds to a double that then rounds to the neighbouring float; those get more digits.
-    for (int precision = 9; precision <= 17 && !ReadsBackAs(buffer, end, f); ++precision)
-        end = float_chars::ToChars(buffer, buffer + sizeof buffer, f, std::chars_format::general, precision).ptr;
-    const auto size = static_cast<size_t>(end - buffer);
-    if (size < sizeof slot.text) {
-        slot.bits = bits;
-        slot.size = static_cast<uint8_t>(size);
-        std::copy(buffer, end, slot.text);
-    }
-    out.append(buffer, end);
-}
 
-void AppendFloat(std::string& out, double value) {
-    constexpr double kMax = std::numeric_limits<float>::max();
-    AppendFloat(out, std::isnan(value) ? 0.0f : static_cast<float>(std::clamp(value, -kMax, kMax)));
-}
+    [[gnu::noinline]] void Grow(size_t n) {
+        const size_t size = Size();
+        text_.resize(std::max(2 * text_.size(), size + n));
+        p_ = text_.data() + size;
+        end_ = text_.data() + text_.size();
+    }
 
-template <class T>
-void AppendInteger(std::string& out, T value) {
-    char buffer[24];
-    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
+    std::string& text_;
+    char* p_ = nullptr;
+    char* end_ = nullptr;
+};
+
+// An object or a list: each member or entry is written with a comma before it, and the opening
+// takes the first one's place when it is closed.
+class Opened {
+public:
+    Opened(Out& out, char open, char close) : out_(out), start_(out.Size()), open_(open), close_(close) {}
+    void Close() {
+        out_.Room(2);
+        if (out_.Size() == start_) out_.Put(open_);
+        else *out_.At(start_) = open_;
+        out_.Put(close_);
+    }
+
+private:
+    Out& out_;
+    size_t start_;
+    char open_;
+    char close_;
+};
 
 // The history. A day of every minute would outgrow the save file's budget, so the last hour keeps
 // every minute and the day before it every fifth: "Minutes" says how many minutes that older part
@@ -222,105 +342,134 @@ void AppendInteger(std::string& out, T value) {
 constexpr int kHistoryRecent = 60;
 constexpr int kHistoryStride = 5;
 
-void WriteHistory(std::string& out, const History& history) {
+void WriteHistory(Out& out, const History& history) {
+    // Each series' lead-in, made once: ,"Water.Stored":
+    static const std::array<std::string, History::kSeries> leads = [] {
+        std::array<std::string, History::kSeries> l;
+        for (int s = 0; s < History::kSeries; ++s) l[static_cast<size_t>(s)] = ",\"" + History::Name(s) + "\":";
+        return l;
+    }();
     const int older = std::max(0, history.Size() - kHistoryRecent);
-    std::vector<int> kept;  // the samples written, oldest first
-    for (int end = older; end > 0; end -= kHistoryStride) kept.push_back(end - 1);
-    std::reverse(kept.begin(), kept.end());
-    for (int i = older; i < history.Size(); ++i) kept.push_back(i);
+    // The samples written, oldest first: the newest of each older group of five, then the last hour.
+    std::array<const History::Sample*, History::kCapacity> kept;
+    size_t count = 0;
+    for (int i = older > 0 ? (older - 1) % kHistoryStride : older; i < older; i += kHistoryStride)
+        kept[count++] = &history.At(i);
+    for (int i = older; i < history.Size(); ++i) kept[count++] = &history.At(i);
 
-    out += "{\"Minutes\":";
-    AppendInteger(out, older);
+    out.Room(Out::kScalar);
+    out.Put("{\"Minutes\":");
+    out.Integer(int64_t{older});
     for (int series = 0; series < History::kSeries; ++series) {
-        out += ",\"";
-        out += History::Name(series);
-        out += "\":[";
-        const auto value = [&](size_t k) { return int64_t{history.At(kept[k])[static_cast<size_t>(series)]}; };
+        const auto s = static_cast<size_t>(series);
+        const std::string& lead = leads[s];
+        // Each entry is at most a change of eleven digits, or a run's 0 and its count, and a comma.
+        out.Room(lead.size() + 2 + 26 * count);
+        out.Put(lead.data(), lead.size());
+        char*& p = out.Cursor();
+        char* const open = p;  // the first entry's comma becomes the list's opening
         int64_t previous = 0;
-        for (size_t k = 0; k < kept.size();) {
-            if (k > 0) out += ',';
-            if (value(k) != previous) {
-                AppendInteger(out, value(k) - previous);
-                previous = value(k);
+        for (size_t k = 0; k < count;) {
+            *p++ = ',';
+            const int64_t value = (*kept[k])[s];
+            if (value != previous) {
+                p = Out::WriteInteger(p, value - previous);
+                previous = value;
                 ++k;
                 continue;
             }
-            size_t run = 1;
-            while (k + run < kept.size() && value(k + run) == previous) ++run;
-            out += "0,";
-            AppendInteger(out, run - 1);
+            // Runs are long (a series that does not move): the scan walks the kept samples' pointers.
+            const History::Sample* const* next = &kept[k + 1];
+            const History::Sample* const* const last = kept.data() + count;
+            while (next != last && (**next)[s] == previous) ++next;
+            const auto run = static_cast<size_t>(next - &kept[k]);
+            *p++ = '0';
+            *p++ = ',';
+            p = Out::WriteUnsigned(p, run - 1);
             k += run;
         }
-        out += ']';
+        if (p == open) *p++ = ',';
+        *open = '[';
+        *p++ = ']';
     }
-    out += '}';
+    out.Put('}');
 }
 
-// Writes a record's members straight into the text, in field order.
+// Writes a record's members straight into the text, in field order. A sparse writer leaves out
+// the members at their constructor value.
+template <bool kSparse>
 class Writer {
 public:
-    explicit Writer(std::string& out) : out_(out) {}
+    explicit Writer(Out& out) : out_(out) {}
 
-    template <class T>
-    void operator()(const char* name, const T& field) {
-        if (omitDefaults_ && IsDefault(field)) return;
-        // The member's lead-in in one append: a full colony writes some ten thousand of them.
-        char lead[48];
-        size_t n = 0;
-        if (!first_) lead[n++] = ',';
-        first_ = false;
-        lead[n++] = '"';
-        const size_t size = std::char_traits<char>::length(name);
-        if (size + 4 > sizeof lead) {
-            out_.append(lead, n);
-            out_ += name;
-            out_ += "\":";
-        } else {
-            std::copy(name, name + size, lead + n);
-            n += size;
-            lead[n++] = '"';
-            lead[n++] = ':';
-            out_.append(lead, n);
-        }
+    template <size_t N, class T>
+    void operator()(const char (&name)[N], const T& field) {
+        static_assert(N + 3 <= Out::kScalar - 32, "a member name longer than the room a member makes");
+        if constexpr (kSparse)
+            if (IsDefault(field)) return;
+        out_.Room(Out::kScalar);
+        char*& p = out_.Cursor();
+        p[0] = ',';
+        p[1] = '"';
+        std::memcpy(p + 2, name, N - 1);
+        p[N + 1] = '"';
+        p[N + 2] = ':';
+        p += N + 3;
         Write(out_, field);
     }
 
-    static void Write(std::string& out, float v) { AppendFloat(out, v); }
-    static void Write(std::string& out, int v) { AppendInteger(out, v); }
-    static void Write(std::string& out, bool v) { out += v ? "true" : "false"; }
-    static void Write(std::string& out, const std::string& v) { AppendString(out, v); }
-    template <Enumeration E>
-    static void Write(std::string& out, E v) {
-        AppendInteger(out, static_cast<int32_t>(v));
+    // After Room(Out::kScalar), which a member makes: numbers and words.
+    static void Write(Out& out, float v) { out.Float(v); }
+    static void Write(Out& out, int v) { out.Integer(int64_t{v}); }
+    static void Write(Out& out, bool v) {
+        if (v) out.Put("true");
+        else out.Put("false");
     }
-    static void Write(std::string& out, const History& history) { WriteHistory(out, history); }
+    template <Enumeration E>
+    static void Write(Out& out, E v) {
+        out.Integer(int64_t{static_cast<int32_t>(v)});
+    }
+    static void Write(Out& out, const std::string& v) { out.Text(v); }
+    static void Write(Out& out, const History& history) { WriteHistory(out, history); }
     // A log entry leaves out what it does not use (most are alerts with no text, or texts with no
     // alert): a full log stays small, and a missing member reads as its constructor value.
-    static void Write(std::string& out, const LogEntry& entry) {
-        out += '{';
-        Writer writer(out);
-        writer.omitDefaults_ = true;
+    static void Write(Out& out, const LogEntry& entry) {
+        Opened object(out, '{', '}');
+        Writer<true> writer(out);
         Fields(writer, entry);
-        out += '}';
+        object.Close();
     }
     template <Record T>
-    static void Write(std::string& out, const T& record) {
-        out += '{';
-        Writer writer(out);
+    static void Write(Out& out, const T& record) {
+        Opened object(out, '{', '}');
+        Writer<false> writer(out);  // a record within a sparse one is written whole
         Fields(writer, record);
-        out += '}';
+        object.Close();
+    }
+    // Most buildings have no alert: that text is written once and copied.
+    static void Write(Out& out, const Alert& alert) {
+        static const std::string none = [] {
+            std::string text;
+            {
+                Out o(text, 256);
+                Write<Alert>(o, Alert{});
+            }
+            return text;
+        }();
+        if (!IsDefault(alert)) return Write<Alert>(out, alert);
+        out.Room(none.size());
+        out.Put(none.data(), none.size());
     }
     template <class List>
         requires requires(const List& l) { l.begin(); }
-    static void Write(std::string& out, const List& list) {
-        out += '[';
-        bool first = true;
+    static void Write(Out& out, const List& list) {
+        Opened opened(out, '[', ']');
         for (const auto& entry : list) {
-            if (!first) out += ',';
-            first = false;
+            out.Room(Out::kScalar);
+            out.Put(',');
             Write(out, entry);
         }
-        out += ']';
+        opened.Close();
     }
 
 private:
@@ -337,42 +486,44 @@ private:
             return false;
     }
 
-    std::string& out_;
-    bool first_ = true;
-    bool omitDefaults_ = false;
+    Out& out_;
 };
 
-void DumpTo(const ordered_json& j, std::string& out) {
+void DumpTo(const ordered_json& j, Out& out) {
     switch (j.type()) {
         case ordered_json::value_t::object: {
-            out += '{';
-            bool first = true;
+            Opened object(out, '{', '}');
             for (auto it = j.begin(); it != j.end(); ++it) {
-                if (!first) out += ',';
-                first = false;
-                AppendString(out, it.key());
-                out += ':';
+                out.Room(1);
+                out.Put(',');
+                out.Text(it.key());
+                out.Room(1);
+                out.Put(':');
                 DumpTo(it.value(), out);
             }
-            out += '}';
+            object.Close();
             break;
         }
         case ordered_json::value_t::array: {
-            out += '[';
-            bool first = true;
+            Opened list(out, '[', ']');
             for (const auto& entry : j) {
-                if (!first) out += ',';
-                first = false;
+                out.Room(1);
+                out.Put(',');
                 DumpTo(entry, out);
             }
-            out += ']';
+            list.Close();
             break;
         }
-        case ordered_json::value_t::string: AppendString(out, j.get_ref<const std::string&>()); break;
-        case ordered_json::value_t::number_float: AppendFloat(out, j.get<double>()); break;
-        case ordered_json::value_t::number_integer: AppendInteger(out, j.get<int64_t>()); break;
-        case ordered_json::value_t::number_unsigned: AppendInteger(out, j.get<uint64_t>()); break;
-        default: out += j.dump(-1, ' ', false, ordered_json::error_handler_t::replace); break;
+        case ordered_json::value_t::string: out.Text(j.get_ref<const std::string&>()); break;
+        case ordered_json::value_t::number_float: out.Room(Out::kScalar); out.Float(j.get<double>()); break;
+        case ordered_json::value_t::number_integer: out.Room(Out::kScalar); out.Integer(j.get<int64_t>()); break;
+        case ordered_json::value_t::number_unsigned: out.Room(Out::kScalar); out.Integer(j.get<uint64_t>()); break;
+        default: {
+            const std::string text = j.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+            out.Room(text.size());
+            out.Put(text.data(), text.size());
+            break;
+        }
     }
 }
 
@@ -999,16 +1150,25 @@ private:
 ordered_json SaveJson::ToJson(const SaveData& data) { return ordered_json::parse(Encode(data)); }
 
 std::string SaveJson::Dump(const ordered_json& tree) {
-    std::string out;
-    DumpTo(tree, out);
-    return out;
+    std::string text;
+    {
+        Out out(text, 4096);
+        DumpTo(tree, out);
+    }
+    return text;
 }
 
 std::string SaveJson::Encode(const SaveData& data) {
-    std::string out;
-    out.reserve(160 * 1024);  // a full colony
-    Writer::Write(out, data);
-    return out;
+    // Room for the last colony written and a little more: the buffer is cleared before it is
+    // written, so it is not made much larger than the text.
+    thread_local size_t last = 0;
+    std::string text;
+    {
+        Out out(text, last + last / 16 + 1024);
+        Writer<false>::Write(out, data);
+    }
+    last = text.size();
+    return text;
 }
 
 namespace {

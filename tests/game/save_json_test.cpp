@@ -175,6 +175,40 @@ TEST_F(SaveJsonTest, NumbersThatAreNotFloatsAreMendedOnWriting) {
     EXPECT_EQ(back->Time.hours, -std::numeric_limits<float>::max());
 }
 
+TEST_F(SaveJsonTest, WholeNumbersAreWrittenAsTheirDecimalDigits) {
+    const int cases[] = {0, 7, 9, 10, 42, 99, 100, 483, 999, 1000, 65536, -1, -9, -10, -99, -100, -999, -1000,
+                         std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    for (const int value : cases) {
+        colony.data.buildMenuFlashItem = value;
+        const std::string text = SaveJson::Encode(colony.data);
+        EXPECT_NE(text.find("\"buildMenuFlashItem\":" + std::to_string(value) + ","), std::string::npos) << value;
+        const auto back = SaveJson::Decode(text);
+        ASSERT_TRUE(back) << value;
+        EXPECT_EQ(back->buildMenuFlashItem, value);
+    }
+}
+
+// A name's bytes go out as they are unless one needs an escape (or is no UTF-8), wherever in the
+// name that byte stands: then the whole name is written as nlohmann writes it.
+TEST_F(SaveJsonTest, TextsAreEscapedWhereverTheByteThatNeedsItStands) {
+    const std::string plain = "ABCDEFGHIJKLMNOPQRST";
+    const std::string bytes[] = {"", "\"", "\\", "\n", "\x01", "\x1f", "\x7f", "\xc3\xbc", "\xff", " ", "~"};
+    for (const std::string& byte : bytes)
+        for (size_t at = 0; at <= plain.size(); ++at) {
+            const std::string name = plain.substr(0, at) + byte + plain.substr(at);
+            colony.data.Buildings[5].ID = name;
+            const std::string text = SaveJson::Encode(colony.data);
+            const std::string written =
+                nlohmann::ordered_json(name).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+            EXPECT_NE(text.find("{\"ID\":" + written + ",\"Index\":5,"), std::string::npos) << written;
+            const auto back = SaveJson::Decode(text);
+            ASSERT_TRUE(back) << written;
+            if (byte != "\xff") {
+                EXPECT_EQ(back->Buildings[5].ID, name) << written;
+            }
+        }
+}
+
 TEST_F(SaveJsonTest, TheShownPinsTipIsKeptAndAFileFromBeforeItReadsAsNotShown) {
     colony.data.pinsExplained = true;
     auto j = json::parse(SaveJson::Encode(colony.data));

@@ -27,6 +27,28 @@ TEST(SaveChecksum, IsTheCrc32OfZlibAndPng) {
     EXPECT_EQ(SaveChecksum::Crc32(std::string_view(bytes).substr(3, 17)), 0xba590784u);
 }
 
+// The sum one bit at a time, as the polynomial defines it.
+uint32_t BitwiseCrc32(std::string_view bytes) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        c ^= static_cast<unsigned char>(byte);
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+TEST(SaveChecksum, EveryLengthAndStartGivesTheBitwiseSum) {
+    // Across the lengths where the sum changes how many bytes it takes a step (8, 16, 64), and
+    // from every start within 16 bytes.
+    std::string bytes;
+    for (int i = 0; i < 700; ++i) bytes.push_back(static_cast<char>((i * 131 + 7) ^ (i >> 3)));
+    for (size_t start = 0; start < 16; ++start)
+        for (size_t length = 0; start + length <= 600; ++length) {
+            const std::string_view part = std::string_view(bytes).substr(start, length);
+            ASSERT_EQ(SaveChecksum::Crc32(part), BitwiseCrc32(part)) << "start " << start << ", length " << length;
+        }
+}
+
 TEST(SaveChecksum, SealedTextIsTheObjectWithItsChecksumLast) {
     const std::string sealed = SaveChecksum::Seal(R"({"a":1})");
     EXPECT_EQ(sealed, R"({"a":1,"Checksum":")" + fmt::format("{:08x}", SaveChecksum::Crc32(R"({"a":1)")) + "\"}");
