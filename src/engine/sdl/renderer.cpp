@@ -321,6 +321,7 @@ void Renderer::Carry(Calls& frame) {
         const SDL_Rect& view = frame.view;
         const bool unchanged = last_->list == frame.list;
         const bool shift = !unchanged && surface && surface->w == frame.w && surface->h == frame.h &&
+                           surface->format->BytesPerPixel == 4 &&
                            Same(last_->view, view) && Inside(view, whole) && FindShift(*last_, frame, dx, dy);
         std::vector<SDL_Rect> changed;
         if (shift) {
@@ -409,6 +410,8 @@ void Renderer::Carry(Calls& frame) {
             if (static_cast<long>(c.w) * c.h >= kLeastCover) covers.push_back(i);
         }
     }
+    changed_ = areas;
+    if (stats_.shiftX || stats_.shiftY) changed_.insert(changed_.begin(), frame.view);
     for (const SDL_Rect& area : areas) {
         stats_.redrawnPixels += static_cast<long>(area.w) * area.h;
         size_t next = 0;  // the first cover after the call

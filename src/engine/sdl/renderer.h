@@ -62,9 +62,14 @@ public:
     // again; a window's accelerated renderer does not (its back buffer is undefined after a
     // present), and draws a changed frame whole.
     bool partial = false;
-    // The target's own pixels, where the renderer draws into a surface it can reach: a pan then
-    // moves what is still right by whole pixels and draws only what came into view or changed.
+    // The target's own pixels, where the renderer draws into a surface it can reach (offscreen, or
+    // a window's surface under the software renderer): a pan then moves what is still right by
+    // whole pixels and draws only what came into view or changed.
     SDL_Surface* surface = nullptr;
+
+    // The target's rectangles the last frame changed (drawn again, or moved by a pan): what a
+    // window needs to show anew. Empty when nothing changed.
+    const std::vector<SDL_Rect>& changed() const { return changed_; }
 
     struct Stats {
         int draws = 0;           // draw calls the last frame is made of
@@ -166,6 +171,7 @@ private:
     Rect clip_;  // the viewport in pixels
     std::unique_ptr<Calls> last_, next_;  // the calls of the frame the target shows, and the next
     bool valid_ = false;                  // whether the target shows last_
+    std::vector<SDL_Rect> changed_;
     long frame_ = 0;
     Stats stats_;
 };
