@@ -412,7 +412,31 @@ void Renderer::Carry(Calls& frame) {
     }
     changed_ = areas;
     if (stats_.shiftX || stats_.shiftY) changed_.insert(changed_.begin(), frame.view);
-    for (const SDL_Rect& area : areas) {
+    // An area at least half under a large cover is drawn as the part under it and the strips
+    // around it, so that the part under it draws only the cover and what lies on it. Not where a
+    // call that cannot be cut reaches into the area: it has to be drawn whole inside one.
+    std::vector<SDL_Rect> pieces;
+    const auto pixels = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
+    for (const SDL_Rect& a : areas) {
+        SDL_Rect in{};
+        bool split = false;
+        for (size_t k = covers.size(); k-- > 0 && !split;) {
+            split = SDL_IntersectRect(&a, &frame.list[covers[k]].cover, &in) && pixels(in) * 2 >= pixels(a) && !Same(in, a);
+        }
+        for (size_t i = 0; i < frame.list.size() && split; ++i) {
+            split = frame.list[i].Cuttable() || !SDL_HasIntersection(&frame.list[i].bounds, &a);
+        }
+        if (!split) {
+            pieces.push_back(a);
+            continue;
+        }
+        pieces.push_back(in);
+        if (in.y > a.y) pieces.push_back({a.x, a.y, a.w, in.y - a.y});
+        if (in.y + in.h < a.y + a.h) pieces.push_back({a.x, in.y + in.h, a.w, a.y + a.h - in.y - in.h});
+        if (in.x > a.x) pieces.push_back({a.x, in.y, in.x - a.x, in.h});
+        if (in.x + in.w < a.x + a.w) pieces.push_back({in.x + in.w, in.y, a.x + a.w - in.x - in.w, in.h});
+    }
+    for (const SDL_Rect& area : pieces) {
         stats_.redrawnPixels += static_cast<long>(area.w) * area.h;
         size_t next = 0;  // the first cover after the call
         for (size_t i = 0; i < frame.list.size(); ++i) {
