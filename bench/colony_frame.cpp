@@ -1,6 +1,7 @@
 // One frame of the colony scene on a full colony (every buildable slot built), 1080 x 1920:
 // the scene's own work headless, and the same frame drawn by the software renderer: as it plays,
-// with the construction menu open, after a camera pan, and drawn again with nothing changed.
+// with the construction menu open, after a camera pan, and drawn again with nothing changed; and
+// in a window, where there is a display.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/app.h"
+#include "engine/application.h"
 #include "engine/assets.h"
 #include "engine/scene.h"
 #include "engine/sdl/backend.h"
@@ -52,25 +54,25 @@ enum class Case { Plays, Menu, Pan, Still };
 
 // The measured frame on its own, so that an instruction count can be taken of it alone
 // (valgrind --tool=callgrind --toggle-collect='*OneFrame*').
-[[gnu::noinline]] void OneFrame(engine::App& app, engine::OffscreenBackend& offscreen, ColonyScene& scene, Case what) {
+[[gnu::noinline]] void OneFrame(engine::App& app, engine::Backend& backend, ColonyScene& scene, Case what) {
     if (what == Case::Still) {
-        offscreen.Present(scene);  // the same scene again: nothing changed since the last one
+        backend.Present(scene);  // the same scene again: nothing changed since the last one
     } else {
         app.Frame();
     }
 }
 
-void SoftwareFrames(benchmark::State& state, Case what) {
-    std::string error;
-    auto backend = engine::OffscreenBackend::Create(1080, 1920, error);
-    if (!backend) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    engine::OffscreenBackend& offscreen = *backend;
+void Frames(benchmark::State& state, std::unique_ptr<engine::Backend> owned, engine::Renderer& renderer, Case what) {
+    engine::Backend& backend = *owned;
+    const bool window = backend.RealTime();
     GameSession session;
-    engine::App app(std::move(backend));
+    engine::App app(std::move(owned));
     ColonyScene& scene = FullColonyScene(app, session);
+    if (window) {
+        // A window's frames go by the clock: no sleep between them, and the opening zoom over.
+        engine::Application::SetTargetFrameRate(1000000);
+        for (const double end = backend.Now() + 3; backend.Now() < end;) app.Frame();
+    }
     if (what == Case::Menu) {
         scene.menus().OpenMenu(Enums::Menu::Construction);
         for (int i = 0; i < 30; ++i) app.Frame();
@@ -82,18 +84,46 @@ void SoftwareFrames(benchmark::State& state, Case what) {
             scene.camera().position.x += step;  // to and fro, a small drag a frame
             step = -step;
         }
-        OneFrame(app, offscreen, scene, what);
-        rasterised += offscreen.target().renderer().stats().rasterised;
+        OneFrame(app, backend, scene, what);
+        rasterised += renderer.stats().rasterised;
     }
-    state.counters["draws"] = offscreen.target().renderer().stats().draws;
-    state.counters["pixels"] = static_cast<double>(offscreen.target().renderer().stats().copiedPixels);
-    // What the last frame drew again: calls carried out and target pixels redrawn.
-    state.counters["drawn"] = offscreen.target().renderer().stats().drawn;
-    state.counters["redrawn"] = static_cast<double>(offscreen.target().renderer().stats().redrawnPixels);
-    state.counters["pictureMB"] = static_cast<double>(offscreen.target().renderer().stats().pictureBytes) / (1 << 20);
+    state.counters["draws"] = renderer.stats().draws;
+    state.counters["pixels"] = static_cast<double>(renderer.stats().copiedPixels);
+    // What the last frame drew again: calls carried out and target pixels redrawn, and how far it
+    // moved the pixels still right.
+    state.counters["drawn"] = renderer.stats().drawn;
+    state.counters["redrawn"] = static_cast<double>(renderer.stats().redrawnPixels);
+    state.counters["shiftX"] = renderer.stats().shiftX;
+    state.counters["pictureMB"] = static_cast<double>(renderer.stats().pictureBytes) / (1 << 20);
     // Pictures made per frame: a frame that changes nothing should make none.
     state.counters["rasterised"] = benchmark::Counter(static_cast<double>(rasterised), benchmark::Counter::kAvgIterations);
+    engine::Application::SetTargetFrameRate(-1);
     engine::SceneManager::Reset();
+}
+
+void SoftwareFrames(benchmark::State& state, Case what) {
+    std::string error;
+    auto backend = engine::OffscreenBackend::Create(1080, 1920, error);
+    if (!backend) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::Renderer& renderer = backend->target().renderer();
+    Frames(state, std::move(backend), renderer, what);
+}
+
+// The same in a window (under Xvfb: xvfb-run -s "-screen 0 1080x1920x24"), where without a
+// graphics device SDL's software renderer draws into the window's surface.
+void WindowFrames(benchmark::State& state, Case what) {
+    std::string error;
+    auto backend = engine::WindowBackend::Create(1080, 1920, error);
+    if (!backend) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::Renderer& renderer = backend->renderer();
+    state.SetLabel(backend->Accelerated() ? "accelerated" : "software");
+    Frames(state, std::move(backend), renderer, what);
 }
 
 void BM_ColonyFrameSoftware(benchmark::State& state) { SoftwareFrames(state, Case::Plays); }
@@ -107,5 +137,14 @@ BENCHMARK(BM_ColonyFrameSoftwarePan)->Unit(benchmark::kMillisecond);
 
 void BM_ColonyFrameSoftwareStill(benchmark::State& state) { SoftwareFrames(state, Case::Still); }
 BENCHMARK(BM_ColonyFrameSoftwareStill)->Unit(benchmark::kMillisecond);
+
+void BM_ColonyFrameWindow(benchmark::State& state) { WindowFrames(state, Case::Plays); }
+BENCHMARK(BM_ColonyFrameWindow)->Unit(benchmark::kMillisecond);
+
+void BM_ColonyFrameWindowMenu(benchmark::State& state) { WindowFrames(state, Case::Menu); }
+BENCHMARK(BM_ColonyFrameWindowMenu)->Unit(benchmark::kMillisecond);
+
+void BM_ColonyFrameWindowPan(benchmark::State& state) { WindowFrames(state, Case::Pan); }
+BENCHMARK(BM_ColonyFrameWindowPan)->Unit(benchmark::kMillisecond);
 
 }  // namespace

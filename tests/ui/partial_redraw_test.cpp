@@ -1,8 +1,13 @@
 // The full colony drawn offscreen as the game draws it (only what changed since the last frame)
 // against the same scene drawn whole, pixel for pixel: as it plays, with the construction menu
-// open, after drags of the map, after a slot changed, and after a zoom.
+// open, after drags of the map, after a slot changed, and after a zoom; and the same in a window
+// drawn by the software renderer into its own surface.
 
 #include <gtest/gtest.h>
+
+#include <SDL_rect.h>
+
+#include <functional>
 
 #include "colony_fixture.h"
 #include "engine/sdl/backend.h"
@@ -44,7 +49,8 @@ protected:
         std::string error;
         auto backend = std::make_unique<TwoPictures>(kW, kH, error);
         ASSERT_TRUE(backend->shown && backend->whole) << error;
-        shown = backend->shown.get();
+        shown = &backend->shown->renderer();
+        shownPixel = [target = backend->shown.get()](int x, int y) { return target->PixelAt(x, y); };
         reference = backend->whole.get();
         StartOn(std::move(backend));
         Frames(90);  // the opening zoom
@@ -55,8 +61,8 @@ protected:
         int differ = 0;
         for (int y = 0; y < kH; ++y) {
             for (int x = 0; x < kW; ++x) {
-                const engine::Color a = shown->PixelAt(x, y), b = reference->PixelAt(x, y);
-                if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) {
+                const engine::Color a = shownPixel(x, y), b = reference->PixelAt(x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b || (shownAlpha && a.a != b.a)) {
                     if (differ++ == 0) ADD_FAILURE() << "first difference at " << x << "," << y;
                 }
             }
@@ -75,12 +81,69 @@ protected:
         return -1;
     }
 
-    engine::OffscreenTarget* shown = nullptr;      // what the player sees
-    engine::OffscreenTarget* reference = nullptr;  // every frame drawn whole
+    // Drags the map by this much, a frame for the press, the move and the release.
+    void Drag(engine::Vec2 by, const std::function<void()>& moved = {}) {
+        const engine::Vec2 from{kW / 2.f, kH / 2.f};
+        engine::Input::QueueDown(1, from);
+        Frames(1);
+        engine::Input::QueueMove(1, from + by);
+        Frames(1);
+        if (moved) moved();
+        engine::Input::QueueUp(1, from + by);
+        Frames(1);
+    }
+
+    engine::Renderer* shown = nullptr;                   // draws what the player sees...
+    std::function<engine::Color(int, int)> shownPixel;   // ...which is this
+    bool shownAlpha = true;                              // (a window's pixels have no alpha)
+    engine::OffscreenTarget* reference = nullptr;        // every frame drawn whole
+};
+
+// The game's frames in a window with the software renderer (the desktop without a graphics
+// device), and every frame drawn whole offscreen beside it.
+class WindowAndWhole : public engine::Backend {
+public:
+    WindowAndWhole(int w, int h, std::string& error)
+        : window(engine::WindowBackend::Create(w, h, error)), whole(engine::OffscreenTarget::Create(w, h, error)) {
+        if (whole) whole->renderer().redrawWhole = true;
+    }
+    void PollEvents() override { window->PollEvents(); }
+    int Width() const override { return window->Width(); }
+    int Height() const override { return window->Height(); }
+    void Present(engine::Scene& scene) override {
+        window->Present(scene);
+        whole->Draw(scene);
+    }
+    bool SavePng(engine::Scene&, const std::string&, std::string& error) override {
+        error = "not here";
+        return false;
+    }
+    std::unique_ptr<engine::WindowBackend> window;
+    std::unique_ptr<engine::OffscreenTarget> whole;
+};
+
+class WindowPartialRedrawTest : public PartialRedrawTest {
+protected:
+    void SetUp() override {
+        ColonySceneTest::SetUp();
+        std::filesystem::copy_file(REGOLITH_TEST_DATA "/full_colony/save0.dat", dir / "save0.dat");
+        std::string error;
+        auto backend = std::make_unique<WindowAndWhole>(kW, kH, error);
+        ASSERT_TRUE(backend->window && backend->whole) << error;
+        if (backend->window->Accelerated()) GTEST_SKIP() << "the window has an accelerated renderer here";
+        ASSERT_EQ(backend->Width(), kW);
+        ASSERT_EQ(backend->Height(), kH);
+        shown = &backend->window->renderer();
+        shownPixel = [window = backend->window.get()](int x, int y) { return window->PixelAt(x, y); };
+        shownAlpha = false;
+        reference = backend->whole.get();
+        StartOn(std::move(backend));
+        Frames(90);
+    }
 };
 
 TEST_F(PartialRedrawTest, EveryFrameLooksAsIfDrawnWhole) {
-    const engine::Renderer::Stats& drawn = shown->renderer().stats();
+    const engine::Renderer::Stats& drawn = shown->stats();
     // As it plays: the map's animations redraw a part of the screen, not all of it.
     Frames(5);
     EXPECT_GT(drawn.redrawnPixels, 0);
@@ -116,7 +179,7 @@ TEST_F(PartialRedrawTest, EveryFrameLooksAsIfDrawnWhole) {
 }
 
 TEST_F(PartialRedrawTest, PansMoveThePictureAndLookAsIfDrawnWhole) {
-    const engine::Renderer::Stats& drawn = shown->renderer().stats();
+    const engine::Renderer::Stats& drawn = shown->stats();
     // A small drag moves what is drawn and draws again only what came into view and what the
     // moved pictures do not cover.
     {
@@ -173,7 +236,7 @@ TEST_F(PartialRedrawTest, PansMoveThePictureAndLookAsIfDrawnWhole) {
 
 TEST_F(PartialRedrawTest, AFrameThatChangedNothingDrawsNothing) {
     Frames(2);
-    engine::Renderer& renderer = shown->renderer();
+    engine::Renderer& renderer = *shown;
     // The same scene again, as a paused colony under no animation shows it (once a picture
     // that came in at a size step has its exact one).
     renderer.Draw(*colony);
@@ -185,6 +248,55 @@ TEST_F(PartialRedrawTest, AFrameThatChangedNothingDrawsNothing) {
     renderer.Invalidate();
     EXPECT_TRUE(renderer.Draw(*colony));
     EXPECT_EQ(renderer.stats().redrawnPixels, kW * kH);
+}
+
+// In the window too the pixels still right move on a pan, and every frame looks as if drawn whole:
+// as it plays, with the construction menu opened and closed by taps, after drags and a demolition.
+TEST_F(WindowPartialRedrawTest, PansMoveTheWindowsPixelsAndEveryFrameLooksAsIfDrawnWhole) {
+    const engine::Renderer::Stats& drawn = shown->stats();
+    Frames(5);
+    EXPECT_GT(drawn.redrawnPixels, 0);
+    EXPECT_LT(drawn.redrawnPixels, kW * kH / 2);
+    EXPECT_EQ(Differences(), 0);
+
+    TapNode("btnMenuConstruction");
+    Frames(30);
+    ASSERT_TRUE(Shown("MenuConstruction"));
+    EXPECT_EQ(Differences(), 0);
+    TapNode("MenuConstruction/BtnClose");
+    Frames(5);
+    EXPECT_EQ(Differences(), 0);
+
+    Drag({3, 0}, [&] {
+        EXPECT_EQ(drawn.shiftX, 3);
+        EXPECT_LT(drawn.redrawnPixels, kW * kH * 3 / 4);
+        // What goes to the screen: the moved view, then what was drawn again inside it.
+        ASSERT_FALSE(shown->changed().empty());
+        EXPECT_EQ(shown->changed().front().w, kW);
+        EXPECT_EQ(Differences(), 0);
+    });
+    // Small drags move the pixels; a long one may draw the frame whole, looking the same.
+    const struct {
+        engine::Vec2 by;
+        bool moves;
+    } drags[] = {{{0, -5}, true}, {{-40, 25}, true}, {{260, 0}, false}};
+    for (const auto& [by, moves] : drags) {
+        SCOPED_TRACE(testing::Message() << "drag " << by.x << "," << by.y);
+        Drag(by, [&] {
+            if (moves) {
+                EXPECT_TRUE(drawn.shiftX != 0 || drawn.shiftY != 0);
+            }
+            EXPECT_EQ(Differences(), 0);
+        });
+        EXPECT_EQ(Differences(), 0);
+    }
+
+    const int slot = SlotInView();
+    ASSERT_GE(slot, 0);
+    ASSERT_EQ(Script("demolish " + std::to_string(slot) + "\n"), 0) << err.str();
+    Frames(2);
+    EXPECT_TRUE(Data().Buildings[static_cast<size_t>(slot)].ID.empty());
+    EXPECT_EQ(Differences(), 0);
 }
 
 }  // namespace

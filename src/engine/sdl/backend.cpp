@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "engine/application.h"
 #include "engine/input.h"
@@ -319,8 +320,31 @@ void WindowBackend::Present(Scene& scene) {
             SDL_EnableScreenSaver();
         }
     }
+    // The software renderer draws into the window's surface, which keeps its pixels: a pan moves
+    // them, and only the rectangles that changed go to the screen. The surface is asked for each
+    // frame, as a resize makes a new one.
+    SDL_Surface* pixels = accelerated_ ? nullptr : SDL_GetWindowSurface(window_);
+    renderer_->surface = pixels;
     // A frame the window already shows is neither drawn nor presented.
-    if (renderer_->Draw(scene)) SDL_RenderPresent(sdl_);
+    if (!renderer_->Draw(scene)) return;
+    const std::vector<SDL_Rect>& changed = renderer_->changed();
+    if (pixels && !changed.empty()) {
+        SDL_RenderFlush(sdl_);
+        SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+    } else {
+        SDL_RenderPresent(sdl_);
+    }
+}
+
+Color WindowBackend::PixelAt(int x, int y) const {
+    SDL_Surface* s = accelerated_ ? nullptr : SDL_GetWindowSurface(window_);
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h || s->format->BytesPerPixel != 4) return {0, 0, 0, 0};
+    const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+    Uint32 value;
+    SDL_memcpy(&value, row + static_cast<ptrdiff_t>(x) * 4, 4);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(value, s->format, &r, &g, &b, &a);
+    return Color::Bytes(r, g, b, a);
 }
 
 bool WindowBackend::SavePng(Scene& scene, const std::string& file, std::string& error) {

@@ -1,7 +1,8 @@
 #pragma once
 // Where frames go. WindowBackend: an SDL2 window ("Regolith", resizable) with an accelerated
-// renderer where there is one, else a software one; it feeds mouse, touch, wheel and keys to
-// Input. OffscreenBackend: a software renderer on a surface in memory, for pictures without a
+// renderer where there is one, else a software one drawing into the window's own surface (which
+// keeps its pixels, so a pan moves them and only what changed is sent to the screen); it feeds
+// mouse, touch, wheel and keys to Input. OffscreenBackend: a software renderer on a surface in memory, for pictures without a
 // display. HeadlessBackend: no pixels at all (the same tree and input), for tests and headless
 // runs; it still writes a screenshot when asked, by drawing offscreen.
 
@@ -108,6 +109,10 @@ public:
     bool Focused() const override { return focused_; }
     bool CloseRequested() const override { return closeRequested_; }
     bool Accelerated() const { return accelerated_; }
+    Renderer& renderer() { return *renderer_; }
+    // A pixel of what the window shows (origin top left), where the software renderer draws into
+    // the window's own surface; transparent black elsewhere.
+    Color PixelAt(int x, int y) const;
 
 private:
     WindowBackend() = default;

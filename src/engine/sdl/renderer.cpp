@@ -60,6 +60,52 @@ bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
     return a.position.x == b.position.x && a.position.y == b.position.y && Same(a.color, b.color) &&
            a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
 }
+// Whether the software renderer's blended copy of an opaque pixel (plain and tinted) and blended
+// opaque fill set the target's pixel whatever it held, its alpha too: SDL's blitters differ in
+// whether the target's alpha is kept. Only then can they hide what was drawn under them.
+bool OpaqueCopyReplaces() {
+    static const bool replaces = [] {
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* sdl = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+        bool ok = sdl && pixel;
+        if (ok) {
+            *static_cast<Uint32*>(pixel->pixels) = 0xff806040;
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, pixel);
+            ok = texture != nullptr;
+            for (const Uint8 tint : {Uint8{255}, Uint8{200}}) {
+                if (!ok) break;
+                SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(sdl, 10, 20, 30, 100);
+                SDL_RenderFillRect(sdl, nullptr);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(texture, tint, tint, tint);
+                const SDL_Rect src{0, 0, 1, 1};
+                const SDL_FRect dst{0, 0, 1, 1};
+                SDL_RenderCopyF(sdl, texture, &src, &dst);
+                SDL_RenderFlush(sdl);
+                ok = (*static_cast<const Uint32*>(target->pixels) >> 24) == 0xff;
+            }
+            if (ok) {
+                SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(sdl, 10, 20, 30, 100);
+                SDL_RenderFillRect(sdl, nullptr);
+                SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(sdl, 200, 100, 50, 255);
+                SDL_RenderFillRect(sdl, nullptr);
+                SDL_RenderFlush(sdl);
+                ok = *static_cast<const Uint32*>(target->pixels) == 0xffc86432;
+            }
+            if (texture) SDL_DestroyTexture(texture);
+        }
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (pixel) SDL_FreeSurface(pixel);
+        if (target) SDL_FreeSurface(target);
+        return ok;
+    }();
+    return replaces;
+}
+
 bool Inside(const SDL_Rect& in, const SDL_Rect& out) {
     return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
 }
@@ -77,6 +123,9 @@ struct Renderer::Call {
     Kind kind;
     SDL_Rect clip{};    // the clip in force
     SDL_Rect bounds{};  // the pixels it can touch, inside the clip
+    // Pixels it sets whatever was under them (opaque, one to one), inside the clip: what was drawn
+    // there before it need not be drawn again.
+    SDL_Rect cover{};
     SDL_Color color{255, 255, 255, 255};  // a fill's colour, a copy's modulation
     SDL_Texture* texture = nullptr;
     long picture = 0;   // the texture's id: a texture made anew is never taken for an older one
@@ -162,6 +211,13 @@ void Renderer::Record(Call call) {
         reach = Around(call.dst.x, call.dst.y, call.dst.x + call.dst.w, call.dst.y + call.dst.h);
     }
     if (!SDL_IntersectRect(&reach, &call.clip, &call.bounds)) return;  // nothing of it would show
+    if (call.kind == Call::Fill && (!call.blend || OpaqueCopyReplaces()) && call.color.a == 255 && call.dst.x == std::floor(call.dst.x) &&
+        call.dst.y == std::floor(call.dst.y) && call.dst.w == std::floor(call.dst.w) &&
+        call.dst.h == std::floor(call.dst.h)) {
+        call.cover = {static_cast<int>(call.dst.x), static_cast<int>(call.dst.y), static_cast<int>(call.dst.w),
+                      static_cast<int>(call.dst.h)};
+    }
+    if (!SDL_IntersectRect(&call.cover, &call.clip, &call.cover)) call.cover = {};
     next_->list.push_back(std::move(call));
 }
 
@@ -245,6 +301,10 @@ void Renderer::ShiftPixels(const SDL_Rect& view, int dx, int dy) {
     SDL_UnlockSurface(surface);
 }
 
+namespace {
+constexpr long kLeastCover = 64 * 64;  // smaller covers hide too little to be worth the looking
+}  // namespace
+
 void Renderer::Carry(Calls& frame) {
     const SDL_Rect whole{0, 0, frame.w, frame.h};
     std::vector<SDL_Rect> areas;
@@ -261,6 +321,7 @@ void Renderer::Carry(Calls& frame) {
         const SDL_Rect& view = frame.view;
         const bool unchanged = last_->list == frame.list;
         const bool shift = !unchanged && surface && surface->w == frame.w && surface->h == frame.h &&
+                           surface->format->BytesPerPixel == 4 &&
                            Same(last_->view, view) && Inside(view, whole) && FindShift(*last_, frame, dx, dy);
         std::vector<SDL_Rect> changed;
         if (shift) {
@@ -340,9 +401,53 @@ void Renderer::Carry(Calls& frame) {
             }
         }
     }
-    for (const SDL_Rect& area : areas) {
+    // Large opaque covers, by the call that draws them: a call whose part in an area a later cover
+    // holds is not drawn there, as nothing of it would show.
+    std::vector<size_t> covers;
+    if (!areas.empty()) {
+        for (size_t i = 0; i < frame.list.size(); ++i) {
+            const SDL_Rect& c = frame.list[i].cover;
+            if (static_cast<long>(c.w) * c.h >= kLeastCover) covers.push_back(i);
+        }
+    }
+    changed_ = areas;
+    if (stats_.shiftX || stats_.shiftY) changed_.insert(changed_.begin(), frame.view);
+    // An area at least half under a large cover is drawn as the part under it and the strips
+    // around it, so that the part under it draws only the cover and what lies on it. Not where a
+    // call that cannot be cut reaches into the area: it has to be drawn whole inside one.
+    std::vector<SDL_Rect> pieces;
+    const auto pixels = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
+    for (const SDL_Rect& a : areas) {
+        SDL_Rect in{};
+        bool split = false;
+        for (size_t k = covers.size(); k-- > 0 && !split;) {
+            split = SDL_IntersectRect(&a, &frame.list[covers[k]].cover, &in) && pixels(in) * 2 >= pixels(a) && !Same(in, a);
+        }
+        for (size_t i = 0; i < frame.list.size() && split; ++i) {
+            split = frame.list[i].Cuttable() || !SDL_HasIntersection(&frame.list[i].bounds, &a);
+        }
+        if (!split) {
+            pieces.push_back(a);
+            continue;
+        }
+        pieces.push_back(in);
+        if (in.y > a.y) pieces.push_back({a.x, a.y, a.w, in.y - a.y});
+        if (in.y + in.h < a.y + a.h) pieces.push_back({a.x, in.y + in.h, a.w, a.y + a.h - in.y - in.h});
+        if (in.x > a.x) pieces.push_back({a.x, in.y, in.x - a.x, in.h});
+        if (in.x + in.w < a.x + a.w) pieces.push_back({in.x + in.w, in.y, a.x + a.w - in.x - in.w, in.h});
+    }
+    for (const SDL_Rect& area : pieces) {
         stats_.redrawnPixels += static_cast<long>(area.w) * area.h;
-        for (const Call& call : frame.list) Execute(call, area);
+        size_t next = 0;  // the first cover after the call
+        for (size_t i = 0; i < frame.list.size(); ++i) {
+            const Call& call = frame.list[i];
+            while (next < covers.size() && covers[next] <= i) ++next;
+            SDL_Rect part;
+            if (!SDL_IntersectRect(&call.bounds, &area, &part)) continue;
+            bool hidden = false;
+            for (size_t k = next; k < covers.size() && !hidden; ++k) hidden = Inside(part, frame.list[covers[k]].cover);
+            if (!hidden) Execute(call, area);
+        }
     }
     if (!areas.empty()) SDL_RenderSetClipRect(sdl_, nullptr);
     valid_ = true;
@@ -550,6 +655,18 @@ void Renderer::Quad(const Picture* picture, const Rect& localRect, const Rect& s
         copy.src = src;
         copy.dst = dst;
         copy.flip = flip;
+        if (copy.kind == Call::Copy && c.a == 255 && picture->ow > 0 && OpaqueCopyReplaces() && copy.Cuttable() && dst.x == std::floor(dst.x) &&
+            dst.y == std::floor(dst.y)) {
+            // The opaque part of the picture, where this copy lands it.
+            const bool own = texture == picture->texture;
+            const SDL_Rect from{src.x + (own ? picture->tx : 0), src.y + (own ? picture->ty : 0), src.w, src.h};
+            const SDL_Rect opaque{picture->ox, picture->oy, picture->ow, picture->oh};
+            SDL_Rect shown;
+            if (SDL_IntersectRect(&from, &opaque, &shown)) {
+                copy.cover = {static_cast<int>(dst.x) + shown.x - from.x, static_cast<int>(dst.y) + shown.y - from.y,
+                              shown.w, shown.h};
+            }
+        }
         Record(std::move(copy));
         return;
     }
@@ -684,6 +801,46 @@ void Renderer::Picture::Free() {
     texture = whole = nullptr;
 }
 
+namespace {
+
+// A large rectangle of opaque pixels: the longest opaque run of the middle row, grown up and down
+// while the rows stay opaque across it. Panels and tiles are opaque around their middle.
+void FindOpaque(SDL_Surface* source, int& ox, int& oy, int& ow, int& oh) {
+    ox = oy = ow = oh = 0;
+    if (source->format->format != SDL_PIXELFORMAT_ARGB8888 || source->w < 8 || source->h < 8 ||
+        SDL_LockSurface(source) != 0) {
+        return;
+    }
+    const auto* bytes = static_cast<const Uint8*>(source->pixels);
+    const auto row = [&](int y) { return reinterpret_cast<const Uint32*>(bytes + static_cast<ptrdiff_t>(y) * source->pitch); };
+    const int mid = source->h / 2;
+    int best = 0, bestX = 0;
+    for (int x = 0, run = 0; x <= source->w; ++x) {
+        if (x < source->w && (row(mid)[x] >> 24) == 0xff) {
+            ++run;
+        } else {
+            if (run > best) best = run, bestX = x - run;
+            run = 0;
+        }
+    }
+    if (best >= 4) {
+        const auto opaque = [&](int y) {
+            const Uint32* r = row(y);
+            for (int x = bestX; x < bestX + best; ++x) {
+                if ((r[x] >> 24) != 0xff) return false;
+            }
+            return true;
+        };
+        int top = mid, bottom = mid + 1;
+        while (top > 0 && opaque(top - 1)) --top;
+        while (bottom < source->h && opaque(bottom)) ++bottom;
+        ox = bestX, oy = top, ow = best, oh = bottom - top;
+    }
+    SDL_UnlockSurface(source);
+}
+
+}  // namespace
+
 bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* source, bool trimMargins) {
     w = -1;  // failed, unless the texture comes
     if (!source) return false;
@@ -714,6 +871,7 @@ bool Renderer::Picture::Make(SDL_Renderer* sdl, SDL_Surface* source, bool trimMa
             x1 = std::min(fw, x1 + 1), y1 = std::min(fh, y1 + 1);
         }
     }
+    FindOpaque(source, ox, oy, ow, oh);
     SDL_Surface* part = source;
     if (x0 > 0 || y0 > 0 || x1 < fw || y1 < fh) {
         auto* first = static_cast<Uint8*>(source->pixels) + static_cast<ptrdiff_t>(y0) * source->pitch + x0 * 4;

@@ -9,7 +9,9 @@
 // frame to the next (the software renderer), only the rectangles the changed calls cover are
 // drawn again, by every call of the new list that reaches into them; a call the software renderer
 // would stretch, turn or triangulate is redrawn whole, as clipping could shift what it samples.
-// After a pan by whole pixels, the pixels still right are moved first (see `surface`).
+// After a pan by whole pixels, the pixels still right are moved first (see `surface`). Inside a
+// redrawn rectangle a call is skipped where a later call covers its part with opaque pixels (an
+// opaque fill, or the opaque middle of a picture copied one to one), as nothing of it would show.
 // So a frame looks exactly as if it had been drawn whole.
 //
 // Sprites are rasterised at the size they are drawn, in steps of a quarter octave, and kept while
@@ -60,9 +62,14 @@ public:
     // again; a window's accelerated renderer does not (its back buffer is undefined after a
     // present), and draws a changed frame whole.
     bool partial = false;
-    // The target's own pixels, where the renderer draws into a surface it can reach: a pan then
-    // moves what is still right by whole pixels and draws only what came into view or changed.
+    // The target's own pixels, where the renderer draws into a surface it can reach (offscreen, or
+    // a window's surface under the software renderer): a pan then moves what is still right by
+    // whole pixels and draws only what came into view or changed.
     SDL_Surface* surface = nullptr;
+
+    // The target's rectangles the last frame changed (drawn again, or moved by a pan): what a
+    // window needs to show anew. Empty when nothing changed.
+    const std::vector<SDL_Rect>& changed() const { return changed_; }
 
     struct Stats {
         int draws = 0;           // draw calls the last frame is made of
@@ -95,6 +102,9 @@ private:
         // The part of the w x h picture the texture holds (with trimming, the fully transparent
         // margins are left out); the texture is tw x th.
         int tx = 0, ty = 0, tw = 0, th = 0;
+        // A rectangle of the w x h picture where every pixel is opaque (empty when none was found):
+        // a one-to-one copy covers it whatever was under it.
+        int ox = 0, oy = 0, ow = 0, oh = 0;
         long lastUsed = 0;
         long id = 0;  // made anew for every texture, so a frame's calls name their pictures
         mutable long wholeId = 0;
@@ -161,6 +171,7 @@ private:
     Rect clip_;  // the viewport in pixels
     std::unique_ptr<Calls> last_, next_;  // the calls of the frame the target shows, and the next
     bool valid_ = false;                  // whether the target shows last_
+    std::vector<SDL_Rect> changed_;
     long frame_ = 0;
     Stats stats_;
 };

@@ -1,0 +1,86 @@
+// A change under nothing but an opaque panel draws the panel and what is on it, not the pictures
+// the panel hides, and the frame still looks as if drawn whole.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/sdl/backend.h"
+#include "engine/sdl/renderer.h"
+#include "engine_fixture.h"
+
+namespace {
+
+constexpr int kW = 540, kH = 960;  // half a pixel a canvas unit
+constexpr int kHidden = 40;         // pictures under the panel
+
+class OpaqueCoverTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Screen::SetSize(kW, kH);
+        std::string error;
+        shown_ = engine::OffscreenTarget::Create(kW, kH, error);
+        whole_ = engine::OffscreenTarget::Create(kW, kH, error);
+        ASSERT_TRUE(shown_ && whole_) << error;
+        whole_->renderer().redrawWhole = true;
+        scene_.camera().background = engine::Color::Bytes(20, 30, 40);
+        for (int i = 0; i < kHidden; ++i) {
+            engine::Node& n = scene_.canvas().CreateChild("Under" + std::to_string(i));
+            n.anchoredPosition = {static_cast<float>(i % 8 * 80 - 280), static_cast<float>(i / 8 * 60 - 120)};
+            n.sizeDelta = {300, 200};
+            n.image.emplace();
+            n.image->SetSprite(engine::Assets::GetSprite("Sprites/ui/button_green"));
+            ASSERT_NE(n.image->sprite, nullptr);
+        }
+        // An opaque panel on whole pixels over all of them, with a label that changes.
+        engine::Node& panel = scene_.canvas().CreateChild("Panel");
+        panel.sizeDelta = {1000, 600};
+        panel.image.emplace();
+        panel.image->flat = true;
+        panel.image->color = engine::Color::Bytes(13, 20, 28);
+        engine::Node& label = panel.CreateChild("Label");
+        label.sizeDelta = {900, 120};
+        label.text.emplace();
+        label.text->color = engine::Color::Bytes(230, 242, 255);
+        label.text->text = "Panel";
+        label_ = &label;
+        Draw();
+        Draw();
+    }
+
+    void Draw() {
+        shown_->Draw(scene_);
+        whole_->Draw(scene_);
+    }
+
+    int Differences() const {
+        int n = 0;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                const engine::Color a = shown_->PixelAt(x, y), b = whole_->PixelAt(x, y);
+                n += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+            }
+        }
+        return n;
+    }
+
+    engine::Scene scene_;
+    std::unique_ptr<engine::OffscreenTarget> shown_, whole_;
+    engine::Node* label_ = nullptr;
+};
+
+TEST_F(OpaqueCoverTest, ALabelChangedOnAnOpaquePanelDrawsOnlyThePanelAndTheLabel) {
+    const engine::Renderer::Stats& stats = shown_->renderer().stats();
+    ASSERT_GT(stats.draws, kHidden);
+    for (const char* text : {"Panel.", "Panel..", "A longer line of text"}) {
+        SCOPED_TRACE(text);
+        label_->text->text = text;
+        Draw();
+        EXPECT_GT(stats.drawn, 0);
+        EXPECT_LE(stats.drawn, 4);  // the panel and the label, for the old text's place and the new
+        EXPECT_EQ(Differences(), 0);
+    }
+}
+
+}  // namespace
