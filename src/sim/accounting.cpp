@@ -102,11 +102,18 @@ float Colony::UpdateStorages(R type, float signed_value) {
     float stored = 0.0f;
     if (const auto* slots = StorageSlots(type)) {
         if (CycleUpdateStorages(type, *slots, signed_value)) return signed_value;
+        // One walk: a slot's amount is final once its own turn is past, so it is summed then.
         for (int i : *slots) {
             Building& b = data.Buildings[i];
-            if (b.StorageCapacity(type) > 0.0f) signed_value = b.StorageAdd(type, signed_value);
+            if (signed_value == 0.0f && b.Stored >= 0.0f) {
+                // Nothing left moves no amount of zero or more; a stocked open store hands back a
+                // plain zero, as StorageAdd would.
+                if (b.Stored > 0.0f && b.StorageCapacity(type) > 0.0f) signed_value = 0.0f;
+            } else if (b.StorageCapacity(type) > 0.0f) {
+                signed_value = b.StorageAdd(type, signed_value);
+            }
+            stored += b.Stored;
         }
-        for (int i : *slots) stored += data.Buildings[i].Stored;
     } else {
         for (auto& b : data.Buildings)
             if (b.StorageCapacity(type) > 0.0f) signed_value = b.StorageAdd(type, signed_value);

@@ -99,10 +99,9 @@ void Colony::RaiseAlert(int buildingIndex, A msgType, R resourceType, bool alway
     SetAlert(b->Alert, msgType, resourceType, 0, *b);
     events().AlertRaised(buildingIndex, msgType, resourceType, halted);
     data.AddAlert(msgType, resourceType, buildingIndex);
-    LogEntry entry;
+    LogEntry& entry = NewLogEntry();
     entry.Kind = LogEntry::AlertRaised;
     SetAlert(entry.Alert, msgType, resourceType, buildingIndex, *b);
-    AddLogEntry(std::move(entry));
 }
 
 void Colony::ClearBuildingAlert(int index, A msgType) {

@@ -75,6 +75,8 @@ public:
                    const std::string& argLabel = {});
     // An entry at the scene clock's time; the oldest beyond SaveData::LogLength goes (log.cpp).
     void AddLogEntry(LogEntry entry);
+    // A blank entry at the log's end, its time set, for the caller to fill in place.
+    LogEntry& NewLogEntry();
     // Moves on with every entry added, so a screen can tell a full log that changed from one that
     // did not.
     uint64_t LogVersion() const { return logVersion_; }

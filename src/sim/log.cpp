@@ -33,3 +33,14 @@ void Colony::AddLogEntry(LogEntry entry) {
     log.push_back(std::move(entry));
     while (log.size() > SaveData::LogLength) log.pop_front();
 }
+
+LogEntry& Colony::NewLogEntry() {
+    // Built where it stays: an alert is logged many times a cycle, and a moved entry costs its
+    // strings twice over.
+    ++logVersion_;
+    auto& log = data.Log;
+    LogEntry& entry = log.emplace_back();
+    entry.Time = data.Time.TotalSeconds();
+    while (log.size() > SaveData::LogLength) log.pop_front();  // the new entry is at the back
+    return entry;
+}

@@ -119,10 +119,12 @@ TEST_F(AccountingEquivalence, IndexedAndGatheredWalksMatchThePlainOnes) {
 
     for (int step = 0; step < 3000; ++step) {
         const int slot = pick(Core::GridTotal);
-        switch (pick(7)) {
+        switch (pick(8)) {
             case 0: {  // spread an amount
                 const R type = kRecounted[pick(13)];
-                const float amount = static_cast<float>(pick(2001) - 1000) / 7.0f;
+                // Nothing at all, as either zero, now and then: it still moves a store below zero.
+                const int k = pick(10);
+                const float amount = k == 0 ? 0.0f : k == 1 ? -0.0f : static_cast<float>(pick(2001) - 1000) / 7.0f;
                 const float got = colony.UpdateStorages(type, amount);
                 const float gotTotal = resources.Get(type).Stored;
                 const float want = PlainStorages(resources, plain, type, amount);
@@ -170,6 +172,9 @@ TEST_F(AccountingEquivalence, IndexedAndGatheredWalksMatchThePlainOnes) {
                 ExpectSameRegistry(Snapshot(resources), want, step);
                 break;
             }
+            case 7:  // an edited save's store below zero, or at minus zero
+                data.Buildings[slot].Stored = plain[slot].Stored = pick(2) ? -static_cast<float>(pick(50) + 1) : -0.0f;
+                break;
         }
         ExpectSameBuildings(data.Buildings, plain, step);
     }
