@@ -1,5 +1,6 @@
 // A change under nothing but an opaque panel draws the panel and what is on it, not the pictures
-// the panel hides, and the frame still looks as if drawn whole.
+// the panel hides, and the frame still looks as if drawn whole. A flash on whole pixels redraws
+// only its own pixels.
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,38 @@ TEST_F(OpaqueCoverTest, ALabelChangedOnAnOpaquePanelDrawsOnlyThePanelAndTheLabel
         Draw();
         EXPECT_GT(stats.drawn, 0);
         EXPECT_LE(stats.drawn, 4);  // the panel and the label, for the old text's place and the new
+        EXPECT_EQ(Differences(), 0);
+    }
+}
+
+TEST_F(OpaqueCoverTest, AFillFlashingOnWholePixelsRedrawsExactlyItsPixels) {
+    const engine::Renderer::Stats& stats = shown_->renderer().stats();
+    // Canvas units are half pixels and the canvas's centre is at (270, 480): an even position and
+    // size land on whole pixels, an odd one on half pixels.
+    struct Case {
+        float x, y, w, h;
+        long pixels;  // redrawn when its colour changes; 0 where it is not on whole pixels
+    };
+    for (const Case& c : {Case{-400, -700, 60, 40, 30 * 20}, Case{420, 800, 4, 4, 2 * 2}, Case{-480, 880, 100, 56, 50 * 28},
+                          Case{-401, -700, 60, 40, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h);
+        engine::Node& flash = scene_.canvas().CreateChild("Flash");
+        flash.anchoredPosition = {c.x, c.y};
+        flash.sizeDelta = {c.w, c.h};
+        flash.image.emplace();
+        flash.image->flat = true;
+        flash.image->color = engine::Color::Bytes(200, 40, 40);
+        Draw();
+        for (const auto& color : {engine::Color::Bytes(40, 200, 40), engine::Color::Bytes(40, 40, 200, 128)}) {
+            flash.image->color = color;
+            Draw();
+            EXPECT_EQ(Differences(), 0);
+            if (c.pixels > 0) {
+                EXPECT_EQ(stats.redrawnPixels, c.pixels);
+            }
+        }
+        scene_.canvas().RemoveChild(flash);
+        Draw();
         EXPECT_EQ(Differences(), 0);
     }
 }

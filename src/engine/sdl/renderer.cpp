@@ -115,6 +115,11 @@ SDL_Rect Around(float x0, float y0, float x1, float y1) {
     return {ix, iy, static_cast<int>(std::ceil(x1)) + 1 - ix, static_cast<int>(std::ceil(y1)) + 1 - iy};
 }
 
+bool WholePixels(const SDL_FRect& r) {
+    return r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.w == std::floor(r.w) && r.h == std::floor(r.h) &&
+           std::fabs(r.x) < 1e6f && std::fabs(r.y) < 1e6f && r.w < 1e6f && r.h < 1e6f;
+}
+
 }  // namespace
 
 struct Renderer::Call {
@@ -207,6 +212,11 @@ void Renderer::Record(Call call) {
             y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
         }
         reach = Around(x0, y0, x1, y1);
+    } else if (call.Cuttable() && WholePixels(call.dst)) {
+        // A fill or one-to-one copy onto whole pixels sets exactly its destination: a pulse or a
+        // flash there need not redraw the ring around it.
+        reach = {static_cast<int>(call.dst.x), static_cast<int>(call.dst.y), static_cast<int>(call.dst.w),
+                 static_cast<int>(call.dst.h)};
     } else {
         reach = Around(call.dst.x, call.dst.y, call.dst.x + call.dst.w, call.dst.y + call.dst.h);
     }
