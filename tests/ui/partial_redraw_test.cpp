@@ -70,6 +70,23 @@ protected:
         return differ;
     }
 
+    // As it plays, the map's animations redraw a part of the screen, not all of it; then the
+    // construction menu opens and closes by taps. Every frame looks as if drawn whole.
+    void PlayAndToggleTheMenu() {
+        Frames(5);
+        EXPECT_GT(shown->stats().redrawnPixels, 0);
+        EXPECT_LT(shown->stats().redrawnPixels, kW * kH / 2);
+        EXPECT_EQ(Differences(), 0);
+
+        TapNode("btnMenuConstruction");
+        Frames(30);
+        ASSERT_TRUE(Shown("MenuConstruction"));
+        EXPECT_EQ(Differences(), 0);
+        TapNode("MenuConstruction/BtnClose");
+        Frames(5);
+        EXPECT_EQ(Differences(), 0);
+    }
+
     // A built slot whose picture is near the middle of the screen.
     int SlotInView() {
         colony->UpdateView();
@@ -143,20 +160,7 @@ protected:
 };
 
 TEST_F(PartialRedrawTest, EveryFrameLooksAsIfDrawnWhole) {
-    const engine::Renderer::Stats& drawn = shown->stats();
-    // As it plays: the map's animations redraw a part of the screen, not all of it.
-    Frames(5);
-    EXPECT_GT(drawn.redrawnPixels, 0);
-    EXPECT_LT(drawn.redrawnPixels, kW * kH / 2);
-    EXPECT_EQ(Differences(), 0);
-
-    TapNode("btnMenuConstruction");
-    Frames(30);
-    ASSERT_TRUE(Shown("MenuConstruction"));
-    EXPECT_EQ(Differences(), 0);
-    TapNode("MenuConstruction/BtnClose");
-    Frames(5);
-    EXPECT_EQ(Differences(), 0);
+    ASSERT_NO_FATAL_FAILURE(PlayAndToggleTheMenu());
 
     // A drag of the map moves every slot.
     const engine::Vec3 before = colony->camera().position;
@@ -254,18 +258,7 @@ TEST_F(PartialRedrawTest, AFrameThatChangedNothingDrawsNothing) {
 // as it plays, with the construction menu opened and closed by taps, after drags and a demolition.
 TEST_F(WindowPartialRedrawTest, PansMoveTheWindowsPixelsAndEveryFrameLooksAsIfDrawnWhole) {
     const engine::Renderer::Stats& drawn = shown->stats();
-    Frames(5);
-    EXPECT_GT(drawn.redrawnPixels, 0);
-    EXPECT_LT(drawn.redrawnPixels, kW * kH / 2);
-    EXPECT_EQ(Differences(), 0);
-
-    TapNode("btnMenuConstruction");
-    Frames(30);
-    ASSERT_TRUE(Shown("MenuConstruction"));
-    EXPECT_EQ(Differences(), 0);
-    TapNode("MenuConstruction/BtnClose");
-    Frames(5);
-    EXPECT_EQ(Differences(), 0);
+    ASSERT_NO_FATAL_FAILURE(PlayAndToggleTheMenu());
 
     Drag({3, 0}, [&] {
         EXPECT_EQ(drawn.shiftX, 3);

@@ -23,6 +23,17 @@ bool WritePng(SDL_Surface* surface, const std::string& file, std::string& error)
     }
     return true;
 }
+
+// One pixel of a 32-bit surface; outside it, or on another format, nothing.
+Color SurfacePixel(SDL_Surface* s, int x, int y) {
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h || s->format->BytesPerPixel != 4) return {0, 0, 0, 0};
+    const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+    Uint32 value;
+    SDL_memcpy(&value, row + static_cast<ptrdiff_t>(x) * 4, 4);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(value, s->format, &r, &g, &b, &a);
+    return Color::Bytes(r, g, b, a);
+}
 }  // namespace
 
 // ---- OffscreenTarget ----
@@ -57,15 +68,7 @@ void OffscreenTarget::Draw(Scene& scene) {
 
 bool OffscreenTarget::Save(const std::string& file, std::string& error) const { return WritePng(surface_, file, error); }
 
-Color OffscreenTarget::PixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
-    Uint32 value;
-    SDL_memcpy(&value, row + static_cast<ptrdiff_t>(x) * 4, 4);
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(value, surface_->format, &r, &g, &b, &a);
-    return Color::Bytes(r, g, b, a);
-}
+Color OffscreenTarget::PixelAt(int x, int y) const { return SurfacePixel(surface_, x, y); }
 
 // ---- HeadlessBackend ----
 
@@ -337,14 +340,7 @@ void WindowBackend::Present(Scene& scene) {
 }
 
 Color WindowBackend::PixelAt(int x, int y) const {
-    SDL_Surface* s = accelerated_ ? nullptr : SDL_GetWindowSurface(window_);
-    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h || s->format->BytesPerPixel != 4) return {0, 0, 0, 0};
-    const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-    Uint32 value;
-    SDL_memcpy(&value, row + static_cast<ptrdiff_t>(x) * 4, 4);
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(value, s->format, &r, &g, &b, &a);
-    return Color::Bytes(r, g, b, a);
+    return accelerated_ ? Color{0, 0, 0, 0} : SurfacePixel(SDL_GetWindowSurface(window_), x, y);
 }
 
 bool WindowBackend::SavePng(Scene& scene, const std::string& file, std::string& error) {
