@@ -87,6 +87,16 @@ protected:
         EXPECT_EQ(Differences(), 0);
     }
 
+    // A building in view demolished: its slot looks as if drawn whole.
+    void DemolishInView() {
+        const int slot = SlotInView();
+        ASSERT_GE(slot, 0);
+        ASSERT_EQ(Script("demolish " + std::to_string(slot) + "\n"), 0) << err.str();
+        Frames(2);
+        EXPECT_TRUE(Data().Buildings[static_cast<size_t>(slot)].ID.empty());
+        EXPECT_EQ(Differences(), 0);
+    }
+
     // A built slot whose picture is near the middle of the screen.
     int SlotInView() {
         colony->UpdateView();
@@ -164,22 +174,11 @@ TEST_F(PartialRedrawTest, EveryFrameLooksAsIfDrawnWhole) {
 
     // A drag of the map moves every slot.
     const engine::Vec3 before = colony->camera().position;
-    const engine::Vec2 from{kW / 2.f, kH / 2.f};
-    engine::Input::QueueDown(1, from);
-    Frames(1);
-    engine::Input::QueueMove(1, from + engine::Vec2{120, 70});
-    Frames(1);
-    engine::Input::QueueUp(1, from + engine::Vec2{120, 70});
-    Frames(1);
+    Drag({120, 70});
     ASSERT_NE(colony->camera().position.x, before.x);
     EXPECT_EQ(Differences(), 0);
 
-    const int slot = SlotInView();
-    ASSERT_GE(slot, 0);
-    ASSERT_EQ(Script("demolish " + std::to_string(slot) + "\n"), 0) << err.str();
-    Frames(2);
-    EXPECT_TRUE(Data().Buildings[static_cast<size_t>(slot)].ID.empty());
-    EXPECT_EQ(Differences(), 0);
+    ASSERT_NO_FATAL_FAILURE(DemolishInView());
 }
 
 TEST_F(PartialRedrawTest, PansMoveThePictureAndLookAsIfDrawnWhole) {
@@ -284,12 +283,7 @@ TEST_F(WindowPartialRedrawTest, PansMoveTheWindowsPixelsAndEveryFrameLooksAsIfDr
         EXPECT_EQ(Differences(), 0);
     }
 
-    const int slot = SlotInView();
-    ASSERT_GE(slot, 0);
-    ASSERT_EQ(Script("demolish " + std::to_string(slot) + "\n"), 0) << err.str();
-    Frames(2);
-    EXPECT_TRUE(Data().Buildings[static_cast<size_t>(slot)].ID.empty());
-    EXPECT_EQ(Differences(), 0);
+    ASSERT_NO_FATAL_FAILURE(DemolishInView());
 }
 
 }  // namespace
