@@ -76,6 +76,28 @@ void BM_SaveGameToDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGameToDisk)->Unit(benchmark::kMillisecond);
 
+// The minute's autosave as play feels it: the text is made and handed over, and the writer
+// flushes it to the disk while the game goes on (a minute of play lies between two of them, so
+// each starts with the writer idle).
+void BM_AutosaveToDisk(benchmark::State& state) {
+    const SaveData& data = FullColony();
+    const std::filesystem::path memory = Helper::DataDir();
+    const std::filesystem::path disk =
+        std::filesystem::temp_directory_path() / ("regolith-bench-autosave-" + std::to_string(::getpid()));
+    Helper::SetDataDir(disk);
+    SaveDataManager saves;
+    for (int i = 0; i < 3; ++i) saves.SaveGame(data);
+    for (auto _ : state) {
+        saves.SaveGameInBackground(data);
+        state.PauseTiming();
+        SaveDataManager::FinishWriting();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(disk);
+    Helper::SetDataDir(memory);
+}
+BENCHMARK(BM_AutosaveToDisk)->Unit(benchmark::kMillisecond);
+
 void BM_LoadGame(benchmark::State& state) {
     SaveDataManager saves;
     saves.SaveGame(FullColony());
