@@ -148,8 +148,13 @@ ActionResult Colony::RefusedWith(const std::string& reason, const std::string& i
 
 void Colony::TickBuildings() {
     for (size_t i = 0; i < data.Buildings.size(); ++i) {
+        // Most clocks are at rest: skip them without going back to the vector for each.
+        const Building* slots = data.Buildings.data();
+        const size_t count = data.Buildings.size();
+        while (i < count && slots[i].IsBusy == 0) ++i;
+        if (i == count) break;
         Building& b = data.Buildings[i];
-        if (b.IsBusy == 0 || b.ID.empty()) continue;  // a clock at rest: UpdateClock would do nothing
+        if (b.ID.empty()) continue;  // a clock at rest: UpdateClock would do nothing
         bool completed = false;
         if (!b.UpdateClock(&completed)) continue;
         if (completed) {
