@@ -138,8 +138,10 @@ void Colony::RebuildRecount() {
     rc.consumptionCapacity.fill(0.0f);
     rc.productionCapacity.fill(0.0f);
     rc.jobs = 0.0f;
-    for (auto& slots : rc.services) slots.clear();
-    const auto& ids = KPI::ServiceIds();
+    for (auto& slots : rc.counted) slots.clear();
+    const auto& three = KPI::ServiceIds();
+    static const std::string maintenance = "MAINTENANCECENTER";
+    const std::string* ids[] = {&three[0], &three[1], &three[2], &maintenance};
     const auto term = [&rc](RecountKind kind, R type, int sum) {
         RecountSum& s = rc.sums[sum];
         rc.terms.push_back({kind, type, static_cast<uint16_t>(sum), static_cast<uint32_t>(s.terms.size())});
@@ -173,8 +175,8 @@ void Colony::RebuildRecount() {
             term(RecountKind::Stored, b.StorageType(), 2 * kResourceNumbers + n);
             term(RecountKind::Storage, b.StorageType(), 3 * kResourceNumbers + n);
         }
-        for (size_t k = 0; k < ids.size(); ++k)
-            if (b.ID == ids[k]) rc.services[k].push_back(static_cast<int>(i));
+        for (size_t k = 0; k < rc.counted.size(); ++k)
+            if (b.ID == *ids[k]) rc.counted[k].push_back(static_cast<int>(i));
     }
     rc.firstTerm[count] = static_cast<uint32_t>(rc.terms.size());
     for (auto& s : rc.sums) s.sums.assign(s.terms.size() + 1, 0.0f);
@@ -227,6 +229,12 @@ Colony::Recount& Colony::RecountFigures() {
     return rc;
 }
 
+int Colony::AvailableCounted(size_t k) {
+    int count = 0;
+    for (int i : RecountTable().counted[k]) count += data.Buildings[i].IsAvailable();
+    return count;
+}
+
 void Colony::UpdateResources() {
     if (data.credit < 0.0f) data.AddCredit(data.credit * 0.0005f);
 
@@ -252,10 +260,7 @@ void Colony::UpdateResources() {
         ApplyFlow(type, flow);
     }
 
-    std::array<int, 3> available{};
-    for (size_t k = 0; k < available.size(); ++k)
-        for (int i : rc.services[k]) available[k] += data.Buildings[i].IsAvailable();
-    kpi.Calculate(data.Xp.Level, available, resources);
+    kpi.Calculate(data.Xp.Level, {AvailableCounted(0), AvailableCounted(1), AvailableCounted(2)}, resources);
     if (kpi.Unhappy()) ShowTip("TIP_WORKERS_UNHAPPY");
 }
 

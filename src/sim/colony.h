@@ -198,10 +198,13 @@ private:
         std::array<float, kResourceNumbers> consumptionCapacity{};
         std::array<float, kResourceNumbers> productionCapacity{};
         float jobs = 0.0f;
-        std::array<std::vector<int>, 3> services;  // the slots of the indicators' three services
+        // The slots of the types whose available buildings are counted: the indicators' three
+        // services, then the maintenance centres.
+        std::array<std::vector<int>, 4> counted;
     };
     Recount recount_;
     Recount& RecountTable();    // built for the present records
     Recount& RecountFigures();  // with every sum brought up to date
     void RebuildRecount();
+    int AvailableCounted(size_t k);  // of Recount::counted[k]
 };

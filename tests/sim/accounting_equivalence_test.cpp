@@ -73,6 +73,7 @@ void ExpectSameBuildings(const std::vector<Building>& a, const std::vector<Build
     for (size_t i = 0; i < a.size(); ++i) {
         ASSERT_EQ(Bits(a[i].Stored), Bits(b[i].Stored)) << "slot " << i << " step " << step;
         ASSERT_EQ(Bits(a[i].WorkerBusy), Bits(b[i].WorkerBusy)) << "slot " << i << " step " << step;
+        ASSERT_EQ(Bits(a[i].Maintenance), Bits(b[i].Maintenance)) << "slot " << i << " step " << step;
     }
 }
 
@@ -386,7 +387,16 @@ TEST_F(AccountingEquivalence, KeptRecountMatchesThePlainOneAsTheColonyChanges) {
                 case 3: b.Maintenance = value / 2.0f; break;  // below half its upkeep counts
                 case 4: b.WorkerBusy = std::min(value, static_cast<float>(b.ConsumptionWorker())); break;
                 case 5: c->FireWorkers(); break;
-                case 6: c->SpreadMaintenance(); break;
+                case 6:
+                    if (c == &colony) {
+                        c->SpreadMaintenance();
+                        break;
+                    }
+                    // The plain spread: ten points for each maintenance centre at work.
+                    for (float points = static_cast<float>(c->data.BuildingAvailableCount("MAINTENANCECENTER")) * 10.0f;
+                         auto& each : c->data.Buildings)
+                        points = each.DecreaseMaintenance(points, c->random);
+                    break;
                 case 7: c->UpdateStorages(type, value * 10.0f - 500.0f); break;
                 case 8: b.Stored = value; break;
                 case 9: if (pick(2) == 0) c->Load(std::make_unique<SaveData>(c->data)); break;
