@@ -166,8 +166,9 @@ private:
     // the full walk adds it to) with their running sums, so a recount re-adds a sum only from its
     // first term that changed, to the bit what the full walk gives. A slot's terms change only
     // with its state, workers, upkeep, amount stored or record: its key holds the first four and
-    // the table is rebuilt whenever Building::LinkVersion moves, as the catalogue row decides
-    // which terms a slot has. The table also keeps the sums that only the rows decide.
+    // whether the slot is empty, and the table is rebuilt whenever Building::LinkVersion moves, as
+    // the catalogue row decides which terms a slot has. The table also keeps the sums that only
+    // the rows decide, and the slots of a few types found by name (an ID changes with its row).
     enum class RecountKind : uint8_t { Consumption, Production, Stored, Storage, CpuStorage, CpuStored, Busy };
     struct RecountTerm {
         RecountKind kind;
