@@ -124,48 +124,143 @@ float Colony::UpdateStorages(R type, float signed_value) {
     return signed_value;
 }
 
+namespace {
+constexpr int kKinds = 4;  // the per-resource sums: consumption, production, stored, storage
+}  // namespace
+
+void Colony::RebuildRecount() {
+    Recount& rc = recount_;
+    const size_t count = data.Buildings.size();
+    rc.keys.assign(count, RecountKey{});
+    rc.firstTerm.assign(count + 1, 0);
+    rc.terms.clear();
+    rc.sums.assign(kKinds * kResourceNumbers + 3, RecountSum{});
+    rc.consumptionCapacity.fill(0.0f);
+    rc.productionCapacity.fill(0.0f);
+    rc.jobs = 0.0f;
+    for (auto& slots : rc.counted) slots.clear();
+    const auto& three = KPI::ServiceIds();
+    static const std::string maintenance = "MAINTENANCECENTER";
+    const std::string* ids[] = {&three[0], &three[1], &three[2], &maintenance};
+    const auto term = [&rc](RecountKind kind, R type, int sum) {
+        RecountSum& s = rc.sums[sum];
+        rc.terms.push_back({kind, type, static_cast<uint16_t>(sum), static_cast<uint32_t>(s.terms.size())});
+        s.terms.push_back(0.0f);
+    };
+    constexpr int kCpuStorage = kKinds * kResourceNumbers, kCpuStored = kCpuStorage + 1, kBusy = kCpuStorage + 2;
+    for (size_t i = 0; i < count; ++i) {
+        const Building& b = data.Buildings[i];
+        rc.firstTerm[i] = static_cast<uint32_t>(rc.terms.size());
+        // The terms each slot gives the full walk, the capacities summed here in slot order.
+        term(RecountKind::CpuStorage, R::CPU, kCpuStorage);
+        term(RecountKind::CpuStored, R::CPU, kCpuStored);
+        term(RecountKind::Busy, R::Workers, kBusy);
+        rc.jobs += static_cast<float>(b.ConsumptionWorker());
+        const auto& ins = b.Consumptions();
+        for (size_t k = 0; k < ins.size(); ++k) {
+            const int n = static_cast<int>(ins[k].ResourceType);
+            if (n < 0 || n >= kResourceNumbers || !HasFirst(ins, k)) continue;
+            rc.consumptionCapacity[n] += ins[k].Value;
+            term(RecountKind::Consumption, ins[k].ResourceType, n);
+        }
+        const auto& outs = b.Productions();
+        for (size_t k = 0; k < outs.size(); ++k) {
+            const int n = static_cast<int>(outs[k].ResourceType);
+            if (n < 0 || n >= kResourceNumbers || !HasFirst(outs, k)) continue;
+            rc.productionCapacity[n] += outs[k].Value;
+            term(RecountKind::Production, outs[k].ResourceType, kResourceNumbers + n);
+        }
+        const int n = static_cast<int>(b.StorageType());
+        if (n >= 0 && n < kResourceNumbers) {
+            term(RecountKind::Stored, b.StorageType(), 2 * kResourceNumbers + n);
+            term(RecountKind::Storage, b.StorageType(), 3 * kResourceNumbers + n);
+        }
+        for (size_t k = 0; k < rc.counted.size(); ++k)
+            if (b.ID == *ids[k]) rc.counted[k].push_back(static_cast<int>(i));
+    }
+    rc.firstTerm[count] = static_cast<uint32_t>(rc.terms.size());
+    for (auto& s : rc.sums) s.sums.assign(s.terms.size() + 1, 0.0f);
+    // Every key differs from a blank one, so the next recount works out every term.
+    for (auto& key : rc.keys) key.state = static_cast<Enums::BuildingState>(-1);
+    rc.built = true;
+    rc.version = Building::LinkVersion();
+    rc.size = count;
+}
+
+Colony::Recount& Colony::RecountTable() {
+    const Recount& rc = recount_;
+    if (!rc.built || rc.version != Building::LinkVersion() || rc.size != data.Buildings.size()) RebuildRecount();
+    return recount_;
+}
+
+Colony::Recount& Colony::RecountFigures() {
+    Recount& rc = RecountTable();
+    const size_t count = data.Buildings.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Building& b = data.Buildings[i];
+        const RecountKey key{b.State, b.ID.empty(), base::FloatBits(b.WorkerBusy), base::FloatBits(b.Maintenance),
+                             base::FloatBits(b.Stored)};
+        if (key == rc.keys[i]) continue;
+        rc.keys[i] = key;
+        for (uint32_t t = rc.firstTerm[i]; t < rc.firstTerm[i + 1]; ++t) {
+            const RecountTerm& term = rc.terms[t];
+            float v = 0.0f;
+            switch (term.kind) {
+                case RecountKind::Consumption: v = b.Consumption(term.type); break;
+                case RecountKind::Production: v = b.Production(term.type); break;
+                case RecountKind::Stored: v = b.Stored; break;
+                case RecountKind::Storage: v = b.StorageCapacity(term.type); break;
+                case RecountKind::CpuStorage: v = b.StorageCapacity(R::CPU); break;
+                case RecountKind::CpuStored: v = b.ConsumptionMemory(); break;
+                case RecountKind::Busy: v = b.WorkerBusy; break;
+            }
+            RecountSum& s = rc.sums[term.sum];
+            // The same bits add the same: an unchanged term keeps the running sums after it.
+            if (base::FloatBits(v) == base::FloatBits(s.terms[term.pos])) continue;
+            s.terms[term.pos] = v;
+            if (term.pos < s.changed) s.changed = term.pos;
+        }
+    }
+    for (auto& s : rc.sums) {
+        const size_t n = s.terms.size();
+        for (size_t j = s.changed; j < n; ++j) s.sums[j + 1] = s.sums[j] + s.terms[j];
+        s.changed = n;
+    }
+    return rc;
+}
+
+int Colony::AvailableCounted(size_t k) {
+    int count = 0;
+    for (int i : RecountTable().counted[k]) count += data.Buildings[i].IsAvailable();
+    return count;
+}
+
 void Colony::UpdateResources() {
     if (data.credit < 0.0f) data.AddCredit(data.credit * 0.0005f);
 
-    // One walk gathers every sum; each sum still adds the buildings in slot order, and nothing
-    // below changes a building before its sums are used, so this equals one walk per figure.
-    float cpuStorage = 0.0f;
-    float cpuStored = 0.0f;
-    std::array<Flow, kResourceNumbers> flows{};
-    const auto add = [&flows](const std::vector<BuildingStat>& stats, auto&& gather) {
-        for (size_t i = 0; i < stats.size(); ++i) {
-            const int n = static_cast<int>(stats[i].ResourceType);
-            if (n >= 0 && n < kResourceNumbers && HasFirst(stats, i)) gather(flows[n], stats[i]);
-        }
-    };
-    for (const auto& b : data.Buildings) {
-        cpuStorage += b.StorageCapacity(R::CPU);
-        cpuStored += b.ConsumptionMemory();
-        add(b.Consumptions(), [&b](Flow& f, const BuildingStat& s) {
-            f.consumptionCapacity += s.Value;
-            f.consumption += b.Consumption(s.ResourceType);
-        });
-        add(b.Productions(), [&b](Flow& f, const BuildingStat& s) {
-            f.productionCapacity += s.Value;
-            f.production += b.Production(s.ResourceType);
-        });
-        const R t = b.StorageType();
-        const int n = static_cast<int>(t);
-        if (n >= 0 && n < kResourceNumbers) {
-            flows[n].stored += b.Stored;
-            flows[n].storage += b.StorageCapacity(t);
-        }
-    }
+    // Every sum is taken before anything below changes a building, as one walk per figure would.
+    const Recount& rc = RecountFigures();
+    constexpr int kCpuStorage = kKinds * kResourceNumbers, kCpuStored = kCpuStorage + 1, kBusy = kCpuStorage + 2;
 
     Resource& cpu = resources.Get(R::CPU);
-    cpu.SetStorage(cpuStorage);
-    cpu.Stored = cpuStored;
+    cpu.SetStorage(rc.sums[kCpuStorage].Total());
+    cpu.Stored = rc.sums[kCpuStored].Total();
 
-    UpdateWorkers();
+    SetWorkers(rc.sums[kBusy].Total(), rc.jobs);
 
-    for (R type : kRecounted) ApplyFlow(type, flows[static_cast<int>(type)]);
+    for (R type : kRecounted) {
+        const int n = static_cast<int>(type);
+        Flow flow;
+        flow.consumptionCapacity = rc.consumptionCapacity[n];
+        flow.productionCapacity = rc.productionCapacity[n];
+        flow.consumption = rc.sums[n].Total();
+        flow.production = rc.sums[kResourceNumbers + n].Total();
+        flow.stored = rc.sums[2 * kResourceNumbers + n].Total();
+        flow.storage = rc.sums[3 * kResourceNumbers + n].Total();
+        ApplyFlow(type, flow);
+    }
 
-    kpi.Calculate(data.Xp.Level, data, resources);
+    kpi.Calculate(data.Xp.Level, {AvailableCounted(0), AvailableCounted(1), AvailableCounted(2)}, resources);
     if (kpi.Unhappy()) ShowTip("TIP_WORKERS_UNHAPPY");
 }
 
@@ -206,11 +301,12 @@ void Colony::ApplyFlow(R type, const Flow& flow) {
 
 void Colony::UpdateWorkers() {
     float busy = 0.0f;
-    float jobs = 0.0f;
-    for (const auto& b : data.Buildings) {
-        busy += b.WorkerBusy;
-        jobs += static_cast<float>(b.ConsumptionWorker());
-    }
+    for (const auto& b : data.Buildings) busy += b.WorkerBusy;
+    // The jobs follow from the catalogue rows alone, which the recount's table keeps summed.
+    SetWorkers(busy, RecountTable().jobs);
+}
+
+void Colony::SetWorkers(float busy, float jobs) {
     resources.WorkersBusy = busy;
     resources.JobsTotal = jobs;
     if (resources.JobsTotal - resources.WorkersBusy > 8.0f) ShowTip("TIP_WORKERS_REQUIRED");

@@ -148,8 +148,15 @@ ActionResult Colony::RefusedWith(const std::string& reason, const std::string& i
 
 void Colony::TickBuildings() {
     for (size_t i = 0; i < data.Buildings.size(); ++i) {
+        // Most clocks are at rest: skip them four at a time without going back to the vector.
+        const Building* slots = data.Buildings.data();
+        const size_t count = data.Buildings.size();
+        while (i + 4 <= count && (slots[i].IsBusy | slots[i + 1].IsBusy | slots[i + 2].IsBusy | slots[i + 3].IsBusy) == 0)
+            i += 4;
+        while (i < count && slots[i].IsBusy == 0) ++i;
+        if (i == count) break;
         Building& b = data.Buildings[i];
-        if (b.IsBusy == 0 || b.ID.empty()) continue;  // a clock at rest: UpdateClock would do nothing
+        if (b.ID.empty()) continue;  // a clock at rest: UpdateClock would do nothing
         bool completed = false;
         if (!b.UpdateClock(&completed)) continue;
         if (completed) {
@@ -275,7 +282,9 @@ void Colony::ProductionCycleWalk() {
 }
 
 void Colony::SpreadMaintenance() {
-    float amount = static_cast<float>(data.BuildingAvailableCount("MAINTENANCECENTER")) * 10.0f;
+    float amount = static_cast<float>(AvailableCounted(3)) * 10.0f;  // the maintenance centres
     // The lowest slots are repaired first; once the points are used up the rest wear instead.
-    for (auto& b : data.Buildings) amount = b.DecreaseMaintenance(amount, random);
+    // A building that is not running neither takes points nor wears: no call for it.
+    for (auto& b : data.Buildings)
+        if (b.State == Enums::BuildingState::STARTED) amount = b.DecreaseMaintenance(amount, random);
 }

@@ -160,4 +160,52 @@ private:
 
     struct Flow;
     void ApplyFlow(Enums::Resource type, const Flow& flow);
+    void SetWorkers(float busy, float jobs);
+
+    // The recount keeps each of its sums as the terms in slot order (a slot's term for every sum
+    // the full walk adds it to) with their running sums, so a recount re-adds a sum only from its
+    // first term that changed, to the bit what the full walk gives. A slot's terms change only
+    // with its state, workers, upkeep, amount stored or record: its key holds the first four and
+    // whether the slot is empty, and the table is rebuilt whenever Building::LinkVersion moves, as
+    // the catalogue row decides which terms a slot has. The table also keeps the sums that only
+    // the rows decide, and the slots of a few types found by name (an ID changes with its row).
+    enum class RecountKind : uint8_t { Consumption, Production, Stored, Storage, CpuStorage, CpuStored, Busy };
+    struct RecountTerm {
+        RecountKind kind;
+        Enums::Resource type;
+        uint16_t sum;  // index into Recount::sums
+        uint32_t pos;  // place among that sum's terms
+    };
+    struct RecountKey {
+        Enums::BuildingState state;
+        bool idEmpty;
+        uint32_t busy, maintenance, stored;  // float bits
+        bool operator==(const RecountKey&) const = default;
+    };
+    struct RecountSum {
+        std::vector<float> terms;
+        std::vector<float> sums;  // sums[j]: the first j terms
+        size_t changed = 0;       // the first term changed since sums were made
+        float Total() const { return sums.back(); }
+    };
+    struct Recount {
+        bool built = false;
+        uint64_t version = 0;
+        size_t size = 0;
+        std::vector<RecountKey> keys;
+        std::vector<uint32_t> firstTerm;  // slot i's terms: firstTerm[i] to firstTerm[i + 1]
+        std::vector<RecountTerm> terms;
+        std::vector<RecountSum> sums;
+        std::array<float, kResourceNumbers> consumptionCapacity{};
+        std::array<float, kResourceNumbers> productionCapacity{};
+        float jobs = 0.0f;
+        // The slots of the types whose available buildings are counted: the indicators' three
+        // services, then the maintenance centres.
+        std::array<std::vector<int>, 4> counted;
+    };
+    Recount recount_;
+    Recount& RecountTable();    // built for the present records
+    Recount& RecountFigures();  // with every sum brought up to date
+    void RebuildRecount();
+    int AvailableCounted(size_t k);  // of Recount::counted[k]
 };

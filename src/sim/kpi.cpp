@@ -22,16 +22,17 @@ float ServiceKPI(int count, const Resources& resources, float provideToXWorkers)
 }
 }  // namespace
 
+const std::array<std::string, 3>& KPI::ServiceIds() {
+    static const std::array<std::string, 3> ids = {Enums::Name(B::CARBONDIOXIDEREMOVER), Enums::Name(B::MEDICALCLINIC),
+                                                   Enums::Name(B::TECHNOLOGYINSTITUTE)};
+    return ids;
+}
+
 void KPI::Calculate(int _Level, const SaveData& data, const Resources& resources) {
-    // The levels lag the unlock levels of the buildings that fix each indicator.
-    Water = _Level >= 10 ? CalculateKPI(resources, R::Water) : 100.0f;
-    Food = _Level >= 11 ? CalculateKPI(resources, R::Food) : 100.0f;
-    Oxygen = _Level >= 12 ? CalculateKPI(resources, R::Oxygen) : 100.0f;
     // The three services' available buildings, counted in one walk of the slots.
-    int counts[3] = {};
+    std::array<int, 3> counts{};
     if (_Level >= 14) {
-        static const std::string ids[3] = {Enums::Name(B::CARBONDIOXIDEREMOVER), Enums::Name(B::MEDICALCLINIC),
-                                           Enums::Name(B::TECHNOLOGYINSTITUTE)};
+        const auto& ids = ServiceIds();
         const size_t lengths[3] = {ids[0].size(), ids[1].size(), ids[2].size()};
         const auto counted = [&](const Building& b, int k) {
             // The length first: most slots hold none of the three.
@@ -43,9 +44,17 @@ void KPI::Calculate(int _Level, const SaveData& data, const Resources& resources
             counts[2] += counted(b, 2);
         }
     }
-    CarbonDioxide = _Level >= 14 ? ServiceKPI(counts[0], resources, kCarbonDioxideWorkers) : 100.0f;
-    Health = _Level >= 16 ? ServiceKPI(counts[1], resources, kHealthWorkers) : 100.0f;
-    Education = _Level >= 18 ? ServiceKPI(counts[2], resources, kEducationWorkers) : 100.0f;
+    Calculate(_Level, counts, resources);
+}
+
+void KPI::Calculate(int _Level, const std::array<int, 3>& services, const Resources& resources) {
+    // The levels lag the unlock levels of the buildings that fix each indicator.
+    Water = _Level >= 10 ? CalculateKPI(resources, R::Water) : 100.0f;
+    Food = _Level >= 11 ? CalculateKPI(resources, R::Food) : 100.0f;
+    Oxygen = _Level >= 12 ? CalculateKPI(resources, R::Oxygen) : 100.0f;
+    CarbonDioxide = _Level >= 14 ? ServiceKPI(services[0], resources, kCarbonDioxideWorkers) : 100.0f;
+    Health = _Level >= 16 ? ServiceKPI(services[1], resources, kHealthWorkers) : 100.0f;
+    Education = _Level >= 18 ? ServiceKPI(services[2], resources, kEducationWorkers) : 100.0f;
 
     const auto [lowest, highest] = std::minmax({Water, Food, Oxygen, CarbonDioxide, Health, Education});
     Happiness = (lowest * 80.0f + highest * 20.0f) / 100.0f;

@@ -2,6 +2,7 @@
 // The colony indicators: percentages from 0 to 100, recomputed with the colony totals.
 // Each indicator counts only from its colony level; before that it reads 100.
 
+#include <array>
 #include <string>
 
 #include "rules/enums.h"
@@ -19,6 +20,11 @@ struct KPI {
     float Health = 0.0f;
 
     void Calculate(int _Level, const SaveData& data, const Resources& resources);
+    // The same with the three services' available buildings already counted (carbon dioxide
+    // removers, medical clinics, technology institutes), as the colony keeps their slots.
+    void Calculate(int _Level, const std::array<int, 3>& services, const Resources& resources);
+    // The ids of those three, in that order.
+    static const std::array<std::string, 3>& ServiceIds();
     // Unhappy workers: the tip about them is due.
     bool Unhappy() const { return Happiness < 50.0f && Happiness > 0.0f; }
 

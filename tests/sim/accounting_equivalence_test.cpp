@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <random>
 
@@ -72,6 +73,7 @@ void ExpectSameBuildings(const std::vector<Building>& a, const std::vector<Build
     for (size_t i = 0; i < a.size(); ++i) {
         ASSERT_EQ(Bits(a[i].Stored), Bits(b[i].Stored)) << "slot " << i << " step " << step;
         ASSERT_EQ(Bits(a[i].WorkerBusy), Bits(b[i].WorkerBusy)) << "slot " << i << " step " << step;
+        ASSERT_EQ(Bits(a[i].Maintenance), Bits(b[i].Maintenance)) << "slot " << i << " step " << step;
     }
 }
 
@@ -333,5 +335,83 @@ TEST_F(AccountingEquivalence, TwoProductsWithOneStoreFullMatchThePlainCycle) {
         const float before = c.oxygen == 400.0f ? c.hydrogen : c.oxygen;
         const int roomy = c.oxygen == 400.0f ? 5 : 4;
         EXPECT_GT(ours.data.Buildings[roomy].Stored, before);
+    }
+}
+
+// The recount keeps its sums between calls and re-adds only what changed; the indicators count the
+// services from kept slots. Against the plain walks on two colonies changed alike: built,
+// demolished, switched, workers fired or moved, upkeep worn below half, stores moved, a save loaded.
+TEST_F(AccountingEquivalence, KeptRecountMatchesThePlainOneAsTheColonyChanges) {
+    std::mt19937 rng(99);
+    const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+    const auto& rows = BuildingDatas::list();
+    const S states[] = {S::CONSTRUCTING, S::STARTED, S::STARTED, S::PAUSED, S::STOPPED};
+    const auto build = [&](Building& b, int row) {
+        b.StartConstruction(rows[static_cast<size_t>(row)]->ID, 1);
+        b.CompleteConstruction();
+        b.WorkerBusy = static_cast<float>(b.ConsumptionWorker());
+        b.Stored = b.Data->Storage.Value / 2.0f;
+    };
+    // Two of each service among many workers, so that each one switched moves its indicator.
+    const auto& services = KPI::ServiceIds();
+    const auto isService = [&](int row) {
+        return std::find(services.begin(), services.end(), rows[static_cast<size_t>(row)]->ID) != services.end();
+    };
+    SaveData& start = InstallEmptyColony(colony);
+    std::vector<int> serviceSlots;
+    for (auto& b : start.Buildings) {
+        const int row = pick(static_cast<int>(rows.size()));
+        const bool service = isService(row);
+        if (pick(10) < 8 && (!service || serviceSlots.size() < 6)) build(b, row);
+        if (service && !b.ID.empty()) serviceSlots.push_back(b.Index);
+    }
+    ASSERT_EQ(serviceSlots.size(), 6u);
+    start.Xp.Level = 30;  // every indicator counts
+    Colony plain{1};
+    plain.Load(std::make_unique<SaveData>(colony.data));
+
+    for (int round = 0; round < 1500; ++round) {
+        const int slot = pick(4) == 0 ? serviceSlots[static_cast<size_t>(pick(6))] : pick(Core::GridTotal);
+        const int row = pick(static_cast<int>(rows.size()));
+        const S state = states[pick(5)];
+        const float value = static_cast<float>(pick(1001)) / 10.0f;
+        const R type = kRecounted[pick(13)];
+        const int change = pick(10);
+        // Each change is made to both colonies alike.
+        for (Colony* c : {&colony, &plain}) {
+            Building& b = c->data.Buildings[slot];
+            switch (change) {
+                case 0: b = Building(slot); break;  // demolished
+                case 1: if (b.ID.empty()) build(b, row); break;
+                case 2: b.State = state; break;
+                case 3: b.Maintenance = value / 2.0f; break;  // below half its upkeep counts
+                case 4: b.WorkerBusy = std::min(value, static_cast<float>(b.ConsumptionWorker())); break;
+                case 5: c->FireWorkers(); break;
+                case 6:
+                    if (c == &colony) {
+                        c->SpreadMaintenance();
+                        break;
+                    }
+                    // The plain spread: ten points for each maintenance centre at work.
+                    for (float points = static_cast<float>(c->data.BuildingAvailableCount("MAINTENANCECENTER")) * 10.0f;
+                         auto& each : c->data.Buildings)
+                        points = each.DecreaseMaintenance(points, c->random);
+                    break;
+                case 7: c->UpdateStorages(type, value * 10.0f - 500.0f); break;
+                case 8: b.Stored = value; break;
+                case 9: if (pick(2) == 0) c->Load(std::make_unique<SaveData>(c->data)); break;
+            }
+        }
+        PlainRecount(plain.resources, plain.data.Buildings);
+        plain.kpi.Calculate(plain.data.Xp.Level, plain.data, plain.resources);
+        colony.UpdateResources();
+
+        ExpectSameBuildings(colony.data.Buildings, plain.data.Buildings, round);
+        ExpectSameRegistry(Snapshot(colony.resources), Snapshot(plain.resources), round);
+        const KPI& a = colony.kpi;
+        const KPI& b = plain.kpi;
+        const float got[] = {a.Happiness, a.Water, a.Oxygen, a.Food, a.CarbonDioxide, a.Education, a.Health};
+        const float want[] = {b.Happiness, b.Water, b.Oxygen, b.Food, b.CarbonDioxide, b.Education, b.Health};
+        for (int k = 0; k < 7; ++k) ASSERT_EQ(Bits(got[k]), Bits(want[k])) << "indicator " << k << " round " << round;
     }
 }

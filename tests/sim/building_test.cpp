@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "persist/format.h"
 #include "persist/labels.h"
 #include "support/clean_state.h"
@@ -193,6 +195,25 @@ TEST_F(BuildingTest, ConstructionRunsItsClockAndCompletes) {
     EXPECT_EQ(colony.xpQueue, 150.0f);
     EXPECT_FALSE(b.UpdateClock());
     EXPECT_FALSE(data.Buildings[41].UpdateClock());
+}
+
+// The colony's second reaches every running clock, wherever it stands among clocks at rest:
+// the map's ends, neighbours, one alone.
+TEST_F(BuildingTest, TheSecondRunsEveryBusyClockAndNoOther) {
+    const std::vector<std::vector<int>> cases = {{0}, {483}, {0, 1, 2}, {482, 483}, {100, 300, 483}};
+    for (const auto& busy : cases) {
+        InstallEmptyColony(colony);
+        for (int i : busy) colony.data.Buildings[static_cast<size_t>(i)].StartConstruction("SOLARARRAY", 1);
+        RecordingMapView map{colony};
+        colony.TickBuildings();
+        std::vector<std::string> want;
+        for (int i : busy) want.push_back("fill@" + std::to_string(i));
+        EXPECT_EQ(map.calls, want);
+        for (const Building& b : colony.data.Buildings) {
+            const bool runs = std::find(busy.begin(), busy.end(), b.Index) != busy.end();
+            EXPECT_EQ(b.TimeRemain, runs ? b.TimeTotal - 1 : 0) << "slot " << b.Index;
+        }
+    }
 }
 
 TEST_F(BuildingTest, DerivedFigures) {
