@@ -49,10 +49,23 @@ void App::Frame() {
 }
 
 void App::SkipFrame() {
-    const double now = backend_->Now();
-    Time::BeginFrame(now - last_);
-    last_ = now;
+    if (Time::FixedStep()) {
+        // The fixed step never looks at the clock: reading it would only cost.
+        Time::BeginFrame(0);
+    } else {
+        const double now = backend_->Now();
+        Time::BeginFrame(now - last_);
+        last_ = now;
+    }
     Time::TakeFixedSteps();
+}
+
+void App::SkipFrames(int frames) {
+    if (!Time::FixedStep()) {
+        for (int n = 0; n < frames; ++n) SkipFrame();
+        return;
+    }
+    Time::SkipFixedFrames(frames);
 }
 
 int App::Run() {

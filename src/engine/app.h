@@ -30,6 +30,8 @@ public:
     // The clock of one frame without the frame, for play nobody watches: scene time moves as
     // Frame would move it (fixed steps are dropped), and nothing is updated, animated or drawn.
     void SkipFrame();
+    // That many frames' clocks at once; with a fixed step without going through them one by one.
+    void SkipFrames(int frames);
     // Frames until the application quits (window closed, Application::Quit), then Shutdown.
     int Run();
     // Tells the scene that the application ends (OnApplicationQuit), once.

@@ -30,6 +30,11 @@ Clock& C() {
     return clock;
 }
 
+// With a fixed step: the scene time of a level frame, from its count (never summed).
+double FixedLevelTime(const Clock& c, int levelFrame) {
+    return c.segmentBase + (levelFrame - c.segmentFrame) * static_cast<double>(c.scale) / c.rate;
+}
+
 }  // namespace
 
 float Time::deltaTime() { return C().delta; }
@@ -80,7 +85,7 @@ void Time::BeginFrame(double realSeconds) {
     if (c.rate > 0) {
         c.unscaledDelta = 1.f / static_cast<float>(c.rate);
         c.delta = c.scale / static_cast<float>(c.rate);
-        c.levelTime = c.segmentBase + (c.levelFrame - c.segmentFrame) * static_cast<double>(c.scale) / c.rate;
+        c.levelTime = FixedLevelTime(c, c.levelFrame);
         c.unscaled = static_cast<double>(c.frame) / c.rate;
     } else {
         // Scene time follows the clock through a stall (a slow save, a dragged window), so the
@@ -102,6 +107,23 @@ void Time::LevelLoaded() {
     c.segmentFrame = 0;
     c.segmentBase = 0;
     c.fixedDone = 0;
+}
+
+float Time::timeSinceLevelLoadIn(int frames) {
+    const Clock& c = C();
+    return static_cast<float>(FixedLevelTime(c, c.levelFrame + frames));
+}
+
+void Time::SkipFixedFrames(int frames) {
+    Clock& c = C();
+    if (c.rate <= 0 || frames <= 0) return;
+    // Every frame but the last only moves the counts; the last is a frame of its own, so it sees
+    // the time of the one before as frame by frame would.
+    c.frame += frames - 1;
+    c.levelFrame += frames - 1;
+    if (frames > 1) c.levelTime = FixedLevelTime(c, c.levelFrame);
+    BeginFrame(0);
+    TakeFixedSteps();  // the steps taken only ever catch up with the latest frame
 }
 
 int Time::TakeFixedSteps() {

@@ -39,6 +39,12 @@ public:
     static void BeginFrame(double realSeconds);
     static void LevelLoaded();
     static int TakeFixedSteps();
+
+    // With a fixed step only. The scene time `frames` frames after this one will have; and
+    // `frames` frames at once, each begun and its fixed steps dropped, the clock left exactly as
+    // that many BeginFrame and TakeFixedSteps calls leave it.
+    static float timeSinceLevelLoadIn(int frames);
+    static void SkipFixedFrames(int frames);
 };
 
 // Holds a target frame rate by telling the loop how long to sleep after each frame. Deadlines

@@ -34,6 +34,10 @@ public:
 
     // One rendered frame at this scene time (seconds since the scene loaded, scaled).
     void Frame(float sceneTime);
+    // Whether Frame at this scene time would do nothing: no step due, no save's news to tell.
+    bool Waiting(float sceneTime) const {
+        return IsStarted && sceneTime < timeKeeper && !(saves_ && saves_->HasNews());
+    }
     void Step();
 
     // Saves the colony and waits for its files (save-and-exit, the `save` command, closing). On

@@ -1,9 +1,12 @@
 #include "ui/colony_scene.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/app.h"
 #include "engine/application.h"
+#include "engine/input.h"
+#include "engine/time.h"
 #include "persist/labels.h"
 #include "persist/logger.h"
 #include "engine/animator.h"
@@ -214,6 +217,8 @@ void ColonyScene::RunStepsUnseen(engine::App& app, long long steps) {
     scene->unseen_ = true;
     while (game->IsStarted && scene->view_->Speed() > 0 && !engine::Application::QuitRequested() &&
            static_cast<double>(game->timeKeeper) < target) {
+        // Most frames only wait for the next step: their clocks are moved on at once.
+        if (const int idle = scene->IdleFramesAhead(); idle > 0) app.SkipFrames(idle);
         app.SkipFrame();
         scene->FrameRules();
     }
@@ -229,6 +234,24 @@ void ColonyScene::FrameRules() {
     for (engine::Behaviour* b : {static_cast<engine::Behaviour*>(view_), static_cast<engine::Behaviour*>(hud_)}) {
         if (b->enabled && b->node().activeInHierarchy()) b->Update();
     }
+}
+
+int ColonyScene::IdleFramesAhead() const {
+    if (!engine::Time::FixedStep() || !(engine::Time::timeScale() > 0)) return 0;
+    // A pour, the back key's pause, or a part of the map or HUD switched off: frame by frame.
+    if (colony_->xpQueue > 0.0f || engine::Input::BackPressed()) return 0;
+    for (const engine::Behaviour* b : {static_cast<const engine::Behaviour*>(view_), static_cast<const engine::Behaviour*>(hud_)})
+        if (!b->enabled || !b->node().activeInHierarchy()) return 0;
+    // A frame's parts all come at or before its own time, which grows with every frame.
+    const GameManager& game = *game_;
+    if (!game.Waiting(engine::Time::timeSinceLevelLoadIn(1))) return 0;
+    const double perFrame = static_cast<double>(engine::Time::timeScale()) / engine::App::kHeadlessRate;
+    const double ahead = (static_cast<double>(game.timeKeeper) - engine::Time::timeSinceLevelLoad()) / perFrame;
+    int idle = static_cast<int>(std::clamp(ahead, 1.0, 1e6));
+    // The estimate only starts the search; the frames' own times decide.
+    while (idle > 1 && !game.Waiting(engine::Time::timeSinceLevelLoadIn(idle))) --idle;
+    while (game.Waiting(engine::Time::timeSinceLevelLoadIn(idle + 1))) ++idle;
+    return idle;
 }
 
 void ColonyScene::ShowResult(const ActionResult& result) {

@@ -119,6 +119,8 @@ private:
     // A frame's rules in the frame's order: the map's update (the loop's step), then the HUD's
     // (the experience pour), each only when the frame would run it.
     void FrameRules();
+    // Frames from the next one on whose rules would do nothing: no step due, nothing to pour.
+    int IdleFramesAhead() const;
 
     GameSession& session_;
     std::unique_ptr<Colony> colony_;

@@ -97,6 +97,57 @@ TEST_F(TimeTest, RealTimeCountsAStallWholeButHoldsTheFrameTime) {
     EXPECT_NEAR(Time::timeSinceLevelLoad(), 5.02, 1e-6);
 }
 
+// The clock every frame would show, so that frames passed over at once can be compared.
+struct Shown {
+    float level, half, delta, unscaledDelta, scale;
+    double unscaled;
+    int frames, levelFrames, fixedSteps;
+    bool operator==(const Shown&) const = default;
+};
+Shown Now(int fixedSteps) {
+    return {Time::timeSinceLevelLoad(), Time::timeSinceLevelLoadAt(0.5), Time::deltaTime(), Time::unscaledDeltaTime(),
+            Time::frameTimeScale(), Time::unscaledTime(), Time::frameCount(), Time::framesSinceLevelLoad(), fixedSteps};
+}
+
+TEST_F(TimeTest, FramesPassedOverAtOnceLeaveTheClockOfFrameByFrame) {
+    // From a fresh scene and from deep into one, at x1 and x4 (changed just before), over one
+    // frame to several thousands: the clock's every figure and the next frame's fixed steps.
+    struct Case {
+        int before;
+        float scale;
+        int frames;
+    };
+    for (const Case& c : {Case{0, 1, 1}, Case{0, 1, 29}, Case{1000, 1, 31}, Case{1000, 4, 7}, Case{90000, 1, 5000},
+                          Case{90000, 4, 2}}) {
+        Shown last[2], next[2];
+        for (int atOnce = 0; atOnce < 2; ++atOnce) {
+            Time::Reset();
+            Time::LevelLoaded();
+            for (int n = 0; n < c.before; ++n) {
+                Time::BeginFrame(0);
+                Time::TakeFixedSteps();
+            }
+            Time::SetTimeScale(c.scale);
+            if (atOnce) {
+                Time::SkipFixedFrames(c.frames);
+            } else {
+                for (int n = 0; n < c.frames; ++n) {
+                    Time::BeginFrame(0);
+                    Time::TakeFixedSteps();
+                }
+            }
+            last[atOnce] = Now(0);
+            const float coming = Time::timeSinceLevelLoadIn(1);
+            Time::BeginFrame(0);
+            EXPECT_EQ(Time::timeSinceLevelLoad(), coming);
+            next[atOnce] = Now(Time::TakeFixedSteps());
+        }
+        const auto where = testing::Message() << "after " << c.before << " frames, " << c.frames << " at x" << c.scale;
+        EXPECT_TRUE(last[1] == last[0]) << where;
+        EXPECT_TRUE(next[1] == next[0]) << where;
+    }
+}
+
 TEST(FrameLimiter, HoldsTheRateAndStartsAfreshWhenFarBehind) {
     FrameLimiter l;
     const double f = 1.0 / 30;

@@ -11,6 +11,7 @@
 
 #include "game/headless_play.h"
 #include "game/save_json.h"
+#include "sim/actions.h"
 #include "ui/colony_fixture.h"
 
 namespace {
@@ -24,6 +25,18 @@ struct Played {
     std::string summary;  // the --seconds closing line
     std::string hud;      // the HUD's figures at the end
     int level = 0;
+    long clockReads = 0;  // the backend's clock, read while the steps ran
+};
+
+// The headless backend, counting how often its clock is read.
+class CountingBackend : public engine::HeadlessBackend {
+public:
+    using HeadlessBackend::HeadlessBackend;
+    double Now() const override {
+        ++reads;
+        return HeadlessBackend::Now();
+    }
+    mutable long reads = 0;
 };
 
 std::string FileText(const fs::path& path) {
@@ -37,6 +50,10 @@ struct Case {
     const char* name;
     bool fullColony;  // tests/data/full_colony's save, else a new colony
     long long steps;
+    int speed = 1;
+    // A building begun before the play, whose completion and objective pour mid-play.
+    const char* construct = nullptr;
+    int slot = 0;
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -62,17 +79,25 @@ protected:
             run.resetGame = !c.fullColony;
             run.withMapViews = false;
             RegisterScenes(run);  // as the game registers them
-            app_ = std::make_unique<engine::App>(std::make_unique<engine::HeadlessBackend>(1080, 1920));
+            auto backend = std::make_unique<CountingBackend>(1080, 1920);
+            CountingBackend* clock = backend.get();
+            app_ = std::make_unique<engine::App>(std::move(backend));
             EXPECT_TRUE(app_->Start(ColonyScene::BuildIndex));
             ColonyScene* scene = ColonyScene::Active();
             EXPECT_TRUE(scene && scene->StartedUp());
             if (!scene) return played;
             scene->colony().AddXp(Enums::ExperienceType::OBJECTIVES, 2000.0f);
+            if (c.construct) {
+                EXPECT_TRUE(Actions::Construct(scene->colony(), c.construct, c.slot).done);
+            }
+            scene->view().SetSpeed(c.speed);
+            const long readsBefore = clock->reads;
             if (unseen) {
                 ColonyScene::RunStepsUnseen(*app_, c.steps);
             } else {
                 ColonyScene::RunSteps(*app_, c.steps);
             }
+            played.clockReads = clock->reads - readsBefore;
             app_->Shutdown();
             const SaveData& data = scene->colony().data;
             played.json = SaveJson::Encode(data);
@@ -105,8 +130,17 @@ TEST_P(UnseenPlay, LeavesTheColonyTheFramesLeave) {
     EXPECT_EQ(unseen.hud, frames.hud);
 }
 
+// With the fixed step no frame depends on the real clock, so play nobody watches never reads it.
+TEST_P(UnseenPlay, ReadsNoClock) {
+    const Played unseen = Play(true);
+    ASSERT_FALSE(unseen.save.empty());
+    EXPECT_EQ(unseen.clockReads, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Colonies, UnseenPlay,
-                         ::testing::Values(Case{"NewColony", false, 1500}, Case{"FullColony", true, 1500}),
+                         ::testing::Values(Case{"NewColony", false, 1500}, Case{"FullColony", true, 1500},
+                                           Case{"Building", false, 900, 1, "SOLARARRAY", 231},
+                                           Case{"FourTimes", false, 900, 4, "SOLARARRAY", 231}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
