@@ -165,6 +165,7 @@ void Colony::ProductionCycle() {
     cycle_.ready.fill(false);
     cycle_.version = Building::LinkVersion();
     ProductionCycleWalk();
+    SettleCycleSums();
     cycle_.active = false;
 }
 
@@ -183,6 +184,7 @@ void Colony::ProductionCycleWalk() {
 
         if (b.ConsumptionWorker() >= 1) {
             const float before = b.WorkerBusy;
+            CycleSettle(R::Workers);
             b.WorkersAdd(resources.WorkersIdle());
             // Nothing else in the cycle changes a building's workers, so a recount over unchanged
             // figures would give exactly what the last one gave, tip included.
@@ -219,6 +221,7 @@ void Colony::ProductionCycleWalk() {
                 inputsMet = false;
             } else if (b.State == S::PAUSED) {
                 // A paused building waits for its stores to refill a little before it runs again.
+                CycleSettle(in.ResourceType);
                 if (r.StoredPercent() < 10.0f) {
                     SetBuildingAlert(i, A::STORAGES_EMPTY, in.ResourceType);
                     inputsMet = false;
@@ -226,7 +229,7 @@ void Colony::ProductionCycleWalk() {
             } else {
                 const float use = b.Consumption(in.ResourceType);
                 if (k == known && k < kKept) uses[known++] = use;
-                if (!resources.CanConsume(in.ResourceType, use)) {
+                if (!CycleCanConsume(in.ResourceType, use)) {
                     SetBuildingAlert(i, A::STORAGES_EMPTY, in.ResourceType);
                     inputsMet = false;
                 }
@@ -245,6 +248,7 @@ void Colony::ProductionCycleWalk() {
                 SetBuildingAlert(i, A::CANT_STORE, type);
                 room[p] = false;
             } else if (b.State == S::PAUSED) {
+                CycleSettle(type);
                 if (r.AvailablePercent() < 10.0f) {
                     SetBuildingAlert(i, A::STORAGES_FULL, type);
                     room[p] = false;
@@ -252,7 +256,7 @@ void Colony::ProductionCycleWalk() {
             } else {
                 gives[p] = b.Production(type);
                 given[p] = true;
-                if (!resources.CanStore(type, gives[p])) {
+                if (!CycleCanStore(type, gives[p])) {
                     SetBuildingAlert(i, A::STORAGES_FULL, type);
                     room[p] = false;
                 }

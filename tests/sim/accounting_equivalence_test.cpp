@@ -335,3 +335,69 @@ TEST_F(AccountingEquivalence, TwoProductsWithOneStoreFullMatchThePlainCycle) {
         EXPECT_GT(ours.data.Buildings[roomy].Stored, before);
     }
 }
+
+namespace {
+// Every alert raised or cleared, with the bits of every total a listener could read just then.
+struct TotalsSeen : ColonyEvents {
+    const Colony* colony = nullptr;
+    std::vector<uint32_t> seen;
+    void Note(int index, int what) {
+        seen.push_back(static_cast<uint32_t>(index));
+        seen.push_back(static_cast<uint32_t>(what));
+        for (const Resource& r : colony->resources.List()) seen.push_back(Bits(r.Stored));
+    }
+    void AlertRaised(int index, A type, R, bool) override { Note(index, 100 + static_cast<int>(type)); }
+    void AlertCleared(int index, bool restarted) override { Note(index, restarted ? 1 : 0); }
+};
+}  // namespace
+
+// Stores kept near empty, near full or about half full, in amounts that do not add up exactly,
+// with producers and users of a type in turn along the map: every check then hangs on the exact
+// total, which the cycle adds up only when it is read, and a listener told of an alert reads the
+// totals in the middle of the cycle. Both must be what the plain cycle gives.
+TEST_F(AccountingEquivalence, ChecksAtTheEdgeAndListenersMidCycleSeeThePlainTotals) {
+    struct Fill {
+        int low, high;  // the stores' share of their capacity, in thousandths
+    };
+    const Fill fills[] = {{0, 30}, {970, 1000}, {450, 550}};
+    const auto& rows = BuildingDatas::list();
+    for (const Fill& fill : fills) {
+        SCOPED_TRACE(testing::Message() << "fill " << fill.low << " to " << fill.high);
+        std::mt19937 rng(11);
+        const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+        Colony ours{1};
+        SaveData& data = InstallEmptyColony(ours);
+        for (auto& b : data.Buildings) {
+            b.ID = rows[pick(static_cast<int>(rows.size()))]->ID;
+            b.LoadData();
+            b.State = pick(6) == 0 ? S::PAUSED : S::STARTED;
+            b.Maintenance = 100.0f;
+            b.WorkerBusy = static_cast<float>(b.ConsumptionWorker());
+            const int share = fill.low + pick(fill.high - fill.low + 1);
+            b.Stored = b.Data->Storage.Value * static_cast<float>(share) / 1000.0f / 1.7f * 1.7f;
+        }
+        Colony plain{1};
+        plain.Load(std::make_unique<SaveData>(ours.data));
+        TotalsSeen ourSeen, plainSeen;
+        ourSeen.colony = &ours;
+        plainSeen.colony = &plain;
+        ours.SetEvents(&ourSeen);
+        plain.SetEvents(&plainSeen);
+        ours.UpdateResources();
+        plain.UpdateResources();
+        for (int round = 0; round < 40; ++round) {
+            ours.ProductionCycle();
+            PlainCycle(plain);
+            ExpectSameBuildings(ours.data.Buildings, plain.data.Buildings, round);
+            ExpectSameRegistry(Snapshot(ours.resources), Snapshot(plain.resources), round);
+            ASSERT_EQ(ourSeen.seen.size(), plainSeen.seen.size()) << round;
+            ASSERT_TRUE(ourSeen.seen == plainSeen.seen) << round;
+            ours.UpdateResources();
+            plain.UpdateResources();
+        }
+        // The listener was told something, so the mid-cycle totals were compared.
+        EXPECT_FALSE(ourSeen.seen.empty());
+        ours.SetEvents(nullptr);
+        plain.SetEvents(nullptr);
+    }
+}
