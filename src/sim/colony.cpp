@@ -184,8 +184,11 @@ void Colony::ProductionCycleWalk() {
 
         if (b.ConsumptionWorker() >= 1) {
             const float before = b.WorkerBusy;
-            CycleSettle(R::Workers);
-            b.WorkersAdd(resources.WorkersIdle());
+            // A fully staffed building takes no one, whatever the offer.
+            if (before != static_cast<float>(b.ConsumptionWorker())) {
+                CycleSettle(R::Workers);
+                b.WorkersAdd(resources.WorkersIdle());
+            }
             // Nothing else in the cycle changes a building's workers, so a recount over unchanged
             // figures would give exactly what the last one gave, tip included.
             if (!recounted || b.WorkerBusy != before) {

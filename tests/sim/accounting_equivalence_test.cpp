@@ -401,3 +401,48 @@ TEST_F(AccountingEquivalence, ChecksAtTheEdgeAndListenersMidCycleSeeThePlainTota
         plain.SetEvents(nullptr);
     }
 }
+
+// Buildings partly staffed, fully staffed and empty, with the habitats holding no one, some or
+// plenty, so idle workers are offered, none are, or a shortfall takes them off: every building's
+// workers after each cycle are what the plain cycle, which offers to every building, gives.
+TEST_F(AccountingEquivalence, WorkersOfferedToEveryBuildingMatchThePlainCycle) {
+    const int housed[] = {0, 300, 1000};  // the habitats' share of their room, in thousandths
+    const auto& rows = BuildingDatas::list();
+    for (const int share : housed) {
+        SCOPED_TRACE(testing::Message() << "housed " << share);
+        std::mt19937 rng(5);
+        const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+        Colony ours{1};
+        SaveData& data = InstallEmptyColony(ours);
+        for (auto& b : data.Buildings) {
+            b.ID = rows[pick(static_cast<int>(rows.size()))]->ID;
+            b.LoadData();
+            b.State = S::STARTED;
+            b.Maintenance = 100.0f;
+            const int jobs = b.ConsumptionWorker();
+            b.WorkerBusy = static_cast<float>(pick(3) == 0 ? jobs : pick(jobs + 1));
+            const float room = b.Data->Storage.Value;
+            b.Stored = b.StorageType() == R::Workers ? room * static_cast<float>(share) / 1000.0f : room / 2.0f;
+        }
+        Colony plain{1};
+        plain.Load(std::make_unique<SaveData>(ours.data));
+        ours.UpdateResources();
+        plain.UpdateResources();
+        bool offered = false;
+        for (int round = 0; round < 30; ++round) {
+            const float idle = ours.resources.WorkersIdle();
+            offered = offered || idle != 0.0f;
+            ours.ProductionCycle();
+            PlainCycle(plain);
+            ExpectSameBuildings(ours.data.Buildings, plain.data.Buildings, round);
+            ExpectSameRegistry(Snapshot(ours.resources), Snapshot(plain.resources), round);
+            ours.UpdateResources();
+            plain.UpdateResources();
+            // Now and then people leave a habitat, so the offer turns into a shortfall.
+            const int slot = pick(Core::GridTotal);
+            if (ours.data.Buildings[slot].StorageType() == R::Workers)
+                ours.data.Buildings[slot].Stored = plain.data.Buildings[slot].Stored = 0.0f;
+        }
+        EXPECT_TRUE(offered);
+    }
+}
