@@ -134,6 +134,16 @@ bool Colony::CycleUpdateStorages(R type, const std::vector<int>& slots, float& s
     // A negative amount (an edited save) changes even with nothing to add: walk every slot then,
     // as for an amount that is not a number.
     if (!cycle_.fast[n]) return false;
+    CycleWalk(type, slots, signed_value);
+    return true;
+}
+
+void Colony::CycleWalk(R type, const std::vector<int>& slots, float& signed_value) {
+    const int n = static_cast<int>(type);
+    std::vector<float>& stored = cycle_.stored[n];
+    std::vector<float>& sums = cycle_.sums[n];
+    const std::vector<float>& capacity = cycle_.capacity[n];
+    const size_t count = slots.size();
     size_t first = count;
     const bool adding = signed_value > 0.0f;
     for (size_t j = 0; j < count; ++j) {
@@ -161,7 +171,18 @@ bool Colony::CycleUpdateStorages(R type, const std::vector<int>& slots, float& s
         resources.Get(type).Stored = sums[count];
     else if (!cycle_.fast[n])
         SettleCycleSum(n);  // the type's later walks go the full way, which sets the total itself
-    return true;
+}
+
+float Colony::CycleStore(R type, float signed_value) {
+    // While no record has moved since the type's amounts were kept, its slots are those kept.
+    const int n = static_cast<int>(type);
+    if (n >= 0 && n < kResourceNumbers && cycle_.ready[n] && cycle_.fast[n] && storageIndex_.built &&
+        cycle_.version == Building::LinkVersion() && storageIndex_.version == cycle_.version &&
+        storageIndex_.size == data.Buildings.size()) {
+        CycleWalk(type, storageIndex_.slots[n], signed_value);
+        return signed_value;
+    }
+    return UpdateStorages(type, signed_value);
 }
 
 float Colony::UpdateStorages(R type, float signed_value) {

@@ -272,11 +272,11 @@ void Colony::ProductionCycleWalk() {
         const bool kept = running && b.State == S::STARTED;
         for (size_t k = 0; k < inputs.size(); ++k) {
             const R type = inputs[k].ResourceType;
-            UpdateStorages(type, kept && k < known ? uses[k] : b.Consumption(type));
+            CycleStore(type, kept && k < known ? uses[k] : b.Consumption(type));
         }
         for (size_t p = 0; p < outputs.size(); ++p) {
             const R type = outputs[p].ResourceType;
-            UpdateStorages(type, kept && p < 2 && given[p] ? gives[p] : b.Production(type));
+            CycleStore(type, kept && p < 2 && given[p] ? gives[p] : b.Production(type));
         }
     }
 }

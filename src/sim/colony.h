@@ -170,6 +170,10 @@ private:
     CycleStores cycle_;
     void ProductionCycleWalk();
     bool CycleUpdateStorages(Enums::Resource type, const std::vector<int>& slots, float& signed_value);
+    // The walk over the kept amounts of a type whose slots hold zero or more.
+    void CycleWalk(Enums::Resource type, const std::vector<int>& slots, float& signed_value);
+    // UpdateStorages for the cycle's own walks, straight to the kept amounts when they serve.
+    float CycleStore(Enums::Resource type, float signed_value);
     void SettleCycleSum(int n);
     void SettleCycleSums();
     // Resources::CanConsume and CanStore as on the exact totals; a stale total is re-added only

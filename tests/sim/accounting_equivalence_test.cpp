@@ -338,15 +338,24 @@ TEST_F(AccountingEquivalence, TwoProductsWithOneStoreFullMatchThePlainCycle) {
 
 namespace {
 // Every alert raised or cleared, with the bits of every total a listener could read just then.
+// One that moves buildings swaps a raised alert's building with another slot's every few alerts,
+// in the middle of the cycle.
 struct TotalsSeen : ColonyEvents {
-    const Colony* colony = nullptr;
+    Colony* colony = nullptr;
+    bool moves = false;
     std::vector<uint32_t> seen;
     void Note(int index, int what) {
         seen.push_back(static_cast<uint32_t>(index));
         seen.push_back(static_cast<uint32_t>(what));
         for (const Resource& r : colony->resources.List()) seen.push_back(Bits(r.Stored));
     }
-    void AlertRaised(int index, A type, R, bool) override { Note(index, 100 + static_cast<int>(type)); }
+    void AlertRaised(int index, A type, R, bool) override {
+        Note(index, 100 + static_cast<int>(type));
+        if (moves && seen.size() % 5 == 0) {
+            auto& bs = colony->data.Buildings;
+            std::swap(bs[index], bs[(index * 37 + 11) % bs.size()]);
+        }
+    }
     void AlertCleared(int index, bool restarted) override { Note(index, restarted ? 1 : 0); }
 };
 }  // namespace
@@ -354,15 +363,17 @@ struct TotalsSeen : ColonyEvents {
 // Stores kept near empty, near full or about half full, in amounts that do not add up exactly,
 // with producers and users of a type in turn along the map: every check then hangs on the exact
 // total, which the cycle adds up only when it is read, and a listener told of an alert reads the
-// totals in the middle of the cycle. Both must be what the plain cycle gives.
+// totals in the middle of the cycle, or moves buildings then. All must be what the plain cycle
+// gives.
 TEST_F(AccountingEquivalence, ChecksAtTheEdgeAndListenersMidCycleSeeThePlainTotals) {
     struct Fill {
         int low, high;  // the stores' share of their capacity, in thousandths
+        bool moves;     // the listener moves buildings
     };
-    const Fill fills[] = {{0, 30}, {970, 1000}, {450, 550}};
+    const Fill fills[] = {{0, 30, false}, {970, 1000, false}, {450, 550, false}, {450, 550, true}, {0, 30, true}};
     const auto& rows = BuildingDatas::list();
     for (const Fill& fill : fills) {
-        SCOPED_TRACE(testing::Message() << "fill " << fill.low << " to " << fill.high);
+        SCOPED_TRACE(testing::Message() << "fill " << fill.low << " to " << fill.high << (fill.moves ? ", moved" : ""));
         std::mt19937 rng(11);
         const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
         Colony ours{1};
@@ -381,6 +392,7 @@ TEST_F(AccountingEquivalence, ChecksAtTheEdgeAndListenersMidCycleSeeThePlainTota
         TotalsSeen ourSeen, plainSeen;
         ourSeen.colony = &ours;
         plainSeen.colony = &plain;
+        ourSeen.moves = plainSeen.moves = fill.moves;
         ours.SetEvents(&ourSeen);
         plain.SetEvents(&plainSeen);
         ours.UpdateResources();
