@@ -189,7 +189,11 @@ float Colony::UpdateStorages(R type, float signed_value) {
     // Slot order decides which storage fills and empties first.
     float stored = 0.0f;
     if (const auto* slots = StorageSlots(type)) {
-        if (CycleUpdateStorages(type, *slots, signed_value)) return signed_value;
+        if (CycleUpdateStorages(type, *slots, signed_value)) {
+            // Whoever else walks the stores mid-cycle (a listener) reads the total at once.
+            CycleSettle(type);
+            return signed_value;
+        }
         // One walk: a slot's amount is final once its own turn is past, so it is summed then.
         for (int i : *slots) {
             Building& b = data.Buildings[i];

@@ -339,10 +339,11 @@ TEST_F(AccountingEquivalence, TwoProductsWithOneStoreFullMatchThePlainCycle) {
 namespace {
 // Every alert raised or cleared, with the bits of every total a listener could read just then.
 // One that moves buildings swaps a raised alert's building with another slot's every few alerts,
-// in the middle of the cycle.
+// in the middle of the cycle; one that delivers puts power into the stores and reads the total.
 struct TotalsSeen : ColonyEvents {
     Colony* colony = nullptr;
     bool moves = false;
+    bool delivers = false;
     std::vector<uint32_t> seen;
     void Note(int index, int what) {
         seen.push_back(static_cast<uint32_t>(index));
@@ -354,6 +355,10 @@ struct TotalsSeen : ColonyEvents {
         if (moves && seen.size() % 5 == 0) {
             auto& bs = colony->data.Buildings;
             std::swap(bs[index], bs[(index * 37 + 11) % bs.size()]);
+        }
+        if (delivers) {
+            seen.push_back(Bits(colony->UpdateStorages(R::Electricity, 1.7f)));
+            seen.push_back(Bits(colony->resources.Get(R::Electricity).Stored));
         }
     }
     void AlertCleared(int index, bool restarted) override { Note(index, restarted ? 1 : 0); }
@@ -369,11 +374,15 @@ TEST_F(AccountingEquivalence, ChecksAtTheEdgeAndListenersMidCycleSeeThePlainTota
     struct Fill {
         int low, high;  // the stores' share of their capacity, in thousandths
         bool moves;     // the listener moves buildings
+        bool delivers;  // the listener puts power into the stores
     };
-    const Fill fills[] = {{0, 30, false}, {970, 1000, false}, {450, 550, false}, {450, 550, true}, {0, 30, true}};
+    const Fill fills[] = {{0, 30, false, false},   {970, 1000, false, false}, {450, 550, false, false},
+                          {450, 550, true, false}, {0, 30, true, false},      {970, 1000, false, true},
+                          {0, 30, false, true}};
     const auto& rows = BuildingDatas::list();
     for (const Fill& fill : fills) {
-        SCOPED_TRACE(testing::Message() << "fill " << fill.low << " to " << fill.high << (fill.moves ? ", moved" : ""));
+        SCOPED_TRACE(testing::Message() << "fill " << fill.low << " to " << fill.high << (fill.moves ? ", moved" : "")
+                                        << (fill.delivers ? ", delivered" : ""));
         std::mt19937 rng(11);
         const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
         Colony ours{1};
@@ -393,6 +402,7 @@ TEST_F(AccountingEquivalence, ChecksAtTheEdgeAndListenersMidCycleSeeThePlainTota
         ourSeen.colony = &ours;
         plainSeen.colony = &plain;
         ourSeen.moves = plainSeen.moves = fill.moves;
+        ourSeen.delivers = plainSeen.delivers = fill.delivers;
         ours.SetEvents(&ourSeen);
         plain.SetEvents(&plainSeen);
         ours.UpdateResources();
