@@ -46,11 +46,64 @@ void Colony::RebuildStorageIndex() {
     index.size = data.Buildings.size();
 }
 
+void Colony::SettleCycleSum(int n) {
+    std::vector<float>& stored = cycle_.stored[n];
+    std::vector<float>& sums = cycle_.sums[n];
+    const size_t count = stored.size();
+    for (size_t j = cycle_.staleFrom[n]; j < count; ++j) sums[j + 1] = sums[j] + stored[j];
+    resources.Get(static_cast<R>(n)).Stored = sums[count];
+    cycle_.total[n] = sums[count];
+    cycle_.stale[n] = false;
+    cycle_.rose[n] = false;
+    cycle_.fell[n] = false;
+}
+
+void Colony::SettleCycleSums() {
+    cycle_.unsettled = false;
+    for (int n = 0; n < kResourceNumbers; ++n)
+        if (cycle_.stale[n]) SettleCycleSum(n);
+}
+
+// A float sum of amounts of zero or more, added in order, never falls when one of them rises
+// (each rounding to nearest keeps the order of what it rounds), and it is at least each amount.
+// So while the amounts have only fallen since the last exact total, the total is at most that
+// one, and while they have only risen, at least that one.
+
+bool Colony::CycleCanConsume(R type, float negative_value) {
+    const int n = static_cast<int>(type);
+    if (n >= 0 && n < kResourceNumbers && cycle_.stale[n]) {
+        if (!cycle_.fell[n] && cycle_.total[n] + negative_value >= 0.0f) return true;
+        // One store holding the amount is enough: the total is at least what it holds.
+        const std::vector<float>& stored = cycle_.stored[n];
+        size_t& anchor = cycle_.anchor[n];
+        if (anchor < stored.size() && stored[anchor] >= -negative_value) return true;
+        for (size_t j = 0; j < stored.size(); ++j)
+            if (stored[j] >= -negative_value) {
+                anchor = j;
+                return true;
+            }
+        SettleCycleSum(n);
+    }
+    return resources.CanConsume(type, negative_value);
+}
+
+bool Colony::CycleCanStore(R type, float positive_value) {
+    const int n = static_cast<int>(type);
+    if (n >= 0 && n < kResourceNumbers && cycle_.stale[n]) {
+        const Resource& r = resources.Get(type);
+        if (!cycle_.rose[n] && positive_value <= r.Storage() - cycle_.total[n]) return true;
+        SettleCycleSum(n);
+    }
+    return resources.CanStore(type, positive_value);
+}
+
 bool Colony::CycleUpdateStorages(R type, const std::vector<int>& slots, float& signed_value) {
     if (!cycle_.active) return false;
     const int n = static_cast<int>(type);
     if (cycle_.version != Building::LinkVersion()) {
         // A record was copied or re-linked mid-cycle: the kept amounts may name other slots.
+        // The totals still owed are those of the amounts kept.
+        SettleCycleSums();
         cycle_.ready.fill(false);
         cycle_.version = Building::LinkVersion();
     }
@@ -69,14 +122,30 @@ bool Colony::CycleUpdateStorages(R type, const std::vector<int>& slots, float& s
             stored[j] = b.Stored;
             capacity[j] = b.Data->Storage.Value;
             sums[j + 1] = sums[j] + stored[j];
-            if (stored[j] < 0.0f) fast = false;
+            if (!(stored[j] >= 0.0f)) fast = false;
         }
         cycle_.fast[n] = fast;
         cycle_.ready[n] = true;
+        cycle_.total[n] = sums[count];
+        cycle_.stale[n] = false;
+        cycle_.rose[n] = false;
+        cycle_.fell[n] = false;
     }
-    // A negative amount (an edited save) changes even with nothing to add: walk every slot then.
+    // A negative amount (an edited save) changes even with nothing to add: walk every slot then,
+    // as for an amount that is not a number.
     if (!cycle_.fast[n]) return false;
+    CycleWalk(type, slots, signed_value);
+    return true;
+}
+
+void Colony::CycleWalk(R type, const std::vector<int>& slots, float& signed_value) {
+    const int n = static_cast<int>(type);
+    std::vector<float>& stored = cycle_.stored[n];
+    std::vector<float>& sums = cycle_.sums[n];
+    const std::vector<float>& capacity = cycle_.capacity[n];
+    const size_t count = slots.size();
     size_t first = count;
+    const bool adding = signed_value > 0.0f;
     for (size_t j = 0; j < count; ++j) {
         // With nothing left, no slot holding zero or more would change.
         if (signed_value == 0.0f) break;
@@ -89,19 +158,42 @@ bool Colony::CycleUpdateStorages(R type, const std::vector<int>& slots, float& s
         if (base::FloatBits(b.Stored) != base::FloatBits(stored[j])) {
             stored[j] = b.Stored;
             if (first == count) first = j;
-            if (b.Stored < 0.0f) cycle_.fast[n] = false;
+            if (!(b.Stored >= 0.0f)) cycle_.fast[n] = false;
         }
     }
-    for (size_t j = first; j < count; ++j) sums[j + 1] = sums[j] + stored[j];
-    resources.Get(type).Stored = sums[count];
-    return true;
+    if (first < count) {
+        (adding ? cycle_.rose : cycle_.fell)[n] = true;
+        if (!cycle_.stale[n] || first < cycle_.staleFrom[n]) cycle_.staleFrom[n] = first;
+        cycle_.stale[n] = true;
+        cycle_.unsettled = true;
+    }
+    if (!cycle_.stale[n])
+        resources.Get(type).Stored = sums[count];
+    else if (!cycle_.fast[n])
+        SettleCycleSum(n);  // the type's later walks go the full way, which sets the total itself
+}
+
+float Colony::CycleStore(R type, float signed_value) {
+    // While no record has moved since the type's amounts were kept, its slots are those kept.
+    const int n = static_cast<int>(type);
+    if (n >= 0 && n < kResourceNumbers && cycle_.ready[n] && cycle_.fast[n] && storageIndex_.built &&
+        cycle_.version == Building::LinkVersion() && storageIndex_.version == cycle_.version &&
+        storageIndex_.size == data.Buildings.size()) {
+        CycleWalk(type, storageIndex_.slots[n], signed_value);
+        return signed_value;
+    }
+    return UpdateStorages(type, signed_value);
 }
 
 float Colony::UpdateStorages(R type, float signed_value) {
     // Slot order decides which storage fills and empties first.
     float stored = 0.0f;
     if (const auto* slots = StorageSlots(type)) {
-        if (CycleUpdateStorages(type, *slots, signed_value)) return signed_value;
+        if (CycleUpdateStorages(type, *slots, signed_value)) {
+            // Whoever else walks the stores mid-cycle (a listener) reads the total at once.
+            CycleSettle(type);
+            return signed_value;
+        }
         // One walk: a slot's amount is final once its own turn is past, so it is summed then.
         for (int i : *slots) {
             Building& b = data.Buildings[i];

@@ -172,6 +172,7 @@ void Colony::ProductionCycle() {
     cycle_.ready.fill(false);
     cycle_.version = Building::LinkVersion();
     ProductionCycleWalk();
+    SettleCycleSums();
     cycle_.active = false;
 }
 
@@ -190,7 +191,11 @@ void Colony::ProductionCycleWalk() {
 
         if (b.ConsumptionWorker() >= 1) {
             const float before = b.WorkerBusy;
-            b.WorkersAdd(resources.WorkersIdle());
+            // A fully staffed building takes no one, whatever the offer.
+            if (before != static_cast<float>(b.ConsumptionWorker())) {
+                CycleSettle(R::Workers);
+                b.WorkersAdd(resources.WorkersIdle());
+            }
             // Nothing else in the cycle changes a building's workers, so a recount over unchanged
             // figures would give exactly what the last one gave, tip included.
             if (!recounted || b.WorkerBusy != before) {
@@ -226,6 +231,7 @@ void Colony::ProductionCycleWalk() {
                 inputsMet = false;
             } else if (b.State == S::PAUSED) {
                 // A paused building waits for its stores to refill a little before it runs again.
+                CycleSettle(in.ResourceType);
                 if (r.StoredPercent() < 10.0f) {
                     SetBuildingAlert(i, A::STORAGES_EMPTY, in.ResourceType);
                     inputsMet = false;
@@ -233,7 +239,7 @@ void Colony::ProductionCycleWalk() {
             } else {
                 const float use = b.Consumption(in.ResourceType);
                 if (k == known && k < kKept) uses[known++] = use;
-                if (!resources.CanConsume(in.ResourceType, use)) {
+                if (!CycleCanConsume(in.ResourceType, use)) {
                     SetBuildingAlert(i, A::STORAGES_EMPTY, in.ResourceType);
                     inputsMet = false;
                 }
@@ -252,6 +258,7 @@ void Colony::ProductionCycleWalk() {
                 SetBuildingAlert(i, A::CANT_STORE, type);
                 room[p] = false;
             } else if (b.State == S::PAUSED) {
+                CycleSettle(type);
                 if (r.AvailablePercent() < 10.0f) {
                     SetBuildingAlert(i, A::STORAGES_FULL, type);
                     room[p] = false;
@@ -259,7 +266,7 @@ void Colony::ProductionCycleWalk() {
             } else {
                 gives[p] = b.Production(type);
                 given[p] = true;
-                if (!resources.CanStore(type, gives[p])) {
+                if (!CycleCanStore(type, gives[p])) {
                     SetBuildingAlert(i, A::STORAGES_FULL, type);
                     room[p] = false;
                 }
@@ -272,11 +279,11 @@ void Colony::ProductionCycleWalk() {
         const bool kept = running && b.State == S::STARTED;
         for (size_t k = 0; k < inputs.size(); ++k) {
             const R type = inputs[k].ResourceType;
-            UpdateStorages(type, kept && k < known ? uses[k] : b.Consumption(type));
+            CycleStore(type, kept && k < known ? uses[k] : b.Consumption(type));
         }
         for (size_t p = 0; p < outputs.size(); ++p) {
             const R type = outputs[p].ResourceType;
-            UpdateStorages(type, kept && p < 2 && given[p] ? gives[p] : b.Production(type));
+            CycleStore(type, kept && p < 2 && given[p] ? gives[p] : b.Production(type));
         }
     }
 }

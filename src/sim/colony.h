@@ -39,7 +39,11 @@ public:
     TimeManager sceneTime{*this};  // the scene's play-time clock
     float xpQueue = 0.0f;          // experience granted but not yet poured
 
-    ColonyEvents& events() { return *events_; }
+    // A listener may read any total, so the cycle's pending sums are settled first.
+    ColonyEvents& events() {
+        if (cycle_.unsettled) SettleCycleSums();
+        return *events_;
+    }
     // nullptr: nobody listens.
     void SetEvents(ColonyEvents* events) { events_ = events ? events : &quiet_; }
 
@@ -143,13 +147,22 @@ private:
 
     // During a production cycle only the storage walks change what is stored, so each resource
     // keeps its slots' amounts and their running sums (in slot order) for the cycle: a walk stops
-    // once the amount is used up and re-adds only from the first slot it changed, which gives
-    // the full walks' figures to the bit. Set up afresh at each cycle's start.
+    // once the amount is used up and leaves the sums stale from the first slot it changed. They
+    // are re-added, in slot order, only when the total is read (a check the order of float sums
+    // cannot answer, a listener, the cycle's end), which gives the full walks' figures to the
+    // bit. Set up afresh at each cycle's start.
     struct CycleStores {
         bool active = false;
+        bool unsettled = false;  // some type's total waits to be re-added
         uint64_t version = 0;
         std::array<bool, kResourceNumbers> ready{};
-        std::array<bool, kResourceNumbers> fast{};  // no slot holds a negative amount
+        std::array<bool, kResourceNumbers> fast{};   // every slot holds zero or more
+        std::array<bool, kResourceNumbers> stale{};  // Resource::Stored waits for the sums
+        std::array<size_t, kResourceNumbers> staleFrom{};  // sums[j] holds for j up to this
+        std::array<float, kResourceNumbers> total{};  // the last exact total
+        std::array<bool, kResourceNumbers> rose{};    // some amount rose since total
+        std::array<bool, kResourceNumbers> fell{};    // some amount fell since total
+        std::array<size_t, kResourceNumbers> anchor{};  // a slot that last held enough for an input
         std::array<std::vector<float>, kResourceNumbers> stored;
         std::array<std::vector<float>, kResourceNumbers> capacity;  // the catalogue row's
         std::array<std::vector<float>, kResourceNumbers> sums;  // sums[j]: the first j slots
@@ -157,6 +170,21 @@ private:
     CycleStores cycle_;
     void ProductionCycleWalk();
     bool CycleUpdateStorages(Enums::Resource type, const std::vector<int>& slots, float& signed_value);
+    // The walk over the kept amounts of a type whose slots hold zero or more.
+    void CycleWalk(Enums::Resource type, const std::vector<int>& slots, float& signed_value);
+    // UpdateStorages for the cycle's own walks, straight to the kept amounts when they serve.
+    float CycleStore(Enums::Resource type, float signed_value);
+    void SettleCycleSum(int n);
+    void SettleCycleSums();
+    // Resources::CanConsume and CanStore as on the exact totals; a stale total is re-added only
+    // when the order of float sums leaves the answer open.
+    bool CycleCanConsume(Enums::Resource type, float negative_value);
+    bool CycleCanStore(Enums::Resource type, float positive_value);
+    // Makes the type's Resource::Stored exact for a reader.
+    void CycleSettle(Enums::Resource type) {
+        const int n = static_cast<int>(type);
+        if (n >= 0 && n < kResourceNumbers && cycle_.stale[n]) SettleCycleSum(n);
+    }
 
     struct Flow;
     void ApplyFlow(Enums::Resource type, const Flow& flow);

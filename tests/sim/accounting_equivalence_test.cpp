@@ -415,3 +415,136 @@ TEST_F(AccountingEquivalence, KeptRecountMatchesThePlainOneAsTheColonyChanges) {
         for (int k = 0; k < 7; ++k) ASSERT_EQ(Bits(got[k]), Bits(want[k])) << "indicator " << k << " round " << round;
     }
 }
+
+namespace {
+// Every alert raised or cleared, with the bits of every total a listener could read just then.
+// One that moves buildings swaps a raised alert's building with another slot's every few alerts,
+// in the middle of the cycle; one that delivers puts power into the stores and reads the total.
+struct TotalsSeen : ColonyEvents {
+    Colony* colony = nullptr;
+    bool moves = false;
+    bool delivers = false;
+    std::vector<uint32_t> seen;
+    void Note(int index, int what) {
+        seen.push_back(static_cast<uint32_t>(index));
+        seen.push_back(static_cast<uint32_t>(what));
+        for (const Resource& r : colony->resources.List()) seen.push_back(Bits(r.Stored));
+    }
+    void AlertRaised(int index, A type, R, bool) override {
+        Note(index, 100 + static_cast<int>(type));
+        if (moves && seen.size() % 5 == 0) {
+            auto& bs = colony->data.Buildings;
+            std::swap(bs[index], bs[(index * 37 + 11) % bs.size()]);
+        }
+        if (delivers) {
+            seen.push_back(Bits(colony->UpdateStorages(R::Electricity, 1.7f)));
+            seen.push_back(Bits(colony->resources.Get(R::Electricity).Stored));
+        }
+    }
+    void AlertCleared(int index, bool restarted) override { Note(index, restarted ? 1 : 0); }
+};
+}  // namespace
+
+// Stores kept near empty, near full or about half full, in amounts that do not add up exactly,
+// with producers and users of a type in turn along the map: every check then hangs on the exact
+// total, which the cycle adds up only when it is read, and a listener told of an alert reads the
+// totals in the middle of the cycle, or moves buildings then. All must be what the plain cycle
+// gives.
+TEST_F(AccountingEquivalence, ChecksAtTheEdgeAndListenersMidCycleSeeThePlainTotals) {
+    struct Fill {
+        int low, high;  // the stores' share of their capacity, in thousandths
+        bool moves;     // the listener moves buildings
+        bool delivers;  // the listener puts power into the stores
+    };
+    const Fill fills[] = {{0, 30, false, false},   {970, 1000, false, false}, {450, 550, false, false},
+                          {450, 550, true, false}, {0, 30, true, false},      {970, 1000, false, true},
+                          {0, 30, false, true}};
+    const auto& rows = BuildingDatas::list();
+    for (const Fill& fill : fills) {
+        SCOPED_TRACE(testing::Message() << "fill " << fill.low << " to " << fill.high << (fill.moves ? ", moved" : "")
+                                        << (fill.delivers ? ", delivered" : ""));
+        std::mt19937 rng(11);
+        const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+        Colony ours{1};
+        SaveData& data = InstallEmptyColony(ours);
+        for (auto& b : data.Buildings) {
+            b.ID = rows[pick(static_cast<int>(rows.size()))]->ID;
+            b.LoadData();
+            b.State = pick(6) == 0 ? S::PAUSED : S::STARTED;
+            b.Maintenance = 100.0f;
+            b.WorkerBusy = static_cast<float>(b.ConsumptionWorker());
+            const int share = fill.low + pick(fill.high - fill.low + 1);
+            b.Stored = b.Data->Storage.Value * static_cast<float>(share) / 1000.0f / 1.7f * 1.7f;
+        }
+        Colony plain{1};
+        plain.Load(std::make_unique<SaveData>(ours.data));
+        TotalsSeen ourSeen, plainSeen;
+        ourSeen.colony = &ours;
+        plainSeen.colony = &plain;
+        ourSeen.moves = plainSeen.moves = fill.moves;
+        ourSeen.delivers = plainSeen.delivers = fill.delivers;
+        ours.SetEvents(&ourSeen);
+        plain.SetEvents(&plainSeen);
+        ours.UpdateResources();
+        plain.UpdateResources();
+        for (int round = 0; round < 40; ++round) {
+            ours.ProductionCycle();
+            PlainCycle(plain);
+            ExpectSameBuildings(ours.data.Buildings, plain.data.Buildings, round);
+            ExpectSameRegistry(Snapshot(ours.resources), Snapshot(plain.resources), round);
+            ASSERT_EQ(ourSeen.seen.size(), plainSeen.seen.size()) << round;
+            ASSERT_TRUE(ourSeen.seen == plainSeen.seen) << round;
+            ours.UpdateResources();
+            plain.UpdateResources();
+        }
+        // The listener was told something, so the mid-cycle totals were compared.
+        EXPECT_FALSE(ourSeen.seen.empty());
+        ours.SetEvents(nullptr);
+        plain.SetEvents(nullptr);
+    }
+}
+
+// Buildings partly staffed, fully staffed and empty, with the habitats holding no one, some or
+// plenty, so idle workers are offered, none are, or a shortfall takes them off: every building's
+// workers after each cycle are what the plain cycle, which offers to every building, gives.
+TEST_F(AccountingEquivalence, WorkersOfferedToEveryBuildingMatchThePlainCycle) {
+    const int housed[] = {0, 300, 1000};  // the habitats' share of their room, in thousandths
+    const auto& rows = BuildingDatas::list();
+    for (const int share : housed) {
+        SCOPED_TRACE(testing::Message() << "housed " << share);
+        std::mt19937 rng(5);
+        const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+        Colony ours{1};
+        SaveData& data = InstallEmptyColony(ours);
+        for (auto& b : data.Buildings) {
+            b.ID = rows[pick(static_cast<int>(rows.size()))]->ID;
+            b.LoadData();
+            b.State = S::STARTED;
+            b.Maintenance = 100.0f;
+            const int jobs = b.ConsumptionWorker();
+            b.WorkerBusy = static_cast<float>(pick(3) == 0 ? jobs : pick(jobs + 1));
+            const float room = b.Data->Storage.Value;
+            b.Stored = b.StorageType() == R::Workers ? room * static_cast<float>(share) / 1000.0f : room / 2.0f;
+        }
+        Colony plain{1};
+        plain.Load(std::make_unique<SaveData>(ours.data));
+        ours.UpdateResources();
+        plain.UpdateResources();
+        bool offered = false;
+        for (int round = 0; round < 30; ++round) {
+            const float idle = ours.resources.WorkersIdle();
+            offered = offered || idle != 0.0f;
+            ours.ProductionCycle();
+            PlainCycle(plain);
+            ExpectSameBuildings(ours.data.Buildings, plain.data.Buildings, round);
+            ExpectSameRegistry(Snapshot(ours.resources), Snapshot(plain.resources), round);
+            ours.UpdateResources();
+            plain.UpdateResources();
+            // Now and then people leave a habitat, so the offer turns into a shortfall.
+            const int slot = pick(Core::GridTotal);
+            if (ours.data.Buildings[slot].StorageType() == R::Workers)
+                ours.data.Buildings[slot].Stored = plain.data.Buildings[slot].Stored = 0.0f;
+        }
+        EXPECT_TRUE(offered);
+    }
+}
