@@ -1,8 +1,10 @@
 // A change under nothing but an opaque panel draws the panel and what is on it, not the pictures
-// the panel hides, and the frame still looks as if drawn whole. A flash on whole pixels redraws
-// only its own pixels.
+// the panel hides, and the frame still looks as if drawn whole; a picture changing wholly under the
+// panel draws nothing at all. A flash on whole pixels redraws only its own pixels.
 
 #include <gtest/gtest.h>
+
+#include <SDL_rect.h>
 
 #include <string>
 
@@ -81,6 +83,39 @@ TEST_F(OpaqueCoverTest, ALabelChangedOnAnOpaquePanelDrawsOnlyThePanelAndTheLabel
         EXPECT_GT(stats.drawn, 0);
         EXPECT_LE(stats.drawn, 4);  // the panel and the label, for the old text's place and the new
         EXPECT_EQ(Differences(), 0);
+    }
+}
+
+TEST_F(OpaqueCoverTest, APictureChangingUnderThePanelDrawsOnlyWhatStandsOutOfIt) {
+    const engine::Renderer::Stats& stats = shown_->renderer().stats();
+    // The panel's pixels: 1000 x 600 canvas units at half a pixel each, in the middle.
+    const SDL_Rect panel{(kW - 500) / 2, (kH - 300) / 2, 500, 300};
+    struct Case {
+        const char* what;
+        int picture;
+        engine::Vec2 moveBy;
+        engine::Color color;
+        bool standsOut;  // whether the picture reaches out of the panel, before or after the change
+    };
+    const engine::Color plain{1, 1, 1, 1};
+    for (const Case& c : {Case{"tinted", 5, {0, 0}, engine::Color::Bytes(120, 200, 255), false},
+                          Case{"moved a little", 12, {6, -4}, plain, false},
+                          Case{"moved out to the left", 0, {-220, 0}, plain, true},
+                          Case{"moved back in", 0, {220, 0}, plain, true}}) {
+        SCOPED_TRACE(c.what);
+        engine::Node& n = *scene_.canvas().Find("Under" + std::to_string(c.picture));
+        n.anchoredPosition = n.anchoredPosition + c.moveBy;
+        n.image->color = c.color;
+        Draw();
+        EXPECT_EQ(Differences(), 0);
+        if (!c.standsOut) {
+            EXPECT_EQ(stats.redrawnPixels, 0);
+            continue;
+        }
+        ASSERT_GT(stats.redrawnPixels, 0);
+        for (const SDL_Rect& r : shown_->renderer().changed()) {
+            EXPECT_FALSE(SDL_HasIntersection(&r, &panel)) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        }
     }
 }
 

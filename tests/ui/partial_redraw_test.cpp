@@ -7,7 +7,9 @@
 
 #include <SDL_rect.h>
 
+#include <cmath>
 #include <functional>
+#include <vector>
 
 #include "colony_fixture.h"
 #include "engine/sdl/backend.h"
@@ -95,6 +97,27 @@ protected:
         Frames(2);
         EXPECT_TRUE(Data().Buildings[static_cast<size_t>(slot)].ID.empty());
         EXPECT_EQ(Differences(), 0);
+    }
+
+    // A node's rectangle in screen pixels, y down.
+    SDL_Rect OnScreen(const std::string& path) {
+        const engine::Node& n = Node(path);
+        const engine::Rect r = n.LocalRect();
+        const engine::Vec2 a = n.view.toScreen.Apply({r.x, r.y}), b = n.view.toScreen.Apply({r.x + r.w, r.y + r.h});
+        return {static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))),
+                static_cast<int>(std::lround(std::abs(b.x - a.x))), static_cast<int>(std::lround(std::abs(b.y - a.y)))};
+    }
+    // Whether a pan drew again less than half of a panel that stood still over the moving map: of
+    // the target's rectangles the frame changed, those after the moved view that comes first.
+    bool PanDrewLittleOf(const std::string& path) {
+        const SDL_Rect panel = OnScreen(path);
+        long pixels = 0;
+        const std::vector<SDL_Rect>& changed = shown->changed();
+        for (size_t i = 1; i < changed.size(); ++i) {
+            SDL_Rect in;
+            if (SDL_IntersectRect(&changed[i], &panel, &in)) pixels += static_cast<long>(in.w) * in.h;
+        }
+        return pixels * 2 < static_cast<long>(panel.w) * panel.h;
     }
 
     // A built slot whose picture is near the middle of the screen.
@@ -193,6 +216,10 @@ TEST_F(PartialRedrawTest, PansMoveThePictureAndLookAsIfDrawnWhole) {
         Frames(1);
         EXPECT_NE(drawn.shiftX, 0);
         EXPECT_LT(drawn.redrawnPixels, kW * kH * 3 / 4);
+        // The opaque message box stands still over the moving map: of it only what changed on
+        // it (the text it types) is drawn again.
+        ASSERT_TRUE(Shown("MessageBox"));
+        EXPECT_TRUE(PanDrewLittleOf("MessageBox/HudMessageBack"));
         EXPECT_EQ(Differences(), 0);
         engine::Input::QueueUp(1, from + engine::Vec2{3, 0});
         Frames(1);
@@ -265,6 +292,8 @@ TEST_F(WindowPartialRedrawTest, PansMoveTheWindowsPixelsAndEveryFrameLooksAsIfDr
         // What goes to the screen: the moved view, then what was drawn again inside it.
         ASSERT_FALSE(shown->changed().empty());
         EXPECT_EQ(shown->changed().front().w, kW);
+        ASSERT_TRUE(Shown("MessageBox"));
+        EXPECT_TRUE(PanDrewLittleOf("MessageBox/HudMessageBack"));
         EXPECT_EQ(Differences(), 0);
     });
     // Small drags move the pixels; a long one may draw the frame whole, looking the same.

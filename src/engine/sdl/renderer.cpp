@@ -115,6 +115,19 @@ SDL_Rect Around(float x0, float y0, float x1, float y1) {
     return {ix, iy, static_cast<int>(std::ceil(x1)) + 1 - ix, static_cast<int>(std::ceil(y1)) + 1 - iy};
 }
 
+// What of r lies outside c, as up to four rectangles.
+void Subtract(const SDL_Rect& r, const SDL_Rect& c, std::vector<SDL_Rect>& out) {
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&r, &c, &in)) {
+        out.push_back(r);
+        return;
+    }
+    if (in.y > r.y) out.push_back({r.x, r.y, r.w, in.y - r.y});
+    if (in.y + in.h < r.y + r.h) out.push_back({r.x, in.y + in.h, r.w, r.y + r.h - in.y - in.h});
+    if (in.x > r.x) out.push_back({r.x, in.y, in.x - r.x, in.h});
+    if (in.x + in.w < r.x + r.w) out.push_back({in.x + in.w, in.y, r.x + r.w - in.x - in.w, in.h});
+}
+
 bool WholePixels(const SDL_FRect& r) {
     return r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.w == std::floor(r.w) && r.h == std::floor(r.h) &&
            std::fabs(r.x) < 1e6f && std::fabs(r.y) < 1e6f && r.w < 1e6f && r.h < 1e6f;
@@ -313,7 +326,93 @@ void Renderer::ShiftPixels(const SDL_Rect& view, int dx, int dy) {
 
 namespace {
 constexpr long kLeastCover = 64 * 64;  // smaller covers hide too little to be worth the looking
+long Pixels(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
 }  // namespace
+
+void Renderer::StillCovers(const Calls& before, const Calls& after, std::vector<SDL_Rect>& kept,
+                           std::vector<SDL_Rect>& inside) const {
+    // A large opaque cover drawn the same in both frames sets its pixels whatever moved under it:
+    // there only what differs among the calls drawn over it changes. It is kept where that is
+    // less than half of it.
+    constexpr size_t kLookAhead = 16;
+    for (size_t j = 0; j < after.list.size(); ++j) {
+        const Call& cover = after.list[j];
+        if (Pixels(cover.cover) < kLeastCover || !Inside(cover.cover, after.view)) continue;
+        size_t i = 0;
+        while (i < before.list.size() && !(before.list[i] == cover)) ++i;
+        if (i == before.list.size()) continue;
+        const SDL_Rect& r = cover.cover;
+        std::vector<const Call*> a, b;  // the calls from the cover on that reach into it
+        for (size_t k = i; k < before.list.size(); ++k) {
+            if (SDL_HasIntersection(&before.list[k].bounds, &r)) a.push_back(&before.list[k]);
+        }
+        for (size_t k = j; k < after.list.size(); ++k) {
+            if (SDL_HasIntersection(&after.list[k].bounds, &r)) b.push_back(&after.list[k]);
+        }
+        std::vector<SDL_Rect> differ;
+        SDL_Rect around{};  // around what differs
+        long pixels = 0;
+        const auto mark = [&](const Call& c) {
+            SDL_Rect part;
+            if (!SDL_IntersectRect(&c.bounds, &r, &part)) return;
+            if (differ.empty()) around = part;
+            SDL_UnionRect(&around, &part, &around);
+            differ.push_back(part);
+            pixels = Pixels(around);
+        };
+        size_t p = 0, q = 0;
+        while (p < a.size() && q < b.size() && pixels * 2 < Pixels(r)) {
+            if (*a[p] == *b[q]) {
+                ++p, ++q;
+                continue;
+            }
+            size_t skipA = 0, skipB = 0;
+            for (size_t k = 1; k <= kLookAhead && !skipA && !skipB; ++k) {
+                if (q + k < b.size() && *a[p] == *b[q + k]) skipB = k;
+                else if (p + k < a.size() && *a[p + k] == *b[q]) skipA = k;
+            }
+            if (!skipA && !skipB) skipA = skipB = 1;
+            for (size_t k = 0; k < skipA; ++k) mark(*a[p++]);
+            for (size_t k = 0; k < skipB; ++k) mark(*b[q++]);
+        }
+        for (; p < a.size() && pixels * 2 < Pixels(r); ++p) mark(*a[p]);
+        for (; q < b.size() && pixels * 2 < Pixels(r); ++q) mark(*b[q]);
+        if (pixels * 2 >= Pixels(r)) continue;
+        kept.push_back(r);
+        inside.insert(inside.end(), differ.begin(), differ.end());
+    }
+}
+
+bool Renderer::KeepPixels(const std::vector<SDL_Rect>& kept, int dx, int dy) {
+    // The kept rectangles' pixels are read before the move and written back after it.
+    SDL_RenderFlush(sdl_);
+    size_t total = 0;
+    for (const SDL_Rect& r : kept) total += static_cast<size_t>(Pixels(r));
+    if (keptPixels_.size() < total) keptPixels_.resize(total);
+    const auto at = [&](const SDL_Rect& r, int y) {
+        return static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch + r.x * 4;
+    };
+    const auto copy = [&](bool back) {
+        std::uint32_t* saved = keptPixels_.data();
+        for (const SDL_Rect& r : kept) {
+            const size_t row = static_cast<size_t>(r.w) * 4;
+            for (int y = r.y; y < r.y + r.h; ++y, saved += r.w) {
+                if (back) std::memcpy(at(r, y), saved, row);
+                else std::memcpy(saved, at(r, y), row);
+            }
+        }
+    };
+    const bool keep = total > 0 && SDL_LockSurface(surface) == 0;
+    if (keep) {
+        copy(false);
+        SDL_UnlockSurface(surface);
+    }
+    ShiftPixels(last_->view, dx, dy);
+    if (!keep || SDL_LockSurface(surface) != 0) return false;
+    copy(true);
+    SDL_UnlockSurface(surface);
+    return true;
+}
 
 void Renderer::Carry(Calls& frame) {
     const SDL_Rect whole{0, 0, frame.w, frame.h};
@@ -333,22 +432,38 @@ void Renderer::Carry(Calls& frame) {
         const bool shift = !unchanged && surface && surface->w == frame.w && surface->h == frame.h &&
                            surface->format->BytesPerPixel == 4 &&
                            Same(last_->view, view) && Inside(view, whole) && FindShift(*last_, frame, dx, dy);
-        std::vector<SDL_Rect> changed;
+        // What changed, each with the call it came from (the last frame's or this one's, and its
+        // place in its list), so that what a later opaque cover hides can be left out.
+        struct Change {
+            SDL_Rect r;
+            bool before = false;
+            size_t at = SIZE_MAX;  // none: the strip a pan uncovered
+        };
+        std::vector<Change> changes;
+        // On a pan, the opaque covers that stayed where they were, with everything drawn over them:
+        // their pixels are kept through the move instead of being drawn again.
+        std::vector<SDL_Rect> kept, keptChanged;
         if (shift) {
-            ShiftPixels(view, dx, dy);
+            StillCovers(*last_, frame, kept, keptChanged);
+            if (!KeepPixels(kept, dx, dy)) kept.clear(), keptChanged.clear();
             stats_.shiftX = dx, stats_.shiftY = dy;
-            if (dx > 0) changed.push_back({view.x, view.y, dx, view.h});
-            if (dx < 0) changed.push_back({view.x + view.w + dx, view.y, -dx, view.h});
-            if (dy > 0) changed.push_back({view.x, view.y, view.w, dy});
-            if (dy < 0) changed.push_back({view.x, view.y + view.h + dy, view.w, -dy});
+            if (dx > 0) changes.push_back({{view.x, view.y, dx, view.h}});
+            if (dx < 0) changes.push_back({{view.x + view.w + dx, view.y, -dx, view.h}});
+            if (dy > 0) changes.push_back({{view.x, view.y, view.w, dy}});
+            if (dy < 0) changes.push_back({{view.x, view.y + view.h + dy, view.w, -dy}});
         }
         const SDL_Rect inner{view.x + 1, view.y + 1, view.w - 2, view.h - 2};
-        const auto same = [&](const Call& a, const Call& b) { return shift ? Moved(view, inner, a, b, dx, dy) : a == b; };
-        const auto gone = [&](const Call& a) {
-            SDL_Rect r = a.bounds;
+        const auto same = [&](const Call& x, const Call& y) { return shift ? Moved(view, inner, x, y, dx, dy) : x == y; };
+        const auto gone = [&](const Call& x) {
+            SDL_Rect r = x.bounds;
             if (shift) r.x += dx, r.y += dy;
             return r;
         };
+        // Large opaque covers drawn alike in both frames, by their places in the two lists.
+        struct Matched {
+            size_t ia, jb;
+        };
+        std::vector<Matched> matchedCovers;
         // The calls that differ, old and new, mark what changed. The lists are walked side by
         // side, matching equal calls in order; a call that came or went is found by looking a few
         // calls ahead in the other list. What stays matched keeps its order, so a pixel no
@@ -359,6 +474,7 @@ void Renderer::Carry(Calls& frame) {
         size_t ia = unchanged ? a.size() : 0, jb = unchanged ? b.size() : 0;
         while (ia < a.size() && jb < b.size()) {
             if (same(a[ia], b[jb])) {
+                if (!shift && Pixels(b[jb].cover) >= kLeastCover) matchedCovers.push_back({ia, jb});
                 ++ia, ++jb;
                 continue;
             }
@@ -368,11 +484,30 @@ void Renderer::Carry(Calls& frame) {
                 else if (ia + k < a.size() && same(a[ia + k], b[jb])) skipA = k;
             }
             if (!skipA && !skipB) skipA = skipB = 1;  // this one changed
-            for (size_t k = 0; k < skipA; ++k) changed.push_back(gone(a[ia++]));
-            for (size_t k = 0; k < skipB; ++k) changed.push_back(b[jb++].bounds);
+            for (size_t k = 0; k < skipA; ++k, ++ia) changes.push_back({gone(a[ia]), true, ia});
+            for (size_t k = 0; k < skipB; ++k, ++jb) changes.push_back({b[jb].bounds, false, jb});
         }
-        for (; ia < a.size(); ++ia) changed.push_back(gone(a[ia]));
-        for (; jb < b.size(); ++jb) changed.push_back(b[jb].bounds);
+        for (; ia < a.size(); ++ia) changes.push_back({gone(a[ia]), true, ia});
+        for (; jb < b.size(); ++jb) changes.push_back({b[jb].bounds, false, jb});
+        // A pixel under a cover both frames draw alike is set by that cover and what follows it,
+        // so a change drawn before the cover does not show there. In the pixels a pan kept, only
+        // what changed over their cover is drawn.
+        std::vector<SDL_Rect> changed = keptChanged, rest;
+        for (const Change& c : changes) {
+            std::vector<SDL_Rect> left{c.r};
+            const auto hide = [&](const SDL_Rect& cover) {
+                rest.clear();
+                for (const SDL_Rect& r : left) Subtract(r, cover, rest);
+                left.swap(rest);
+            };
+            for (const SDL_Rect& k : kept) hide(k);
+            for (size_t m = matchedCovers.size(); m-- > 0 && !left.empty() && c.at != SIZE_MAX;) {
+                const Matched& cover = matchedCovers[m];
+                if ((c.before ? cover.ia : cover.jb) <= c.at) break;  // this cover and the rest come before it
+                hide(b[cover.jb].cover);
+            }
+            changed.insert(changed.end(), left.begin(), left.end());
+        }
         constexpr size_t kMaxAreas = 1024;  // past that, one rectangle around them all
         if (changed.size() > kMaxAreas) {
             SDL_Rect all = changed.front();

@@ -11,14 +11,16 @@
 // would stretch, turn or triangulate is redrawn whole, as clipping could shift what it samples.
 // After a pan by whole pixels, the pixels still right are moved first (see `surface`). Inside a
 // redrawn rectangle a call is skipped where a later call covers its part with opaque pixels (an
-// opaque fill, or the opaque middle of a picture copied one to one), as nothing of it would show.
-// So a frame looks exactly as if it had been drawn whole.
+// opaque fill, or the opaque middle of a picture copied one to one), as nothing of it would show;
+// a change under a large cover both frames draw alike marks nothing there, and on a pan a cover
+// that stood still keeps its pixels. So a frame looks exactly as if it had been drawn whole.
 //
 // Sprites are rasterised at the size they are drawn, in steps of a quarter octave, and kept while
 // they are in use; rendered texts are cached the same way, so a frame that changes nothing makes
 // no new pictures. A picture keeps only the part inside its fully transparent margins, and an
 // image wholly outside the viewport is skipped before its picture is even asked for.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -131,6 +133,14 @@ private:
     // The whole-pixel move that takes most of the last frame's copies to the next frame's.
     bool FindShift(const Calls& before, const Calls& after, int& dx, int& dy) const;
     void ShiftPixels(const SDL_Rect& view, int dx, int dy);
+    // The large opaque covers that the frame draws as the last one did, where most of what is
+    // drawn over them is the same too: on a pan their pixels stay as they are (kept), and only
+    // what changed over them (inside) is drawn again.
+    void StillCovers(const Calls& before, const Calls& after, std::vector<SDL_Rect>& kept,
+                     std::vector<SDL_Rect>& inside) const;
+    // Moves the view's pixels as ShiftPixels does, all but those of the kept rectangles; false
+    // when it moved them all.
+    bool KeepPixels(const std::vector<SDL_Rect>& kept, int dx, int dy);
     SDL_Rect ClipPixels() const;  // the clip in force, in whole pixels
 
     void DrawTree(Node& node);
@@ -172,6 +182,7 @@ private:
     std::unique_ptr<Calls> last_, next_;  // the calls of the frame the target shows, and the next
     bool valid_ = false;                  // whether the target shows last_
     std::vector<SDL_Rect> changed_;
+    std::vector<std::uint32_t> keptPixels_;  // the pixels a pan keeps, while the rest move
     long frame_ = 0;
     Stats stats_;
 };
