@@ -16,6 +16,7 @@
 #include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -1017,10 +1018,18 @@ private:
             ReadEntry(j[i], i, out[i]);
         }
     }
+    template <class T, size_t N>
+    void Read(const J& j, NewestFirst<T, N>& out) {
+        if (!ReadLength(j, N)) return;
+        for (size_t i = 0; i < N && Ok(); ++i) {
+            out[i] = T{};
+            ReadEntry(j[i], i, out[i]);
+        }
+    }
 
     // The message log is the player's record, not the colony: a damaged one is dropped with a log
     // line and the colony still loads. Beyond its length only the newest entries are kept.
-    void Read(const J& j, std::deque<LogEntry>& out) {
+    void Read(const J& j, OldestFirst<LogEntry, SaveData::LogLength>& out) {
         Reader inner;
         inner.buildings_ = buildings_;
         inner.path_ = path_;
@@ -1035,8 +1044,8 @@ private:
             out.clear();
             return;
         }
-        if (list.size() > SaveData::LogLength) list.erase(list.begin(), list.end() - SaveData::LogLength);
-        out = std::move(list);
+        out.clear();
+        for (auto& entry : list) out.Push() = std::move(entry);  // beyond its length, the oldest drop
     }
 
     void Read(const J& j, std::vector<std::string>& out) {

@@ -3,7 +3,6 @@
 
 #include "sim/alerts.h"
 
-#include <algorithm>
 #include <string>
 
 #include "persist/labels.h"
@@ -49,10 +48,9 @@ void SetAlert(::Alert& a, A type, R resourceType, int buildingIndex, const Build
 
 void SaveData::AddAlert(A type, R resourceType, int buildingIndex) {
     if (buildingIndex < 0 || buildingIndex >= static_cast<int>(Buildings.size())) return;
-    // Moved, not copied: a building id longer than a short string would be allocated each time.
-    std::move_backward(Alerts.begin(), Alerts.end() - 1, Alerts.end());
+    // The dropped entry's slot becomes entry 0, its id keeping its storage.
     const Building& b = Buildings[buildingIndex];
-    SetAlert(Alerts[0], type, resourceType, b.Index, b);
+    SetAlert(Alerts.Push(), type, resourceType, b.Index, b);
 }
 
 bool SaveData::AlertExist(A type, R resourceType, int buildingIndex) const {

@@ -29,18 +29,24 @@ std::string LogEntry::TimeString() const {
 void Colony::AddLogEntry(LogEntry entry) {
     entry.Time = data.Time.TotalSeconds();  // the colony's whole play time, so a reload keeps the order
     ++logVersion_;
-    auto& log = data.Log;
-    log.push_back(std::move(entry));
-    while (log.size() > SaveData::LogLength) log.pop_front();
+    data.Log.Push() = std::move(entry);
 }
 
 LogEntry& Colony::NewLogEntry() {
-    // Built where it stays: an alert is logged many times a cycle, and a moved entry costs its
-    // strings twice over.
+    // Written in the slot it takes: an alert is logged many times a cycle, and the slot's strings
+    // keep their storage from the entry that held it.
     ++logVersion_;
-    auto& log = data.Log;
-    LogEntry& entry = log.emplace_back();
+    LogEntry& entry = data.Log.Push();
+    entry.Kind = LogEntry::Message;
     entry.Time = data.Time.TotalSeconds();
-    while (log.size() > SaveData::LogLength) log.pop_front();  // the new entry is at the back
+    entry.Label.clear();
+    entry.Args.clear();
+    entry.ArgsAreLabels = false;
+    entry.Text.clear();
+    entry.Alert.Type = Enums::AlertType::NONE;
+    entry.Alert.ResourceType = Enums::Resource::None;
+    entry.Alert.BuildingIndex = 0;
+    entry.Alert.BuildingID.clear();
+    entry.Alert.BuildingCount = 0;
     return entry;
 }

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@
 #include "rules/enums.h"
 #include "sim/building.h"
 #include "sim/history.h"
+#include "sim/rings.h"
 
 class Colony;
 class Random;
@@ -126,7 +126,7 @@ struct SaveData {
     Spaceship Spaceship1;
     Spaceship Spaceship2;
     std::vector<Building> Buildings;            // entry n is slot n
-    std::array<::Alert, AlertCount> Alerts{};  // newest first
+    NewestFirst<::Alert, AlertCount> Alerts;  // newest first
     XP Xp;
     float credit = Core::STARTING_CREDITS;  // may become negative; kept within CREDIT_MIN and CREDIT_MAX
     int buildMenuFlashSet = 0;
@@ -135,7 +135,7 @@ struct SaveData {
     int objectiveSet = 0;
     std::array<int, ObjectiveCount> objectiveStates{};
     bool pinsExplained = false;  // the tip on the pins over buildings has been shown
-    std::deque<LogEntry> Log;  // oldest first; at most LogLength (the oldest goes first, in constant time)
+    OldestFirst<LogEntry, LogLength> Log;  // oldest first; at most LogLength, the oldest's slot reused
     History history;  // the last day of play, a sample a minute
 
     // Fills this record with the starting colony: three buildings, two contract ships away and

@@ -96,3 +96,62 @@ TEST_F(MessageLogSave, AFileWithMoreThanAHundredEntriesKeepsTheNewest) {
     EXPECT_EQ(loaded->Log.front().Text, "20");
     EXPECT_EQ(loaded->Log.back().Text, "119");
 }
+
+// The log and the alert list reuse their slots once full: past the wrap, and after a clear, they
+// read and save as the same entries pushed into a colony that never wrapped.
+TEST_F(MessageLogSave, AWrappedLogSavesAsTheSameEntriesPushedFresh) {
+    using A = Enums::AlertType;
+    using R = Enums::Resource;
+    std::vector<int> slots;
+    for (const Building& b : colony.data.Buildings)
+        if (!b.ID.empty()) slots.push_back(b.Index);
+    ASSERT_GE(slots.size(), 2u);
+    // Each kind of entry comes to take a slot another kind held.
+    const auto play = [&slots](Colony& c, int from, int to) {
+        static const std::pair<A, R> alerts[] = {
+            {A::LOW_MAINTENANCE, R::Maintenance}, {A::NOT_ENOUGH_WORKERS, R::Workers}, {A::STORAGES_FULL, R::Oxygen}};
+        for (int i = from; i < to; ++i) {
+            const auto [type, resource] = alerts[static_cast<size_t>(i / 3) % std::size(alerts)];
+            if (i % 3 == 0) c.ShowLabel("MSG_FAILED_ORDER", {std::to_string(i)});
+            else if (i % 3 == 1) c.Warn("warning " + std::to_string(i));
+            else c.RaiseAlert(slots[static_cast<size_t>(i) % slots.size()], type, resource, true);
+        }
+    };
+    const auto fresh = [this, &play](int from, int to) {
+        Colony plain{1};
+        plain.StartNew();
+        plain.data.Log.clear();
+        play(plain, from, to);
+        plain.data.Buildings = colony.data.Buildings;  // alerts pause buildings; only the lists are compared
+        return SaveJson::Encode(plain.data);
+    };
+    const auto alertsAreTheNewestLogged = [this] {
+        const auto& log = colony.data.Log;
+        size_t k = 0;
+        for (size_t i = log.size(); i-- > 0 && k < SaveData::AlertCount;) {
+            if (log[i].Kind != LogEntry::AlertRaised) continue;
+            const Alert& listed = colony.data.Alerts[k++];
+            EXPECT_EQ(listed.Type, log[i].Alert.Type) << k;
+            EXPECT_EQ(listed.BuildingIndex, log[i].Alert.BuildingIndex) << k;
+            EXPECT_EQ(listed.BuildingID, log[i].Alert.BuildingID) << k;
+        }
+        EXPECT_EQ(k, static_cast<size_t>(SaveData::AlertCount));
+    };
+
+    play(colony, 0, 250);
+    ASSERT_EQ(colony.data.Log.size(), SaveData::LogLength);
+    EXPECT_EQ(colony.data.Log.front().Args, std::vector<std::string>{"150"});
+    alertsAreTheNewestLogged();
+    const std::string text = SaveJson::Encode(colony.data);
+    EXPECT_EQ(text, fresh(150, 250));
+    const auto loaded = SaveJson::FromJson(json::parse(text));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(SaveJson::Encode(*loaded), text);
+
+    colony.data.Log.clear();
+    EXPECT_TRUE(colony.data.Log.empty());
+    play(colony, 250, 280);
+    EXPECT_EQ(colony.data.Log.size(), 30u);
+    alertsAreTheNewestLogged();
+    EXPECT_EQ(SaveJson::Encode(colony.data), fresh(250, 280));
+}

@@ -23,7 +23,7 @@ protected:
     void Play(int seconds) {
         for (int i = 0; i < seconds; ++i) colony.data.Time.Tick();
     }
-    const std::deque<LogEntry>& log() const { return colony.data.Log; }
+    const auto& log() const { return colony.data.Log; }
 };
 }  // namespace
 
