@@ -395,29 +395,51 @@ void WriteHistory(Out& out, const History& history) {
     out.Put('}');
 }
 
-// A record's persisted fields as bytes, every member its writer writes, to tell whether its
-// kept text still holds: floats by their bits, so that -0.0 and each NaN stay apart.
-class FieldBytes {
+// Whether two records hold the same persisted fields, every member their writer writes: strings
+// and integers equal, floats to the bit, so that -0.0 and 0.0 (which are written apart) differ.
+class SameFields {
 public:
-    explicit FieldBytes(std::string& bytes) : bytes_(bytes) {}
+    template <Record T>
+    static bool Of(const T& a, const T& b) {
+        Members of;
+        Fields(of, b);
+        if (of.full) return false;  // more members than it holds: written afresh
+        SameFields same(of.at);
+        Fields(same, a);
+        return same.same_;
+    }
 
     template <size_t N, class T>
     void operator()(const char (&)[N], const T& field) {
-        if constexpr (std::is_same_v<T, float>) Raw(base::FloatBits(field));
-        else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_enum_v<T>) Raw(field);
-        else if constexpr (std::is_same_v<T, std::string>) {
-            Raw(field.size());
-            bytes_.append(field);
-        } else if constexpr (Record<T>) Fields(*this, field);
-        else static_assert(sizeof(T) == 0, "a member the kept texts cannot compare");
+        if constexpr (Record<T>) Fields(*this, field);
+        else {
+            const T& other = *static_cast<const T*>(other_[i_++]);
+            if constexpr (std::is_same_v<T, float>) same_ = same_ && base::FloatBits(field) == base::FloatBits(other);
+            else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_enum_v<T> ||
+                               std::is_same_v<T, std::string>)
+                same_ = same_ && field == other;
+            else static_assert(sizeof(T) == 0, "a member the kept texts cannot compare");
+        }
     }
 
 private:
-    template <class T>
-    void Raw(const T& v) {
-        bytes_.append(reinterpret_cast<const char*>(&v), sizeof v);
-    }
-    std::string& bytes_;
+    // The other record's members, in field order.
+    struct Members {
+        template <size_t N, class T>
+        void operator()(const char (&)[N], const T& field) {
+            if constexpr (Record<T>) Fields(*this, field);
+            else if (n < at.size()) at[n++] = &field;
+            else full = true;
+        }
+        std::array<const void*, 32> at{};
+        size_t n = 0;
+        bool full = false;
+    };
+    explicit SameFields(const std::array<const void*, 32>& other) : other_(other) {}
+
+    const std::array<const void*, 32>& other_;
+    size_t i_ = 0;
+    bool same_ = true;
 };
 
 // Writes a record's members straight into the text, in field order. A sparse writer leaves out
@@ -447,18 +469,14 @@ public:
 
     // The buildings as Write writes them, each copied from its kept text when its fields are the same.
     static void WriteKept(Out& out, const std::vector<Building>& buildings, SaveJson::Kept& kept) {
-        kept.fields.resize(buildings.size());
+        kept.records.resize(buildings.size());
         kept.texts.resize(buildings.size());
-        thread_local std::string now;
         Opened opened(out, '[', ']');
         for (size_t i = 0; i < buildings.size(); ++i) {
             out.Room(Out::kScalar);
             out.Put(',');
-            now.clear();
-            FieldBytes bytes(now);
-            Fields(bytes, buildings[i]);
             std::string& text = kept.texts[i];
-            if (!text.empty() && now == kept.fields[i]) {
+            if (!text.empty() && SameFields::Of(buildings[i], kept.records[i])) {
                 out.Room(text.size());
                 out.Put(text.data(), text.size());
                 continue;
@@ -466,7 +484,7 @@ public:
             const size_t start = out.Size();
             Write(out, buildings[i]);
             text.assign(out.At(start), out.Size() - start);
-            kept.fields[i].swap(now);
+            kept.records[i] = buildings[i];
         }
         opened.Close();
     }

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/building.h"
+
 struct SaveData;
 
 struct SaveJson {
@@ -22,8 +24,8 @@ struct SaveJson {
     // written and the field values it was written from (strings, integers, the bits of floats).
     // Most buildings do not change between two autosaves, and their text depends on nothing else.
     struct Kept {
-        std::vector<std::string> fields;
-        std::vector<std::string> texts;
+        std::vector<Building> records;
+        std::vector<std::string> texts;  // empty: nothing kept
     };
     // The same text as Encode, byte for byte; a building whose fields are all as kept is copied.
     static std::string Encode(const SaveData& data, Kept& kept);
