@@ -395,50 +395,62 @@ void WriteHistory(Out& out, const History& history) {
     out.Put('}');
 }
 
-// Whether two records hold the same persisted fields, every member their writer writes: strings
-// and integers equal, floats to the bit, so that -0.0 and 0.0 (which are written apart) differ.
-class SameFields {
+// A record's persisted fields as bytes, every member its writer writes: floats by their bits, so
+// that -0.0 and 0.0 (which are written apart) differ. Kept as bytes rather than as a copy of the
+// record, since copying a building moves the version the colony's indexes rebuild on.
+class FieldBytes {
 public:
-    template <Record T>
-    static bool Of(const T& a, const T& b) {
-        Members of;
-        Fields(of, b);
-        if (of.full) return false;  // more members than it holds: written afresh
-        SameFields same(of.at);
-        Fields(same, a);
-        return same.same_;
-    }
+    explicit FieldBytes(std::string& bytes) : bytes_(bytes) {}
 
     template <size_t N, class T>
     void operator()(const char (&)[N], const T& field) {
-        if constexpr (Record<T>) Fields(*this, field);
-        else {
-            const T& other = *static_cast<const T*>(other_[i_++]);
-            if constexpr (std::is_same_v<T, float>) same_ = same_ && base::FloatBits(field) == base::FloatBits(other);
-            else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_enum_v<T> ||
-                               std::is_same_v<T, std::string>)
-                same_ = same_ && field == other;
-            else static_assert(sizeof(T) == 0, "a member the kept texts cannot compare");
-        }
+        if constexpr (std::is_same_v<T, float>) Raw(base::FloatBits(field));
+        else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_enum_v<T>) Raw(field);
+        else if constexpr (std::is_same_v<T, std::string>) {
+            Raw(field.size());
+            bytes_.append(field);
+        } else if constexpr (Record<T>) Fields(*this, field);
+        else static_assert(sizeof(T) == 0, "a member the kept texts cannot compare");
     }
 
 private:
-    // The other record's members, in field order.
-    struct Members {
-        template <size_t N, class T>
-        void operator()(const char (&)[N], const T& field) {
-            if constexpr (Record<T>) Fields(*this, field);
-            else if (n < at.size()) at[n++] = &field;
-            else full = true;
-        }
-        std::array<const void*, 32> at{};
-        size_t n = 0;
-        bool full = false;
-    };
-    explicit SameFields(const std::array<const void*, 32>& other) : other_(other) {}
+    template <class T>
+    void Raw(const T& v) {
+        bytes_.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    std::string& bytes_;
+};
 
-    const std::array<const void*, 32>& other_;
-    size_t i_ = 0;
+// Whether a record's fields are the ones FieldBytes made those bytes of, read in the same order
+// without making the record's own bytes.
+class SameBytes {
+public:
+    explicit SameBytes(const std::string& bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+    bool Same() const { return same_ && p_ == end_; }
+
+    template <size_t N, class T>
+    void operator()(const char (&)[N], const T& field) {
+        if (!same_) return;
+        if constexpr (std::is_same_v<T, float>) Raw(base::FloatBits(field));
+        else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_enum_v<T>) Raw(field);
+        else if constexpr (std::is_same_v<T, std::string>) {
+            Raw(field.size());
+            Bytes(field.data(), field.size());
+        } else if constexpr (Record<T>) Fields(*this, field);
+        else static_assert(sizeof(T) == 0, "a member the kept texts cannot compare");
+    }
+
+private:
+    template <class T>
+    void Raw(const T& v) {
+        Bytes(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    void Bytes(const char* s, size_t n) {
+        same_ = static_cast<size_t>(end_ - p_) >= n && std::memcmp(p_, s, n) == 0;
+        p_ += same_ ? n : 0;
+    }
+    const char* p_;
+    const char* end_;
     bool same_ = true;
 };
 
@@ -469,22 +481,28 @@ public:
 
     // The buildings as Write writes them, each copied from its kept text when its fields are the same.
     static void WriteKept(Out& out, const std::vector<Building>& buildings, SaveJson::Kept& kept) {
-        kept.records.resize(buildings.size());
+        kept.fields.resize(buildings.size());
         kept.texts.resize(buildings.size());
         Opened opened(out, '[', ']');
         for (size_t i = 0; i < buildings.size(); ++i) {
             out.Room(Out::kScalar);
             out.Put(',');
             std::string& text = kept.texts[i];
-            if (!text.empty() && SameFields::Of(buildings[i], kept.records[i])) {
-                out.Room(text.size());
-                out.Put(text.data(), text.size());
-                continue;
+            if (!text.empty()) {
+                SameBytes same(kept.fields[i]);
+                Fields(same, buildings[i]);
+                if (same.Same()) {
+                    out.Room(text.size());
+                    out.Put(text.data(), text.size());
+                    continue;
+                }
             }
             const size_t start = out.Size();
             Write(out, buildings[i]);
             text.assign(out.At(start), out.Size() - start);
-            kept.records[i] = buildings[i];
+            kept.fields[i].clear();
+            FieldBytes bytes(kept.fields[i]);
+            Fields(bytes, buildings[i]);
         }
         opened.Close();
     }

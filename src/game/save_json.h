@@ -13,8 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/building.h"
-
 struct SaveData;
 
 struct SaveJson {
@@ -24,7 +22,7 @@ struct SaveJson {
     // written and the field values it was written from (strings, integers, the bits of floats).
     // Most buildings do not change between two autosaves, and their text depends on nothing else.
     struct Kept {
-        std::vector<Building> records;
+        std::vector<std::string> fields;
         std::vector<std::string> texts;  // empty: nothing kept
     };
     // The same text as Encode, byte for byte; a building whose fields are all as kept is copied.

@@ -414,6 +414,7 @@ TEST_F(SaveJsonTest, AnyBuildingFieldChangedAloneIsWrittenAnew) {
     Building& b = d.Buildings[7];
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"ID", [&] { b.ID = "BATTERY"; }},
+        {"ID of the same length", [&] { b.ID = "BATTERX"; }},
         {"ID needing escapes", [&] { b.ID = "BATTERY\t\"2\""; }},
         {"Index", [&] { b.Index = 8; }},
         {"Count", [&] { b.Count = 4; }},
@@ -421,6 +422,7 @@ TEST_F(SaveJsonTest, AnyBuildingFieldChangedAloneIsWrittenAnew) {
         {"Alert.ResourceType", [&] { b.Alert.ResourceType = R::Water; }},
         {"Alert.BuildingIndex", [&] { b.Alert.BuildingIndex = 18; }},
         {"Alert.BuildingID", [&] { b.Alert.BuildingID = "FUELSTORAGEX"; }},
+        {"Alert.BuildingID of the same length", [&] { b.Alert.BuildingID = "FUELSTORAGEY"; }},
         {"Alert.BuildingCount", [&] { b.Alert.BuildingCount = 3; }},
         {"Alert cleared", [&] { b.Alert = Alert{}; }},
         {"WorkerBusy", [&] { b.WorkerBusy = 2.4999998f; }},
