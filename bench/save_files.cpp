@@ -55,6 +55,21 @@ void BM_Encode(benchmark::State& state) {
 }
 BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond);
 
+// The autosave's next text, as a writer that keeps its buildings' texts makes it: of the colony
+// unchanged (0), or with that many buildings' stores moved since the save before (between two
+// autosaves of a full colony some eight of its records change).
+void BM_EncodeKept(benchmark::State& state) {
+    SaveData data = FullColony();
+    SaveJson::Kept kept;
+    benchmark::DoNotOptimize(SaveJson::Encode(data, kept));
+    const auto changed = static_cast<size_t>(state.range(0));
+    for (auto _ : state) {
+        for (size_t k = 0; k < changed; ++k) data.Buildings[(k * 61) % data.Buildings.size()].Stored += 1.0f;
+        benchmark::DoNotOptimize(SaveJson::Encode(data, kept));
+    }
+}
+BENCHMARK(BM_EncodeKept)->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
+
 void BM_SaveGame(benchmark::State& state) {
     const SaveData& data = FullColony();
     SaveDataManager saves;

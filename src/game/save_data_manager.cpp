@@ -234,12 +234,14 @@ SaveDataManager::SaveDataManager(SaveDataManager&& other) noexcept {
     FinishWriting();
     lastFailure_ = std::move(other.lastFailure_);
     failureTold_ = other.failureTold_;
+    kept_ = std::move(other.kept_);
 }
 
 SaveDataManager& SaveDataManager::operator=(SaveDataManager&& other) noexcept {
     FinishWriting();
     lastFailure_ = std::move(other.lastFailure_);
     failureTold_ = other.failureTold_;
+    kept_ = std::move(other.kept_);
     return *this;
 }
 
@@ -277,7 +279,7 @@ void SaveDataManager::SaveGameInBackground(const SaveData& data) {
         return;
     }
     // Made while the save before may still be written; its files are looked at only after.
-    std::string text = SaveChecksum::Seal(SaveJson::Encode(data));
+    std::string text = SaveChecksum::Seal(SaveJson::Encode(data, kept_));
     FinishWriting();
     Hand(this, std::move(text));
     if (!useThread) FinishWriting();  // in place: its lines come out now, as they always did

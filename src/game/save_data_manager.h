@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "game/save_json.h"
 #include "sim/save_data.h"
 
 // One per run of the game: it remembers how the last save went.
@@ -73,4 +74,5 @@ public:
 private:
     std::optional<Failure> lastFailure_;
     bool failureTold_ = false;
+    SaveJson::Kept kept_;  // the building records' texts of this manager's last save
 };

@@ -396,12 +396,71 @@ void WriteHistory(Out& out, const History& history) {
     out.Put('}');
 }
 
+// A record's persisted fields as bytes, every member its writer writes: floats by their bits, so
+// that -0.0 and 0.0 (which are written apart) differ. Kept as bytes rather than as a copy of the
+// record, since copying a building moves the version the colony's indexes rebuild on.
+class FieldBytes {
+public:
+    explicit FieldBytes(std::string& bytes) : bytes_(bytes) {}
+
+    template <size_t N, class T>
+    void operator()(const char (&)[N], const T& field) {
+        if constexpr (std::is_same_v<T, float>) Raw(base::FloatBits(field));
+        else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_enum_v<T>) Raw(field);
+        else if constexpr (std::is_same_v<T, std::string>) {
+            Raw(field.size());
+            bytes_.append(field);
+        } else if constexpr (Record<T>) Fields(*this, field);
+        else static_assert(sizeof(T) == 0, "a member the kept texts cannot compare");
+    }
+
+private:
+    template <class T>
+    void Raw(const T& v) {
+        bytes_.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    std::string& bytes_;
+};
+
+// Whether a record's fields are the ones FieldBytes made those bytes of, read in the same order
+// without making the record's own bytes.
+class SameBytes {
+public:
+    explicit SameBytes(const std::string& bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+    bool Same() const { return same_ && p_ == end_; }
+
+    template <size_t N, class T>
+    void operator()(const char (&)[N], const T& field) {
+        if (!same_) return;
+        if constexpr (std::is_same_v<T, float>) Raw(base::FloatBits(field));
+        else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_enum_v<T>) Raw(field);
+        else if constexpr (std::is_same_v<T, std::string>) {
+            Raw(field.size());
+            Bytes(field.data(), field.size());
+        } else if constexpr (Record<T>) Fields(*this, field);
+        else static_assert(sizeof(T) == 0, "a member the kept texts cannot compare");
+    }
+
+private:
+    template <class T>
+    void Raw(const T& v) {
+        Bytes(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    void Bytes(const char* s, size_t n) {
+        same_ = static_cast<size_t>(end_ - p_) >= n && std::memcmp(p_, s, n) == 0;
+        p_ += same_ ? n : 0;
+    }
+    const char* p_;
+    const char* end_;
+    bool same_ = true;
+};
+
 // Writes a record's members straight into the text, in field order. A sparse writer leaves out
 // the members at their constructor value.
 template <bool kSparse>
 class Writer {
 public:
-    explicit Writer(Out& out) : out_(out) {}
+    explicit Writer(Out& out, SaveJson::Kept* kept = nullptr) : out_(out), kept_(kept) {}
 
     template <size_t N, class T>
     void operator()(const char (&name)[N], const T& field) {
@@ -416,7 +475,37 @@ public:
         p[N + 1] = '"';
         p[N + 2] = ':';
         p += N + 3;
+        if constexpr (std::is_same_v<T, std::vector<Building>>)
+            if (kept_) return WriteKept(out_, field, *kept_);
         Write(out_, field);
+    }
+
+    // The buildings as Write writes them, each copied from its kept text when its fields are the same.
+    static void WriteKept(Out& out, const std::vector<Building>& buildings, SaveJson::Kept& kept) {
+        kept.fields.resize(buildings.size());
+        kept.texts.resize(buildings.size());
+        Opened opened(out, '[', ']');
+        for (size_t i = 0; i < buildings.size(); ++i) {
+            out.Room(Out::kScalar);
+            out.Put(',');
+            std::string& text = kept.texts[i];
+            if (!text.empty()) {
+                SameBytes same(kept.fields[i]);
+                Fields(same, buildings[i]);
+                if (same.Same()) {
+                    out.Room(text.size());
+                    out.Put(text.data(), text.size());
+                    continue;
+                }
+            }
+            const size_t start = out.Size();
+            Write(out, buildings[i]);
+            text.assign(out.At(start), out.Size() - start);
+            kept.fields[i].clear();
+            FieldBytes bytes(kept.fields[i]);
+            Fields(bytes, buildings[i]);
+        }
+        opened.Close();
     }
 
     // After Room(Out::kScalar), which a member makes: numbers and words.
@@ -488,6 +577,7 @@ private:
     }
 
     Out& out_;
+    SaveJson::Kept* kept_;
 };
 
 void DumpTo(const ordered_json& j, Out& out) {
@@ -1167,18 +1257,29 @@ std::string SaveJson::Dump(const ordered_json& tree) {
     return text;
 }
 
-std::string SaveJson::Encode(const SaveData& data) {
+namespace {
+
+std::string EncodeWith(const SaveData& data, SaveJson::Kept* kept) {
     // Room for the last colony written and a little more: the buffer is cleared before it is
     // written, so it is not made much larger than the text.
     thread_local size_t last = 0;
     std::string text;
     {
         Out out(text, last + last / 16 + 1024);
-        Writer<false>::Write(out, data);
+        Opened object(out, '{', '}');
+        Writer<false> writer(out, kept);
+        Fields(writer, data);
+        object.Close();
     }
     last = text.size();
     return text;
 }
+
+}  // namespace
+
+std::string SaveJson::Encode(const SaveData& data) { return EncodeWith(data, nullptr); }
+
+std::string SaveJson::Encode(const SaveData& data, Kept& kept) { return EncodeWith(data, &kept); }
 
 namespace {
 

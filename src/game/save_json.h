@@ -11,12 +11,22 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SaveData;
 
 struct SaveJson {
     // The colony as a save file holds it: one line of JSON.
     static std::string Encode(const SaveData& data);
+    // What one writer keeps between its saves: per building slot, the record's text as last
+    // written and the field values it was written from (strings, integers, the bits of floats).
+    // Most buildings do not change between two autosaves, and their text depends on nothing else.
+    struct Kept {
+        std::vector<std::string> fields;
+        std::vector<std::string> texts;  // empty: nothing kept
+    };
+    // The same text as Encode, byte for byte; a building whose fields are all as kept is copied.
+    static std::string Encode(const SaveData& data, Kept& kept);
     // The same as a tree, for texts that embed it; Dump gives back Encode's text exactly.
     static nlohmann::ordered_json ToJson(const SaveData& data);
     // Compact one-line text of a tree whose number_float values are 32-bit floats: each is written

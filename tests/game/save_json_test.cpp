@@ -4,7 +4,9 @@
 #include <functional>
 #include <limits>
 
+#include "game/game_manager.h"
 #include "game/save_fixture.h"
+#include "sim/actions.h"
 
 using nlohmann::json;
 using R = Enums::Resource;
@@ -356,6 +358,92 @@ TEST_F(SaveJsonTest, ANewestSaveWithAMendedValueLoadsInsteadOfAnOlderOne) {
     Put("save0.dat", j.dump());
     EXPECT_EQ(LoadedCredit(), 200.0f);
     EXPECT_EQ(colony.data.Spaceship0.Index, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The full colony played minute by minute through the game's own saves, with buildings torn down,
+// moved, switched off and built, and a reload in between: every save file holds the text that
+// writing afresh gives.
+TEST_F(SaveJsonTest, SavesThatCopyUnchangedBuildingsWriteWhatWritingAfreshWrites) {
+    std::filesystem::copy_file(REGOLITH_TEST_DATA "/full_colony/save0.dat", dir / "save0.dat");
+    GameManager loop(colony, &saves);
+    loop.StartUp();
+    std::vector<int> built;
+    for (const Building& b : colony.data.Buildings)
+        if (!b.ID.empty()) built.push_back(b.Index);
+    ASSERT_GT(built.size(), 300u);
+    const std::string rebuilt = colony.data.Buildings[static_cast<size_t>(built[40])].ID;
+    std::string before;
+    for (int minute = 0; minute < 12; ++minute) {
+        SCOPED_TRACE("minute " + std::to_string(minute));
+        switch (minute) {
+            case 2:
+                for (size_t k = 0; k < 6; ++k) EXPECT_TRUE(Actions::Demolish(colony, built[k * 40]).done);
+                break;
+            case 3: EXPECT_TRUE(Actions::Move(colony, built[7], built[0]).done); break;
+            case 4: {  // storages have no switch
+                int switched = 0;
+                for (size_t k = 50; k < built.size() && switched < 3; k += 17) switched += Actions::Power(colony, built[k]).done;
+                EXPECT_EQ(switched, 3);
+                break;
+            }
+            case 5: EXPECT_TRUE(Actions::Construct(colony, rebuilt, built[40]).done); break;
+            case 7: loop.LoadColony(); break;
+            default: break;
+        }
+        for (int step = 0; step < 60; ++step) {
+            loop.Step();
+            while (colony.IsMessageShown()) colony.CloseMessage();
+        }
+        ASSERT_TRUE(loop.Save());
+        const std::string file = Slurp(dir / "save0.dat");
+        EXPECT_EQ(file, SaveChecksum::Seal(SaveJson::Encode(colony.data)));
+        EXPECT_NE(file, before) << "the colony moved on";
+        before = file;
+    }
+}
+
+// Each persisted member of a building, changed alone between two saves of one writer, is written
+// anew: the kept text is copied only when every field is the same to the bit.
+TEST_F(SaveJsonTest, AnyBuildingFieldChangedAloneIsWrittenAnew) {
+    SaveData& d = colony.data;
+    FillEveryField(d);
+    Building& b = d.Buildings[7];
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"ID", [&] { b.ID = "BATTERY"; }},
+        {"ID of the same length", [&] { b.ID = "BATTERX"; }},
+        {"ID needing escapes", [&] { b.ID = "BATTERY\t\"2\""; }},
+        {"Index", [&] { b.Index = 8; }},
+        {"Count", [&] { b.Count = 4; }},
+        {"Alert.Type", [&] { b.Alert.Type = Enums::AlertType::ZERO_WORKERS; }},
+        {"Alert.ResourceType", [&] { b.Alert.ResourceType = R::Water; }},
+        {"Alert.BuildingIndex", [&] { b.Alert.BuildingIndex = 18; }},
+        {"Alert.BuildingID", [&] { b.Alert.BuildingID = "FUELSTORAGEX"; }},
+        {"Alert.BuildingID of the same length", [&] { b.Alert.BuildingID = "FUELSTORAGEY"; }},
+        {"Alert.BuildingCount", [&] { b.Alert.BuildingCount = 3; }},
+        {"Alert cleared", [&] { b.Alert = Alert{}; }},
+        {"WorkerBusy", [&] { b.WorkerBusy = 2.4999998f; }},
+        {"Level", [&] { b.Level = 2; }},
+        {"State", [&] { b.State = Enums::BuildingState::STARTED; }},
+        {"Maintenance", [&] { b.Maintenance = 33.33333f; }},
+        {"IsBusy", [&] { b.IsBusy = 0; }},
+        {"TimeTotal", [&] { b.TimeTotal = 61; }},
+        {"TimeRemain", [&] { b.TimeRemain = 11; }},
+        {"Stored", [&] { b.Stored = 0.0f; }},
+        {"Stored's sign alone", [&] { b.Stored = -0.0f; }},
+    };
+    SaveJson::Kept kept;
+    for (const auto& [field, change] : changes) {
+        SCOPED_TRACE(field);
+        const std::string was = SaveJson::Encode(d, kept);
+        change();
+        const std::string now = SaveJson::Encode(d);
+        ASSERT_NE(now, was);
+        EXPECT_EQ(SaveJson::Encode(d, kept), now);
+    }
 }
 
 }  // namespace
