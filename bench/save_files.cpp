@@ -77,17 +77,28 @@ void BM_SaveGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
 
-void BM_SaveGameToDisk(benchmark::State& state) {
-    const SaveData& data = FullColony();
+// For one bench, a data folder on the disk (the system's temporary folder) holding three
+// generations of the full colony, as a game long under way has; then back to memory.
+struct OnDisk {
     const std::filesystem::path memory = Helper::DataDir();
     const std::filesystem::path disk =
         std::filesystem::temp_directory_path() / ("regolith-bench-disk-" + std::to_string(::getpid()));
-    Helper::SetDataDir(disk);
     SaveDataManager saves;
-    for (int i = 0; i < 3; ++i) saves.SaveGame(data);  // three generations, as a game long under way has
-    for (auto _ : state) saves.SaveGame(data);
-    std::filesystem::remove_all(disk);
-    Helper::SetDataDir(memory);
+    OnDisk() {
+        Helper::SetDataDir(disk);
+        for (int i = 0; i < 3; ++i) saves.SaveGame(FullColony());
+    }
+    ~OnDisk() {
+        SaveDataManager::FinishWriting();
+        std::filesystem::remove_all(disk);
+        Helper::SetDataDir(memory);
+    }
+};
+
+void BM_SaveGameToDisk(benchmark::State& state) {
+    const SaveData& data = FullColony();
+    OnDisk folder;
+    for (auto _ : state) folder.saves.SaveGame(data);
 }
 BENCHMARK(BM_SaveGameToDisk)->Unit(benchmark::kMillisecond);
 
@@ -96,20 +107,13 @@ BENCHMARK(BM_SaveGameToDisk)->Unit(benchmark::kMillisecond);
 // each starts with the writer idle).
 void BM_AutosaveToDisk(benchmark::State& state) {
     const SaveData& data = FullColony();
-    const std::filesystem::path memory = Helper::DataDir();
-    const std::filesystem::path disk =
-        std::filesystem::temp_directory_path() / ("regolith-bench-autosave-" + std::to_string(::getpid()));
-    Helper::SetDataDir(disk);
-    SaveDataManager saves;
-    for (int i = 0; i < 3; ++i) saves.SaveGame(data);
+    OnDisk folder;
     for (auto _ : state) {
-        saves.SaveGameInBackground(data);
+        folder.saves.SaveGameInBackground(data);
         state.PauseTiming();
         SaveDataManager::FinishWriting();
         state.ResumeTiming();
     }
-    std::filesystem::remove_all(disk);
-    Helper::SetDataDir(memory);
 }
 BENCHMARK(BM_AutosaveToDisk)->Unit(benchmark::kMillisecond);
 

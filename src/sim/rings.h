@@ -46,16 +46,30 @@ private:
     size_t i_ = 0;
 };
 
+// begin and end over a list's entries 0 to size(), in its own order.
+template <class List, class T>
+class Listed {
+public:
+    using value_type = T;
+    using iterator = Iterator<List, T>;
+    using const_iterator = Iterator<const List, const T>;
+
+    iterator begin() { return {Self(), 0}; }
+    iterator end() { return {Self(), Self()->size()}; }
+    const_iterator begin() const { return {Self(), 0}; }
+    const_iterator end() const { return {Self(), Self()->size()}; }
+
+private:
+    List* Self() { return static_cast<List*>(this); }
+    const List* Self() const { return static_cast<const List*>(this); }
+};
+
 }  // namespace rings
 
 // Always N entries, newest first; a push drops the last.
 template <class T, size_t N>
-class NewestFirst {
+class NewestFirst : public rings::Listed<NewestFirst<T, N>, T> {
 public:
-    using value_type = T;
-    using iterator = rings::Iterator<NewestFirst, T>;
-    using const_iterator = rings::Iterator<const NewestFirst, const T>;
-
     static constexpr size_t size() { return N; }
     T& operator[](size_t i) { return slots_[(newest_ + i) % N]; }
     const T& operator[](size_t i) const { return slots_[(newest_ + i) % N]; }
@@ -66,11 +80,6 @@ public:
         return slots_[newest_];
     }
 
-    iterator begin() { return {this, 0}; }
-    iterator end() { return {this, N}; }
-    const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, N}; }
-
 private:
     std::array<T, N> slots_{};
     size_t newest_ = 0;  // the slot of entry 0
@@ -78,12 +87,8 @@ private:
 
 // Up to N entries, oldest first; a push once full drops the oldest.
 template <class T, size_t N>
-class OldestFirst {
+class OldestFirst : public rings::Listed<OldestFirst<T, N>, T> {
 public:
-    using value_type = T;
-    using iterator = rings::Iterator<OldestFirst, T>;
-    using const_iterator = rings::Iterator<const OldestFirst, const T>;
-
     static constexpr size_t capacity() { return N; }
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
@@ -107,11 +112,6 @@ public:
         oldest_ = 0;
         size_ = 0;
     }
-
-    iterator begin() { return {this, 0}; }
-    iterator end() { return {this, size_}; }
-    const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, size_}; }
 
 private:
     std::array<T, N> slots_{};

@@ -443,6 +443,21 @@ struct TotalsSeen : ColonyEvents {
     }
     void AlertCleared(int index, bool restarted) override { Note(index, restarted ? 1 : 0); }
 };
+
+// Every slot of an empty colony given a type drawn from the catalogue, started; set then fills in
+// the rest of each building, drawing from pick.
+template <class Set>
+void RandomTypes(Colony& colony, std::mt19937& rng, Set set) {
+    const auto& rows = BuildingDatas::list();
+    const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+    for (auto& b : InstallEmptyColony(colony).Buildings) {
+        b.ID = rows[pick(static_cast<int>(rows.size()))]->ID;
+        b.LoadData();
+        b.State = S::STARTED;
+        b.Maintenance = 100.0f;
+        set(b, pick);
+    }
+}
 }  // namespace
 
 // Stores kept near empty, near full or about half full, in amounts that do not add up exactly,
@@ -459,23 +474,17 @@ TEST_F(AccountingEquivalence, ChecksAtTheEdgeAndListenersMidCycleSeeThePlainTota
     const Fill fills[] = {{0, 30, false, false},   {970, 1000, false, false}, {450, 550, false, false},
                           {450, 550, true, false}, {0, 30, true, false},      {970, 1000, false, true},
                           {0, 30, false, true}};
-    const auto& rows = BuildingDatas::list();
     for (const Fill& fill : fills) {
         SCOPED_TRACE(testing::Message() << "fill " << fill.low << " to " << fill.high << (fill.moves ? ", moved" : "")
                                         << (fill.delivers ? ", delivered" : ""));
         std::mt19937 rng(11);
-        const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
         Colony ours{1};
-        SaveData& data = InstallEmptyColony(ours);
-        for (auto& b : data.Buildings) {
-            b.ID = rows[pick(static_cast<int>(rows.size()))]->ID;
-            b.LoadData();
-            b.State = pick(6) == 0 ? S::PAUSED : S::STARTED;
-            b.Maintenance = 100.0f;
+        RandomTypes(ours, rng, [&fill](Building& b, auto pick) {
+            if (pick(6) == 0) b.State = S::PAUSED;
             b.WorkerBusy = static_cast<float>(b.ConsumptionWorker());
             const int share = fill.low + pick(fill.high - fill.low + 1);
             b.Stored = b.Data->Storage.Value * static_cast<float>(share) / 1000.0f / 1.7f * 1.7f;
-        }
+        });
         Colony plain{1};
         plain.Load(std::make_unique<SaveData>(ours.data));
         TotalsSeen ourSeen, plainSeen;
@@ -509,23 +518,16 @@ TEST_F(AccountingEquivalence, ChecksAtTheEdgeAndListenersMidCycleSeeThePlainTota
 // workers after each cycle are what the plain cycle, which offers to every building, gives.
 TEST_F(AccountingEquivalence, WorkersOfferedToEveryBuildingMatchThePlainCycle) {
     const int housed[] = {0, 300, 1000};  // the habitats' share of their room, in thousandths
-    const auto& rows = BuildingDatas::list();
     for (const int share : housed) {
         SCOPED_TRACE(testing::Message() << "housed " << share);
         std::mt19937 rng(5);
-        const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
         Colony ours{1};
-        SaveData& data = InstallEmptyColony(ours);
-        for (auto& b : data.Buildings) {
-            b.ID = rows[pick(static_cast<int>(rows.size()))]->ID;
-            b.LoadData();
-            b.State = S::STARTED;
-            b.Maintenance = 100.0f;
+        RandomTypes(ours, rng, [share](Building& b, auto pick) {
             const int jobs = b.ConsumptionWorker();
             b.WorkerBusy = static_cast<float>(pick(3) == 0 ? jobs : pick(jobs + 1));
             const float room = b.Data->Storage.Value;
             b.Stored = b.StorageType() == R::Workers ? room * static_cast<float>(share) / 1000.0f : room / 2.0f;
-        }
+        });
         Colony plain{1};
         plain.Load(std::make_unique<SaveData>(ours.data));
         ours.UpdateResources();
@@ -541,7 +543,7 @@ TEST_F(AccountingEquivalence, WorkersOfferedToEveryBuildingMatchThePlainCycle) {
             ours.UpdateResources();
             plain.UpdateResources();
             // Now and then people leave a habitat, so the offer turns into a shortfall.
-            const int slot = pick(Core::GridTotal);
+            const int slot = static_cast<int>(rng() % static_cast<uint32_t>(Core::GridTotal));
             if (ours.data.Buildings[slot].StorageType() == R::Workers)
                 ours.data.Buildings[slot].Stored = plain.data.Buildings[slot].Stored = 0.0f;
         }
