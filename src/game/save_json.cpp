@@ -1100,16 +1100,9 @@ private:
         if (Ok()) out = std::move(list);
     }
 
-    template <class T, size_t N>
-    void Read(const J& j, std::array<T, N>& out) {
-        if (!ReadLength(j, N)) return;
-        for (size_t i = 0; i < N && Ok(); ++i) {
-            out[i] = T{};
-            ReadEntry(j[i], i, out[i]);
-        }
-    }
-    template <class T, size_t N>
-    void Read(const J& j, NewestFirst<T, N>& out) {
+    // A list of fixed length: a std::array, or the alerts' ring (entry 0 the newest).
+    template <template <class, size_t> class Fixed, class T, size_t N>
+    void Read(const J& j, Fixed<T, N>& out) {
         if (!ReadLength(j, N)) return;
         for (size_t i = 0; i < N && Ok(); ++i) {
             out[i] = T{};

@@ -106,12 +106,7 @@ void Colony::ClearBuildingAlert(int index, A msgType) {
     Building* b = SlotBuilding(data.Buildings, index);
     if (!b) return;
     const auto clear = [this, b, index](bool restarted) {
-        // Cleared field by field, the id keeping its storage for the next alert.
-        b->Alert.Type = A::NONE;
-        b->Alert.ResourceType = R::None;
-        b->Alert.BuildingIndex = 0;
-        b->Alert.BuildingID.clear();
-        b->Alert.BuildingCount = 0;
+        b->Alert.Clear();
         events().AlertCleared(index, restarted);
     };
     const auto restart = [b, &clear] {

@@ -20,6 +20,14 @@ struct Alert {
 
     // "Solar Array 2": the type's name as written, then the count.
     std::string BuildingTitle() const;
+    // An empty entry again, field by field, so the id keeps its storage for the next alert.
+    void Clear() {
+        Type = Enums::AlertType::NONE;
+        ResourceType = Enums::Resource::None;
+        BuildingIndex = 0;
+        BuildingID.clear();
+        BuildingCount = 0;
+    }
 };
 
 struct Building {

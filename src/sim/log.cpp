@@ -26,6 +26,16 @@ std::string LogEntry::TimeString() const {
     return clock.TimeString();
 }
 
+void LogEntry::Reset() {
+    Kind = Message;
+    Time = 0.0f;
+    Label.clear();
+    Args.clear();
+    ArgsAreLabels = false;
+    Text.clear();
+    Alert.Clear();
+}
+
 void Colony::AddLogEntry(LogEntry entry) {
     entry.Time = data.Time.TotalSeconds();  // the colony's whole play time, so a reload keeps the order
     ++logVersion_;
@@ -37,16 +47,7 @@ LogEntry& Colony::NewLogEntry() {
     // keep their storage from the entry that held it.
     ++logVersion_;
     LogEntry& entry = data.Log.Push();
-    entry.Kind = LogEntry::Message;
+    entry.Reset();
     entry.Time = data.Time.TotalSeconds();
-    entry.Label.clear();
-    entry.Args.clear();
-    entry.ArgsAreLabels = false;
-    entry.Text.clear();
-    entry.Alert.Type = Enums::AlertType::NONE;
-    entry.Alert.ResourceType = Enums::Resource::None;
-    entry.Alert.BuildingIndex = 0;
-    entry.Alert.BuildingID.clear();
-    entry.Alert.BuildingCount = 0;
     return entry;
 }

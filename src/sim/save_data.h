@@ -114,6 +114,8 @@ struct LogEntry {
     std::string Shown() const;
     // The time as the game writes play time: "00:05:09".
     std::string TimeString() const;
+    // A blank entry again, in place: a reused slot's strings keep their storage.
+    void Reset();
 };
 
 struct SaveData {
